@@ -1,0 +1,256 @@
+#include "app/tprfrm.h"
+
+#include "fonts/FontCatalogue.h"
+#include "platform/Application.h"
+#include "platform/FaceSource.h"
+#include "platform/HelpFile.h"
+#include "platform/Panel.h"
+#include "platform/NameComparison.h"
+#include "platform/Registry.h"
+#include "platform/UrlLabel.h"
+#include "viewer/FontFileLookup.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+
+const QString TfrmMain::kProgramKey = QStringLiteral("\\Software\\Quillfen\\Typorama");
+
+namespace {
+
+// The start-up values and their defaults when the key or the value is missing.
+struct StartupValue {
+    const char *name;
+    int fallback;
+};
+constexpr StartupValue kTrayActive{"RxTrayIcon_Active", 0};
+constexpr StartupValue kX{"x", 30};
+constexpr StartupValue kY{"y", 30};
+constexpr StartupValue kWidth{"width", 230};
+constexpr StartupValue kHeight{"height", 430};
+
+// A value that is missing, or stored with another type than a 32-bit number, keeps its default.
+int readStartupValue(const Registry &registry, const StartupValue &value)
+{
+    const QString name = QString::fromLatin1(value.name);
+    if (!registry.valueExists(name))
+        return value.fallback;
+    return registry.readInteger(name).value_or(value.fallback);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(RegistryStore &store, const FaceSource &faces) : FStore(store), FFaces(faces)
+{
+    Application::instance()->setMainWindow(this);
+    createControls();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    hide();
+    FormDestroy();
+}
+
+void TfrmMain::FormCreate()
+{
+    Application *app = Application::instance();
+    app->setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/tpr.hlp"));
+    connect(app, &Application::hintChanged, this, &TfrmMain::HandleHint);
+    connect(app, &Application::minimized, this, &TfrmMain::HandleMinimize);
+
+    Registry hklm(RootKey::LocalMachine, FStore, FFaces);
+    if (FontFileLookup::FontIsRegistered(hklm, QStringLiteral("Tahoma"))) {
+        QFont tahoma = font();
+        tahoma.setFamily(QStringLiteral("Tahoma"));
+        setFont(tahoma);
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    lblProgramName->setFont(bold);
+    for (UrlLabel *link : {urlHomepage, urlEmail}) {
+        QFont face = font();
+        link->setNormalLook({face, QColor(0x00, 0x00, 0xFF)});
+        face.setUnderline(true);
+        link->setHighlightLook({face, QColor(0xFF, 0x00, 0x00)});
+    }
+
+    SelectorSizeChanged = false;
+    FFontList = FontCatalogue::build(FFaces.faceNames(), NameComparison());
+    ltbFonts->addItems(FFontList);
+    if (!FFontList.isEmpty())
+        ltbFonts->setCurrentRow(0);
+
+    pgcSelector->blockSignals(true);
+    pgcSelector->setCurrentWidget(tbsSelector);
+    pgcSelector->blockSignals(false);
+
+    Registry hkcu(RootKey::CurrentUser, FStore, FFaces);
+    QString error;
+    if (!FontFileLookup::ReadFontsFolder(hkcu, &FontsFolder, &error))
+        QMessageBox::critical(nullptr, app->title(), error);
+
+    int x = kX.fallback, y = kY.fallback, width = kWidth.fallback, height = kHeight.fallback;
+    bool trayActive = false;
+    readStartupValues(&x, &y, &width, &height, &trayActive);
+    setGeometry(x, y, width, height);
+    if (trayActive)
+        setWindowState(windowState() | Qt::WindowMinimized);
+
+    FFirstRestore = connect(app, &Application::restored, this, &TfrmMain::FirstRestore);
+    app->minimize();
+}
+
+void TfrmMain::readStartupValues(int *x, int *y, int *width, int *height, bool *trayActive)
+{
+    Registry registry(RootKey::CurrentUser, FStore, FFaces);
+    if (!registry.openKey(kProgramKey, false))
+        return;
+    *trayActive = readStartupValue(registry, kTrayActive) != 0;
+    *x = readStartupValue(registry, kX);
+    *y = readStartupValue(registry, kY);
+    *width = readStartupValue(registry, kWidth);
+    *height = readStartupValue(registry, kHeight);
+    registry.closeKey();
+}
+
+void TfrmMain::FirstRestore()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+    disconnect(FFirstRestore);
+}
+
+void TfrmMain::FormShow()
+{
+    pgcSelectorChange();
+    ckbTopMostClick();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfrmMain::FormDestroy()
+{
+    writeDirectValues();
+    FFontList.clear();
+    mitQuickView->clear();
+}
+
+void TfrmMain::writeDirectValues()
+{
+    Registry registry(RootKey::CurrentUser, FStore, FFaces);
+    QString error;
+    const QRect r = geometry();
+    const bool written = registry.openKey(kProgramKey, true, &error)
+                         && registry.writeInteger(QString::fromLatin1(kTrayActive.name), RxTrayIcon->isVisible(), &error)
+                         && registry.writeInteger(QString::fromLatin1(kX.name), r.x(), &error)
+                         && registry.writeInteger(QString::fromLatin1(kY.name), r.y(), &error)
+                         && registry.writeInteger(QString::fromLatin1(kWidth.name), r.width(), &error)
+                         && registry.writeInteger(QString::fromLatin1(kHeight.name), r.height(), &error);
+    if (!written)
+        QMessageBox::critical(nullptr, Application::instance()->title(), error);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == pnlWindow)
+            pnlWindowResize();
+        else if (watched == pnlStyles)
+            pnlStylesResize();
+        else if (watched == pnlChar)
+            pnlCharResize();
+    } else if (event->type() == QEvent::MouseMove && watched == ltbFonts->viewport()) {
+        ltbFontsMouseMove(static_cast<QMouseEvent *>(event));
+    }
+    return FramedWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::showContextHelp()
+{
+    // The help context is the first one found from the focused control up through its parents;
+    // the pop-up stands at the top-left corner of the client area of the control that has it.
+    QWidget *carrier = focusWidget() ? focusWidget() : this;
+    while (carrier != this && carrier->property("helpContext").toInt() == 0)
+        carrier = carrier->parentWidget();
+    const QPoint corner = carrier == this ? mapToGlobal(clientRect().topLeft()) : carrier->mapToGlobal(QPoint(0, 0));
+    HelpFile::showContextPopup(Application::instance()->helpFile(), carrier->property("helpContext").toInt(), corner);
+}
+
+void TfrmMain::HandleHint()
+{
+    QFont normal = stbMainPanel->font();
+    normal.setBold(false);
+    normal.setItalic(false);
+    normal.setUnderline(false);
+    normal.setStrikeOut(false);
+    stbMainPanel->setFont(normal);
+    stbMainPanel->setText(Application::instance()->hint());
+}
+
+// Staying minimised in the taskbar is what minimising does until the program lives in the tray.
+void TfrmMain::HandleMinimize() {}
+
+void TfrmMain::pgcSelectorChange()
+{
+    if (pgcSelector->currentWidget() == tbsAbout) {
+        lblProgramName->setText(windowTitle() + QStringLiteral(" 1.3"));
+        lblProgramName->adjustSize();
+        lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
+        lblReleaseDate->adjustSize();
+    }
+    pnlWindowResize();
+}
+
+void TfrmMain::pitOpenAppClick()
+{
+    Application::instance()->restore();
+    RxTrayIcon->hide();
+}
+
+void TfrmMain::pitExitAppClick()
+{
+    close();
+}
+
+// Handlers whose behaviour the pages bring with them.
+void TfrmMain::pnlWindowResize() {}
+void TfrmMain::ltbFontsClick() {}
+void TfrmMain::ltbFontsDblClick() {}
+void TfrmMain::ltbFontsMouseMove(QMouseEvent *) {}
+void TfrmMain::memSampleChange() {}
+void TfrmMain::pnlStylesResize() {}
+void TfrmMain::tbbBoldClick() {}
+void TfrmMain::tbbItalicClick() {}
+void TfrmMain::tbbUnderlineClick() {}
+void TfrmMain::pitChangeTextClick(QAction *) {}
+void TfrmMain::ckbSampleHorizScrollClick() {}
+void TfrmMain::cmbScriptsChange() {}
+void TfrmMain::scbCharChange() {}
+void TfrmMain::scbCharSizeChange() {}
+void TfrmMain::pnlCharResize() {}
+void TfrmMain::cmbSelectorSizeChange() {}
+void TfrmMain::handleSampleControls() {}
+void TfrmMain::ckbTopMostClick() {}
+void TfrmMain::ckbStatusbarClick() {}
+void TfrmMain::ckbEnableAboutClick() {}
+void TfrmMain::tbbOpenHelpClick() {}
+void TfrmMain::pomListPopup() {}
+void TfrmMain::pitViewPrintFontClick(QAction *) {}
+void TfrmMain::pomTrayPopup() {}

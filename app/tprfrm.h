@@ -1,0 +1,208 @@
+#pragma once
+
+#include "app/FormStorage.h"
+#include "platform/FramedWindow.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QMetaObject>
+#include <QStringList>
+
+class ColorButton;
+class FaceSource;
+class Panel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollArea;
+class QScrollBar;
+class QStatusBar;
+class QSystemTrayIcon;
+class QTabWidget;
+class QToolButton;
+class RegistryStore;
+class Splitter;
+class UrlLabel;
+
+// The program's main window: four pages (Fonts, Information, Options, About) with their tabs
+// along the bottom edge, a status bar for hints, the tray icon and the popup menus.
+class TfrmMain : public FramedWindow
+{
+    Q_OBJECT
+public:
+    static const QString kProgramKey;
+
+    // store holds the user's settings; faces lists the installed fonts.
+    TfrmMain(RegistryStore &store, const FaceSource &faces);
+    ~TfrmMain() override;
+
+    const QStringList &fontList() const { return FFontList; }
+    QString fontsFolder() const { return FontsFolder; }
+
+    void FirstRestore();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Composition of the control tree (tprfrmCompose.cpp).
+    void createControls();
+    void createWindowFrame();
+    void createFontsPage();
+    void createInformationPage();
+    void createOptionsPage();
+    void createAboutPage();
+    void createMenus();
+    void createComponents();
+    void bindHandlers();
+    QWidget *addPage(QWidget *&page, const QString &name, const QString &caption, int helpContext);
+
+    // Life cycle.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void readStartupValues(int *x, int *y, int *width, int *height, bool *trayActive);
+    void writeDirectValues();
+
+    // Context help on F1 for the control that has the keyboard focus.
+    void showContextHelp();
+
+    // Handlers bound to the controls.
+    void pnlWindowResize();
+    void pgcSelectorChange();
+    void ltbFontsClick();
+    void ltbFontsDblClick();
+    void ltbFontsMouseMove(QMouseEvent *event);
+    void memSampleChange();
+    void pnlStylesResize();
+    void tbbBoldClick();
+    void tbbItalicClick();
+    void tbbUnderlineClick();
+    void pitChangeTextClick(QAction *sender);
+    void ckbSampleHorizScrollClick();
+    void cmbScriptsChange();
+    void scbCharChange();
+    void scbCharSizeChange();
+    void pnlCharResize();
+    void cmbSelectorSizeChange();
+    void handleSampleControls();
+    void ckbTopMostClick();
+    void ckbStatusbarClick();
+    void ckbEnableAboutClick();
+    void tbbOpenHelpClick();
+    void pomListPopup();
+    void pitViewPrintFontClick(QAction *sender);
+    void pomTrayPopup();
+    void pitOpenAppClick();
+    void pitExitAppClick();
+    void HandleHint();
+    void HandleMinimize();
+
+    RegistryStore &FStore;
+    const FaceSource &FFaces;
+
+    QStringList FFontList;
+    QString FontsFolder;
+    bool SelectorSizeChanged = false;
+    bool FShown = false;
+    QMetaObject::Connection FFirstRestore;
+
+    // Window frame and page control.
+    QWidget *pnlWindow = nullptr;
+    QTabWidget *pgcSelector = nullptr;
+    QWidget *tbsSelector = nullptr;
+    QWidget *tbsInformation = nullptr;
+    QWidget *tbsOptions = nullptr;
+    QWidget *tbsAbout = nullptr;
+    QStatusBar *stbMain = nullptr;
+    QLabel *stbMainPanel = nullptr;
+
+    // Fonts page.
+    Panel *pnlListBox = nullptr;
+    QListWidget *ltbFonts = nullptr;
+    Splitter *splSelector = nullptr;
+    Panel *pnlSample = nullptr;
+    QPlainTextEdit *memSample = nullptr;
+    QWidget *pnlStyles = nullptr;
+    QToolButton *tbbBold = nullptr;
+    QToolButton *tbbItalic = nullptr;
+    QToolButton *tbbUnderline = nullptr;
+    QToolButton *tbbChangeText = nullptr;
+
+    // Information page.
+    QLabel *lblFaceName = nullptr;
+    QLabel *lblFaceNameSerif = nullptr;
+    QFrame *bvlTopLine = nullptr;
+    QLabel *lblFullNames = nullptr;
+    QComboBox *cmbFullNames = nullptr;
+    QLabel *lblScripts = nullptr;
+    QComboBox *cmbScripts = nullptr;
+    QLabel *lblSize = nullptr;
+    QScrollBar *scbCharSize = nullptr;
+    Panel *pnlChar = nullptr;
+    QLabel *lblCurrentSize = nullptr;
+    QLabel *lblCurrentChar = nullptr;
+    QScrollBar *scbChar = nullptr;
+    QLabel *lblChar = nullptr;
+
+    // Options page.
+    QScrollArea *scbOptions = nullptr;
+    QGroupBox *grbSelector = nullptr;
+    QRadioButton *robStandard = nullptr;
+    QRadioButton *robCustom = nullptr;
+    QLabel *lblSelectorSizeCaption = nullptr;
+    QComboBox *cmbSelectorSize = nullptr;
+    QGroupBox *grbSample = nullptr;
+    QLabel *lblSampleSize = nullptr;
+    QComboBox *cmbSampleSize = nullptr;
+    QLabel *lblSampleColor = nullptr;
+    ColorButton *colbtnSampletext = nullptr;
+    QCheckBox *ckbSampleHorizScroll = nullptr;
+    QGroupBox *grbOther = nullptr;
+    QCheckBox *ckbTopMost = nullptr;
+    QCheckBox *ckbTray = nullptr;
+    QCheckBox *ckbStatusbar = nullptr;
+    QCheckBox *ckbEnableAbout = nullptr;
+
+    // About page.
+    QWidget *pnlAboutTop = nullptr;
+    QLabel *lblProgramName = nullptr;
+    QLabel *lblReleaseDate = nullptr;
+    QLabel *lblAuthor = nullptr;
+    QFrame *bvlAbout1 = nullptr;
+    QLabel *lblWebPage = nullptr;
+    UrlLabel *urlHomepage = nullptr;
+    QLabel *lblEmail = nullptr;
+    UrlLabel *urlEmail = nullptr;
+    QFrame *bvlAbout2 = nullptr;
+    QToolButton *tbbOpenHelp = nullptr;
+    QFrame *bvlAbout3 = nullptr;
+    QScrollArea *scbAboutDown = nullptr;
+
+    // Menus and components.
+    QMenu *pomText = nullptr;
+    QAction *pitAlphaLower = nullptr;
+    QAction *pitAlphaUpper = nullptr;
+    QAction *pitAlphaAll = nullptr;
+    QAction *pitNumbers = nullptr;
+    QAction *pitMixed = nullptr;
+    QAction *pitCustom = nullptr;
+    QMenu *pomList = nullptr;
+    QAction *pitViewFont = nullptr;
+    QAction *pitPrintFont = nullptr;
+    QMenu *pomTray = nullptr;
+    QAction *pitOpenApp = nullptr;
+    QMenu *mitQuickView = nullptr;
+    QAction *pitExitApp = nullptr;
+    QHash<int, QIcon> ImageList1;
+    QSystemTrayIcon *RxTrayIcon = nullptr;
+    ::FormStorage FormStorage{this};
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QToolButton>
+
+// A flat button that shows a chosen colour. Colours are kept as the 32-bit value the settings
+// store holds: red in the lowest byte, then green, then blue.
+class ColorButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit ColorButton(QWidget *parent = nullptr);
+
+    qint32 color() const { return m_color; }
+    void setColor(qint32 color);
+
+    static QColor toQColor(qint32 color);
+    static qint32 fromQColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qint32 m_color = 0;
+};

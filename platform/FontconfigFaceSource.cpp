@@ -1,0 +1,208 @@
+#include "platform/FontconfigFaceSource.h"
+
+#include <QFile>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BDF_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <memory>
+
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern *p) const { FcPatternDestroy(p); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet *s) const { FcFontSetDestroy(s); }
+};
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet *s) const { FcObjectSetDestroy(s); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
+using ObjectSetPtr = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
+
+QString stringAt(const FcPattern *p, const char *object, int n = 0)
+{
+    FcChar8 *s = nullptr;
+    if (FcPatternGetString(p, object, n, &s) != FcResultMatch)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char *>(s));
+}
+
+bool isEnglish(const QString &lang)
+{
+    return lang == QLatin1String("en") || lang.startsWith(QLatin1String("en-"));
+}
+
+// fontconfig lists a font's family names by name table entry (WWS family, typographic family,
+// then the legacy family of entry 1) and languages within each entry, so the legacy family
+// name in English is the last English family. Fonts without English names keep their first.
+QString legacyFamily(const FcPattern *p)
+{
+    QString first = stringAt(p, FC_FAMILY);
+    QString english;
+    for (int i = 0;; ++i) {
+        const QString family = stringAt(p, FC_FAMILY, i);
+        if (family.isNull())
+            break;
+        if (isEnglish(stringAt(p, FC_FAMILYLANG, i)))
+            english = family;
+    }
+    return english.isEmpty() ? first : english;
+}
+
+// The English full name where there is one, else the first.
+QString fullName(const FcPattern *p)
+{
+    for (int i = 0;; ++i) {
+        const QString name = stringAt(p, FC_FULLNAME, i);
+        if (name.isNull())
+            break;
+        if (isEnglish(stringAt(p, FC_FULLNAMELANG, i)))
+            return name;
+    }
+    return stringAt(p, FC_FULLNAME);
+}
+
+bool isTrueType(const FcPattern *p)
+{
+    const QString format = stringAt(p, FC_FONTFORMAT);
+    return format == QLatin1String("TrueType") || format == QLatin1String("CFF");
+}
+
+int faceIndex(const FcPattern *p)
+{
+    int index = 0;
+    FcPatternGetInteger(p, FC_INDEX, 0, &index);
+    return index & 0xFFFF; // the upper bits number a variable font's named instance
+}
+
+FontSetPtr listFonts(const FcPattern *pattern, std::initializer_list<const char *> objects)
+{
+    ObjectSetPtr set(FcObjectSetCreate());
+    for (const char *object : objects)
+        FcObjectSetAdd(set.get(), object);
+    return FontSetPtr(FcFontList(nullptr, const_cast<FcPattern *>(pattern), set.get()));
+}
+
+QList<CharsetInfo> bitmapCharsets(FT_Face face)
+{
+    const char *encoding = nullptr;
+    const char *registry = nullptr;
+    if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) != 0)
+        return {};
+    return CodePages::fromBitmapEncoding(QString::fromLatin1(registry), QString::fromLatin1(encoding));
+}
+
+QList<CharsetInfo> symbolCharsets(FT_Face face)
+{
+    for (int i = 0; i < face->num_charmaps; ++i) {
+        if (face->charmaps[i]->encoding == FT_ENCODING_MS_SYMBOL)
+            return {{2, CodePages::scriptName(2)}};
+    }
+    return {};
+}
+
+QList<CharsetInfo> codePageCharsets(FT_Face face)
+{
+    const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (!os2 || os2->version == 0xFFFF || os2->version < 1)
+        return {};
+    return CodePages::fromCodePageBits(os2->ulCodePageRange1);
+}
+
+// The character sets of one font: its code page bits, else its encoding or symbol cmap, else its
+// coverage, else Western.
+QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p)
+{
+    QList<CharsetInfo> result;
+    FT_Face face = nullptr;
+    const QByteArray file = QFile::encodeName(stringAt(p, FC_FILE));
+    if (FT_New_Face(library, file.constData(), faceIndex(p), &face) == 0) {
+        result = codePageCharsets(face);
+        if (result.isEmpty())
+            result = bitmapCharsets(face);
+        if (result.isEmpty())
+            result = symbolCharsets(face);
+        FT_Done_Face(face);
+    }
+    FcCharSet *coverage = nullptr;
+    if (result.isEmpty() && FcPatternGetCharSet(p, FC_CHARSET, 0, &coverage) == FcResultMatch)
+        result = CodePages::fromCoverage([coverage](char32_t c) { return FcCharSetHasChar(coverage, c); });
+    if (result.isEmpty())
+        result.append(CodePages::western());
+    return result;
+}
+
+} // namespace
+
+FontconfigFaceSource::FontconfigFaceSource()
+{
+    FcInit();
+    FT_Init_FreeType(&m_freetype);
+}
+
+FontconfigFaceSource::~FontconfigFaceSource()
+{
+    FT_Done_FreeType(m_freetype);
+}
+
+QStringList FontconfigFaceSource::faceNames() const
+{
+    PatternPtr all(FcPatternCreate());
+    const FontSetPtr fonts = listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX});
+    QStringList names;
+    if (!fonts)
+        return names;
+    names.reserve(fonts->nfont);
+    for (int i = 0; i < fonts->nfont; ++i)
+        names.append(legacyFamily(fonts->fonts[i]));
+    return names;
+}
+
+QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) const
+{
+    PatternPtr pattern(FcPatternCreate());
+    if (!faceName.isEmpty())
+        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
+    const FontSetPtr fonts = listFonts(pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
+                                                       FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
+    QList<FaceReport> reports;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        const FcPattern *p = fonts->fonts[i];
+        FaceReport report;
+        report.faceName = legacyFamily(p);
+        // A pattern's family also matches fonts that carry the name only as their typographic
+        // family; the enumeration names each font by its legacy family alone.
+        if (!faceName.isEmpty() && report.faceName.compare(faceName, Qt::CaseInsensitive) != 0)
+            continue;
+        report.fullName = fullName(p);
+        report.trueType = isTrueType(p);
+        report.file = stringAt(p, FC_FILE);
+        report.index = faceIndex(p);
+        for (const CharsetInfo &charset : charsetsOf(m_freetype, p)) {
+            report.charset = charset;
+            reports.append(report);
+        }
+    }
+    return reports;
+}
+
+QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool trueType) const
+{
+    PatternPtr pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FULLNAME, reinterpret_cast<const FcChar8 *>(fullName.toUtf8().constData()));
+    const FontSetPtr fonts = listFonts(pattern.get(), {FC_FILE, FC_FONTFORMAT});
+    QStringList files;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        if (isTrueType(fonts->fonts[i]) == trueType)
+            files.append(stringAt(fonts->fonts[i], FC_FILE));
+    }
+    return files;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/FaceSource.h"
+
+typedef struct FT_LibraryRec_ *FT_Library;
+
+// The installed fonts as fontconfig lists them (honouring FONTCONFIG_FILE), with the OS/2 code
+// page bits and encodings read through FreeType where the cache does not hold them.
+class FontconfigFaceSource : public FaceSource
+{
+public:
+    FontconfigFaceSource();
+    ~FontconfigFaceSource() override;
+    FontconfigFaceSource(const FontconfigFaceSource &) = delete;
+    FontconfigFaceSource &operator=(const FontconfigFaceSource &) = delete;
+
+    QStringList faceNames() const override;
+    QList<FaceReport> reportsForFace(const QString &faceName) const override;
+    QStringList filesForFullName(const QString &fullName, bool trueType) const override;
+
+private:
+    FT_Library m_freetype = nullptr;
+};

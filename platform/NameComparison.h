@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCollator>
+#include <QString>
+
+// Orders face, full and script names the way the user's locale sorts text, ignoring letter case.
+// The locale is the user's collation locale (LC_ALL, LC_COLLATE, then LANG).
+class NameComparison
+{
+public:
+    NameComparison();
+    explicit NameComparison(const QLocale &locale);
+
+    // Negative, zero or positive as a sorts before, equal to or after b.
+    int compare(const QString &a, const QString &b) const;
+    bool equal(const QString &a, const QString &b) const { return compare(a, b) == 0; }
+    QCollatorSortKey sortKey(const QString &s) const { return m_collator.sortKey(s); }
+
+    static QLocale userCollationLocale();
+
+private:
+    QCollator m_collator;
+};
