@@ -184,13 +184,13 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmMain::showContextHelp()
 {
-    // The help context is the first one found from the focused control up through its parents;
-    // the pop-up stands at the top-left corner of the client area of the control that has it.
-    QWidget *carrier = focusWidget() ? focusWidget() : this;
-    while (carrier != this && carrier->property("helpContext").toInt() == 0)
-        carrier = carrier->parentWidget();
+    // The pop-up stands at the top-left corner of the client area of the control that carries
+    // the help context.
+    const QWidget *carrier = HelpFile::contextCarrier(focusWidget() ? focusWidget() : this);
+    if (!carrier)
+        return;
     const QPoint corner = carrier == this ? mapToGlobal(clientRect().topLeft()) : carrier->mapToGlobal(QPoint(0, 0));
-    HelpFile::showContextPopup(Application::instance()->helpFile(), carrier->property("helpContext").toInt(), corner);
+    HelpFile::showContextPopup(Application::instance()->helpFile(), HelpFile::helpContext(carrier), corner);
 }
 
 void TfrmMain::HandleHint()

@@ -1,6 +1,7 @@
 #include "platform/FontconfigFaceSource.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -10,6 +11,7 @@
 #include FT_TRUETYPE_IDS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -81,6 +83,15 @@ int faceIndex(const FcPattern *p)
     int index = 0;
     FcPatternGetInteger(p, FC_INDEX, 0, &index);
     return index & 0xFFFF; // the upper bits number a variable font's named instance
+}
+
+// fontconfig lists fonts in the order of its hash table; files and indexes give one that stays.
+void sortByFile(QList<const FcPattern *> &fonts)
+{
+    std::sort(fonts.begin(), fonts.end(), [](const FcPattern *a, const FcPattern *b) {
+        const int byFile = stringAt(a, FC_FILE).compare(stringAt(b, FC_FILE));
+        return byFile != 0 ? byFile < 0 : faceIndex(a) < faceIndex(b);
+    });
 }
 
 FontSetPtr listFonts(const FcPattern *pattern, std::initializer_list<const char *> objects)
@@ -157,12 +168,28 @@ QStringList FontconfigFaceSource::faceNames() const
 {
     PatternPtr all(FcPatternCreate());
     const FontSetPtr fonts = listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX});
-    QStringList names;
     if (!fonts)
-        return names;
+        return {};
+    // Fonts come one family after the other, as a font enumeration reports them, and in a
+    // stable order: families in the order of their first font by file and index.
+    QList<const FcPattern *> ordered(fonts->fonts, fonts->fonts + fonts->nfont);
+    sortByFile(ordered);
+    QList<QStringList> families;
+    QHash<QString, qsizetype> familyIndex;
+    for (const FcPattern *p : ordered) {
+        const QString name = legacyFamily(p);
+        const auto found = familyIndex.constFind(name);
+        if (found == familyIndex.constEnd()) {
+            familyIndex.insert(name, families.size());
+            families.append({name});
+        } else {
+            families[*found].append(name);
+        }
+    }
+    QStringList names;
     names.reserve(fonts->nfont);
-    for (int i = 0; i < fonts->nfont; ++i)
-        names.append(legacyFamily(fonts->fonts[i]));
+    for (const QStringList &family : families)
+        names += family;
     return names;
 }
 
@@ -174,8 +201,11 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
     const FontSetPtr fonts = listFonts(pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
                                                        FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
     QList<FaceReport> reports;
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        const FcPattern *p = fonts->fonts[i];
+    if (!fonts)
+        return reports;
+    QList<const FcPattern *> ordered(fonts->fonts, fonts->fonts + fonts->nfont);
+    sortByFile(ordered);
+    for (const FcPattern *p : ordered) {
         FaceReport report;
         report.faceName = legacyFamily(p);
         // A pattern's family also matches fonts that carry the name only as their typographic

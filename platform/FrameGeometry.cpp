@@ -80,10 +80,8 @@ Area hitTest(QSize window, QPoint p, bool maximized)
 {
     if (!QRect(QPoint(0, 0), window).contains(p))
         return Area::Outside;
-    if (!maximized) {
-        if (const Area border = borderArea(window, p); border != Area::Client)
-            return border;
-    }
+    if (const Area border = borderArea(window, p); border != Area::Client)
+        return maximized ? Area::Border : border;
     if (clientRect(window).contains(p))
         return Area::Client;
     if (closeButtonRect(window).contains(p))

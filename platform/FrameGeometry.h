@@ -23,6 +23,7 @@ enum class Area {
     TopRight,
     BottomLeft,
     BottomRight,
+    Border, // the border of a maximised window, which does not size it
     Outside,
 };
 
@@ -33,7 +34,7 @@ QRect closeButtonRect(QSize window);
 QRect maximizeButtonRect(QSize window);
 QRect minimizeButtonRect(QSize window);
 
-// What lies under point (in window coordinates). A maximised window has no sizing border.
+// What lies under point (in window coordinates). A maximised window's border does not size it.
 Area hitTest(QSize window, QPoint point, bool maximized);
 
 } // namespace FrameGeometry

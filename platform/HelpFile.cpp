@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QWhatsThis>
+#include <QWidget>
 
 HelpFile HelpFile::load(const QString &path)
 {
@@ -34,6 +35,18 @@ HelpFile HelpFile::parse(const QString &text)
     }
     finish();
     return help;
+}
+
+const QWidget *HelpFile::contextCarrier(const QWidget *widget)
+{
+    while (widget && helpContext(widget) == 0)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+int HelpFile::helpContext(const QWidget *widget)
+{
+    return widget->property("helpContext").toInt();
 }
 
 bool HelpFile::showContextPopup(const QString &path, int context, QPoint globalPos)

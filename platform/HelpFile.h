@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+class QWidget;
+
 // The program's help file: topics introduced by a line "[N]" (N the context number, 0 the
 // contents), each followed by its text in Qt's rich-text subset.
 class HelpFile
@@ -15,6 +17,11 @@ public:
     bool isEmpty() const { return m_topics.isEmpty(); }
     // The text of topic context; empty when the file has no such topic.
     QString topic(int context) const { return m_topics.value(context); }
+
+    // The control whose help context applies to widget: the widget itself or its nearest
+    // ancestor with a non-zero "helpContext" property; null when none has one.
+    static const QWidget *contextCarrier(const QWidget *widget);
+    static int helpContext(const QWidget *widget);
 
     // Shows topic context in a pop-up at globalPos; false when there is no such topic.
     static bool showContextPopup(const QString &path, int context, QPoint globalPos);

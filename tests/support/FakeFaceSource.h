@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/FaceSource.h"
+
+// A face source that reports a fixed list of fonts.
+class FakeFaceSource : public FaceSource
+{
+public:
+    FakeFaceSource() = default;
+    explicit FakeFaceSource(QList<FaceReport> reports) : m_reports(std::move(reports)) {}
+
+    // One report per name, each a font of its own.
+    static FakeFaceSource fromNames(const QStringList &names);
+
+    QStringList faceNames() const override;
+    QList<FaceReport> reportsForFace(const QString &faceName) const override;
+    QStringList filesForFullName(const QString &fullName, bool trueType) const override;
+
+private:
+    QList<FaceReport> m_reports;
+};

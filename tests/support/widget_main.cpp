@@ -1,0 +1,14 @@
+#include "platform/Application.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    TestEnvironment::useFixtures();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    app.setTitle(QStringLiteral("Typorama"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,81 @@
+#include "platform/FontconfigFaceSource.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<int> charsets(const QList<FaceReport> &reports)
+{
+    QList<int> result;
+    for (const FaceReport &r : reports)
+        result.append(r.charset.charset);
+    return result;
+}
+
+class FixtureFaces : public testing::Test
+{
+protected:
+    FontconfigFaceSource faces;
+};
+
+TEST_F(FixtureFaces, ListsEveryFontByItsLegacyFamilyOneFamilyAfterTheOther)
+{
+    const QStringList names = faces.faceNames();
+    EXPECT_EQ(names.count(QStringLiteral("Tpr Sans")), 2) << "regular and bold";
+    const qsizetype sans = names.indexOf(QStringLiteral("Tpr Sans"));
+    EXPECT_EQ(names.value(sans + 1), QStringLiteral("Tpr Sans"));
+    EXPECT_TRUE(names.contains(QStringLiteral("Tpr Legacy Heavy")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Tpr Legacy"))) << "the typographic family is no face name";
+    EXPECT_TRUE(names.contains(QStringLiteral("Tpr Collection One")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Tpr Collection Two")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Tpr Bitmap")));
+    EXPECT_EQ(names.size(), 13) << qPrintable(names.join(u'|'));
+}
+
+TEST_F(FixtureFaces, ReportsAFontOncePerCharacterSetOfItsCodePageBits)
+{
+    const QList<FaceReport> reports = faces.reportsForFace(QStringLiteral("Tpr Cyrillic Greek"));
+    EXPECT_EQ(charsets(reports), (QList<int>{0, 204, 161}));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports[1].charset.script, QStringLiteral("Cyrillic"));
+    EXPECT_EQ(reports[0].fullName, QStringLiteral("Tpr Cyrillic Greek"));
+    EXPECT_TRUE(reports[0].trueType);
+    EXPECT_TRUE(reports[0].file.endsWith(QStringLiteral("/TprCyrillicGreek.ttf")));
+}
+
+TEST_F(FixtureFaces, FindsCharacterSetsWithoutCodePageBits)
+{
+    EXPECT_EQ(charsets(faces.reportsForFace(QStringLiteral("Tpr Symbol"))), QList<int>{2});
+    EXPECT_EQ(charsets(faces.reportsForFace(QStringLiteral("Tpr No Code Pages"))),
+              (QList<int>{0, 238, 204, 161, 162, 186}));
+    const QList<FaceReport> bitmap = faces.reportsForFace(QStringLiteral("Tpr Bitmap"));
+    EXPECT_EQ(charsets(bitmap), QList<int>{0});
+    ASSERT_FALSE(bitmap.isEmpty());
+    EXPECT_FALSE(bitmap[0].trueType);
+}
+
+TEST_F(FixtureFaces, MatchesFaceNamesIgnoringCaseButNotTypographicFamilies)
+{
+    const QList<FaceReport> sans = faces.reportsForFace(QStringLiteral("TPR SANS"));
+    EXPECT_EQ(sans.size(), 4) << "two fonts, each Western and Central European";
+    EXPECT_TRUE(faces.reportsForFace(QStringLiteral("Tpr Legacy")).isEmpty());
+    EXPECT_EQ(faces.reportsForFace(QStringLiteral("Tpr Legacy Heavy")).size(), 1);
+    EXPECT_TRUE(faces.reportsForFace(QStringLiteral("No Such Face")).isEmpty());
+    const QList<FaceReport> second = faces.reportsForFace(QStringLiteral("Tpr Collection Two"));
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second[0].index, 1);
+}
+
+TEST_F(FixtureFaces, FindsFilesByFullNameAndKind)
+{
+    const QString folder = TestEnvironment::fixtureFontsFolder();
+    EXPECT_EQ(faces.filesForFullName(QStringLiteral("Tpr Sans Bold"), true),
+              QStringList{folder + QStringLiteral("/TprSans-Bold.ttf")});
+    EXPECT_TRUE(faces.filesForFullName(QStringLiteral("Tpr Sans Bold"), false).isEmpty());
+    EXPECT_EQ(faces.filesForFullName(QStringLiteral("Tpr Bitmap Regular"), false),
+              QStringList{folder + QStringLiteral("/TprBitmap.bdf")});
+    EXPECT_TRUE(faces.filesForFullName(QStringLiteral("Tahoma"), true).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#include "platform/HelpFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HelpFile, SplitsTopicsAtTheirNumbers)
+{
+    const HelpFile help = HelpFile::parse(QStringLiteral("[0]\n<h1>Contents</h1>\n\n[20]\nThe <b>Fonts</b> page.\n"
+                                                         "[x]\nnot a heading\n"));
+    EXPECT_EQ(help.topic(0), QStringLiteral("<h1>Contents</h1>"));
+    EXPECT_EQ(help.topic(20), QStringLiteral("The <b>Fonts</b> page.\n[x]\nnot a heading"));
+    EXPECT_TRUE(help.topic(30).isEmpty());
+}
+
+TEST(HelpFile, TheProgramsHelpHasEveryTopicItAsksFor)
+{
+    const HelpFile help = HelpFile::load(QStringLiteral(TPR_HELP_FILE));
+    for (int context : {0, 20, 30, 40, 50, 70})
+        EXPECT_FALSE(help.topic(context).isEmpty()) << "topic " << context;
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "app/tprfrm.h"
+#include "platform/Application.h"
+#include "platform/FontconfigFaceSource.h"
+#include "platform/RegistryStore.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HintRouting : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Application::instance()->restore();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void pointAt(const char *name)
+    {
+        QWidget *w = window.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(w) << name;
+        QCursor::setPos(w->mapToGlobal(w->rect().center()));
+        Application::instance()->updateHint();
+    }
+    QString statusText() { return window.findChild<QLabel *>(QStringLiteral("stbMainPanel"))->text(); }
+
+    TempStore file;
+    RegistryStore store{file.path()};
+    FontconfigFaceSource faces;
+    TfrmMain window{store, faces};
+};
+
+TEST_F(HintRouting, ShowsTheHintOfTheControlOrItsNearestAncestor)
+{
+    pointAt("splSelector");
+    EXPECT_EQ(Application::instance()->hint(), QStringLiteral("Drag to resize height of sample window."));
+    EXPECT_EQ(statusText(), QStringLiteral("Drag to resize height of sample window."));
+    pointAt("memSample");
+    EXPECT_EQ(statusText(), QStringLiteral("For Help, press F1")) << "the sample has no hint; the window has";
+    pointAt("tbbBold");
+    EXPECT_EQ(statusText(), QStringLiteral("Bold text."));
+}
+
+TEST_F(HintRouting, CallsTheHandlerOnlyWhenTheHintChanges)
+{
+    QSignalSpy changes(Application::instance(), &Application::hintChanged);
+    pointAt("splSelector");
+    pointAt("tbbBold");
+    pointAt("tbbBold");
+    pointAt("memSample");
+    pointAt("ltbFonts"); // no hint either: the window's hint stays
+    EXPECT_EQ(changes.count(), 3);
+}
+
+TEST_F(HintRouting, ShowsTheStatusBarTextInTheNormalStyle)
+{
+    auto *panel = window.findChild<QLabel *>(QStringLiteral("stbMainPanel"));
+    QFont bold = panel->font();
+    bold.setBold(true);
+    panel->setFont(bold);
+    pointAt("splSelector");
+    EXPECT_FALSE(panel->font().bold());
+}
+
+TEST_F(HintRouting, NoControlMeansNoHint)
+{
+    pointAt("splSelector");
+    QCursor::setPos(window.geometry().bottomRight() + QPoint(200, 200));
+    Application::instance()->updateHint();
+    EXPECT_TRUE(Application::instance()->hint().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "app/tprfrm.h"
+#include "platform/Application.h"
+#include "platform/FontconfigFaceSource.h"
+#include "platform/HelpFile.h"
+#include "platform/RegistryStore.h"
+#include "tests/support/FakeFaceSource.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama]\n";
+
+class MainWindow : public testing::Test
+{
+protected:
+    TfrmMain &start()
+    {
+        window = std::make_unique<TfrmMain>(store, faces);
+        return *window;
+    }
+    // Destroys the window as the end of the program does, which writes the direct values.
+    void finish() { window.reset(); }
+
+    template <typename T = QWidget>
+    T *control(const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+
+    TempStore file;
+    RegistryStore store{file.path()};
+    FontconfigFaceSource faces;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(MainWindow, FirstStartComesUpMinimisedAtTheDefaultPlaceOnTheFontsPage)
+{
+    TfrmMain &w = start();
+    EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(w.geometry(), QRect(30, 30, 242, 430)) << "the default width 230 is raised to the minimum";
+    EXPECT_EQ(control<QTabWidget>("pgcSelector")->currentWidget(), control("tbsSelector"));
+    auto *list = control<QListWidget>("ltbFonts");
+    ASSERT_EQ(list->count(), w.fontList().size());
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->item(i)->text(), w.fontList()[i]);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(w.fontsFolder(), QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts")));
+    EXPECT_EQ(Application::instance()->helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/tpr.hlp"));
+}
+
+TEST_F(MainWindow, WritesTheDirectValuesWhenDestroyed)
+{
+    start();
+    finish();
+    const QByteArray text = file.contents();
+    for (const char *line : {"\"x\"=dword:0000001e\n", "\"y\"=dword:0000001e\n", "\"width\"=dword:000000f2\n",
+                             "\"height\"=dword:000001ae\n", "\"RxTrayIcon_Active\"=dword:00000000\n"})
+        EXPECT_TRUE(text.contains(line)) << line << " in\n" << text.constData();
+}
+
+TEST_F(MainWindow, AppliesTheStoredGeometryWithinTheMinimumSize)
+{
+    file.write(kHeader + "\"x\"=dword:ffffffce\n\"y\"=dword:00001388\n\"width\"=dword:00000064\n"
+                         "\"height\"=dword:00000064\n");
+    EXPECT_EQ(start().geometry(), QRect(-50, 5000, 242, 325)) << "a position is applied as read";
+    finish();
+    EXPECT_TRUE(file.contents().contains("\"width\"=dword:000000f2\n\"x\"=dword:ffffffce\n"));
+    EXPECT_TRUE(file.contents().contains("\"height\"=dword:00000145\n"));
+}
+
+TEST_F(MainWindow, TreatsDirectValuesOfAnotherTypeAsMissing)
+{
+    file.write(kHeader + "\"x\"=\"100\"\n\"y\"=dword:00000050\n\"width\"=hex:01,02\n\"height\"=dword:000001f4\n");
+    EXPECT_EQ(start().geometry(), QRect(30, 80, 242, 500));
+}
+
+TEST_F(MainWindow, StartsWithDefaultsFromAGarbageStoreAndKeepsTheGarbage)
+{
+    file.write("\x01\x02\x03 this is not a settings file\n\xff\xfe\n");
+    EXPECT_EQ(start().geometry(), QRect(30, 30, 242, 430));
+    finish();
+    const QFileInfo info(file.path());
+    EXPECT_EQ(info.dir().entryList({QStringLiteral("user.reg.bad-*")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(file.contents().contains("\"x\"=dword:0000001e\n"));
+}
+
+TEST_F(MainWindow, FirstRestoreShowsTheWindowOnceAndDetaches)
+{
+    TfrmMain &w = start();
+    Application::instance()->restore();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(w.geometry(), QRect(30, 30, 242, 430));
+    auto *pages = control<QTabWidget>("pgcSelector");
+    pages->setCurrentWidget(control("tbsAbout"));
+    EXPECT_EQ(control<QLabel>("lblProgramName")->text(), QStringLiteral("Typorama 1.3"));
+    EXPECT_EQ(control<QLabel>("lblReleaseDate")->text(), QStringLiteral("November 24, 1999"));
+    w.showMinimized();
+    Application::instance()->restore();
+    EXPECT_EQ(pages->currentWidget(), control("tbsAbout")) << "a later restore runs no first show";
+}
+
+TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)
+{
+    FakeFaceSource none;
+    window = std::make_unique<TfrmMain>(store, none);
+    EXPECT_EQ(control<QListWidget>("ltbFonts")->count(), 0);
+    EXPECT_EQ(control<QListWidget>("ltbFonts")->currentRow(), -1);
+    EXPECT_TRUE(window->fontList().isEmpty());
+}
+
+TEST_F(MainWindow, HasTheDesignedControlTree)
+{
+    start();
+    const struct {
+        const char *name;
+        const char *parent;
+        const char *className;
+    } tree[] = {
+        {"pnlWindow", "clientArea", "QWidget"},      {"stbMain", "clientArea", "QStatusBar"},
+        {"pnlListBox", "tbsSelector", "Panel"},      {"ltbFonts", "pnlListBox", "QListWidget"},
+        {"splSelector", "tbsSelector", "Splitter"},  {"pnlSample", "tbsSelector", "Panel"},
+        {"memSample", "pnlSample", "QPlainTextEdit"}, {"pnlStyles", "pnlSample", "QWidget"},
+        {"tbbBold", "pnlStyles", "QToolButton"},     {"tbbChangeText", "pnlStyles", "QToolButton"},
+        {"lblFaceName", "tbsInformation", "QLabel"}, {"cmbScripts", "tbsInformation", "QComboBox"},
+        {"pnlChar", "tbsInformation", "Panel"},      {"lblCurrentChar", "pnlChar", "QLabel"},
+        {"scbChar", "tbsInformation", "QScrollBar"}, {"grbSelector", "scbOptionsContent", "QGroupBox"},
+        {"robCustom", "grbSelector", "QRadioButton"}, {"cmbSampleSize", "grbSample", "QComboBox"},
+        {"colbtnSampletext", "grbSample", "ColorButton"}, {"ckbEnableAbout", "grbOther", "QCheckBox"},
+        {"pnlAboutTop", "tbsAbout", "QWidget"},      {"urlEmail", "pnlAboutTop", "UrlLabel"},
+        {"tbbOpenHelp", "pnlAboutTop", "QToolButton"}, {"Label12", "scbAboutDownContent", "QLabel"},
+    };
+    for (const auto &c : tree) {
+        QWidget *w = control(c.name);
+        ASSERT_TRUE(w) << c.name;
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(c.parent)) << c.name;
+        EXPECT_TRUE(w->inherits(c.className)) << c.name;
+    }
+    auto *pages = control<QTabWidget>("pgcSelector");
+    EXPECT_EQ(pages->tabPosition(), QTabWidget::South);
+    const QStringList captions = {" Fonts ", " Information ", " Options ", " About "};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pages->tabText(i), captions[i]);
+    EXPECT_EQ(control("pnlChar")->geometry(), QRect(8, 184, 140, 81));
+    EXPECT_EQ(control<QScrollBar>("scbCharSize")->value(), 72);
+    EXPECT_EQ(control<QScrollBar>("scbChar")->value(), 65);
+    EXPECT_EQ(control<QComboBox>("cmbSelectorSize")->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(control<QComboBox>("cmbSampleSize")->count(), 16);
+    EXPECT_EQ(control("splSelector")->statusTip(), QStringLiteral("Drag to resize height of sample window."));
+    EXPECT_EQ(window->statusTip(), QStringLiteral("For Help, press F1"));
+    EXPECT_EQ(control("pnlSample")->height(), 85);
+}
+
+TEST_F(MainWindow, MenusHaveTheirItems)
+{
+    start();
+    auto *text = control<QMenu>("pomText");
+    QStringList captions;
+    for (QAction *a : text->actions())
+        captions.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, (QStringList{"Alphabet Lower-case", "Alphabet Upper-case", "Alphabet Upper && Lower",
+                                     "Numbers", "Mixed Characters", "-", "Custom Text"}));
+    auto *custom = window->findChild<QAction *>(QStringLiteral("pitCustom"));
+    auto *mixed = window->findChild<QAction *>(QStringLiteral("pitMixed"));
+    ASSERT_TRUE(custom && mixed);
+    EXPECT_FALSE(custom->isEnabled()) << "Custom Text cannot be picked";
+    EXPECT_TRUE(mixed->isChecked());
+    custom->setChecked(true);
+    EXPECT_FALSE(mixed->isChecked()) << "the presets exclude each other";
+
+    auto *tray = control<QMenu>("pomTray");
+    captions.clear();
+    for (QAction *a : tray->actions())
+        captions.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, (QStringList{"&Open", "QuickView", "-", "E&xit"}));
+    EXPECT_TRUE(tray->actions().first()->font().bold());
+    auto *list = control<QMenu>("pomList");
+    EXPECT_EQ(list->actions()[0]->statusTip(), QStringLiteral("Open standard Windows 95 fontsample."));
+    EXPECT_FALSE(list->actions()[0]->icon().isNull());
+}
+
+TEST_F(MainWindow, ExitClosesTheWindow)
+{
+    TfrmMain &w = start();
+    Application::instance()->restore();
+    w.findChild<QAction *>(QStringLiteral("pitExitApp"))->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindow, HelpContextsFollowThePages)
+{
+    start();
+    const struct {
+        const char *focus;
+        const char *carrier;
+        int context;
+    } cases[] = {
+        {"ltbFonts", "tbsSelector", 20},   {"memSample", "tbsSelector", 20},
+        {"scbChar", "tbsInformation", 30}, {"ckbTray", "scbOptions", 40},
+        {"tbbOpenHelp", "tbsAbout", 50},   {"stbMain", "frmMain", 70},
+    };
+    for (const auto &c : cases) {
+        const QWidget *carrier = HelpFile::contextCarrier(c.focus == QLatin1String("frmMain") ? window.get() : control(c.focus));
+        ASSERT_TRUE(carrier) << c.focus;
+        EXPECT_EQ(carrier->objectName(), QString::fromLatin1(c.carrier)) << c.focus;
+        EXPECT_EQ(HelpFile::helpContext(carrier), c.context) << c.focus;
+    }
+    EXPECT_EQ(HelpFile::contextCarrier(control<QTabWidget>("pgcSelector")->tabBar()), window.get())
+        << "the page tabs take the window's help";
+}
+
+TEST_F(MainWindow, F1ShowsTheHelpTopicOfTheFocusedControl)
+{
+    TfrmMain &w = start();
+    Application::instance()->restore();
+    QApplication::setActiveWindow(&w);
+    auto *list = control("ltbFonts");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F1);
+    QWidget *popup = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QWhatsThat") && top->isVisible())
+            popup = top;
+    }
+    ASSERT_TRUE(popup) << "a help pop-up is shown";
+    popup->close();
+}
+
+} // namespace
