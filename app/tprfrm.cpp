@@ -71,6 +71,9 @@ void TfrmMain::FormCreate()
         QFont tahoma = font();
         tahoma.setFamily(QStringLiteral("Tahoma"));
         setFont(tahoma);
+        // Labels are as wide as their captions, which the new face changes.
+        for (QLabel *label : findChildren<QLabel *>())
+            label->adjustSize();
     }
     QFont bold = font();
     bold.setBold(true);

@@ -52,10 +52,12 @@ void setHint(QWidget *w, const QString &hint)
     w->setAccessibleDescription(hint);
 }
 
+// Labels size themselves to their caption in the font they end up with.
 QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect place)
 {
     auto *l = make<QLabel>(parent, name, place);
     l->setText(caption);
+    l->adjustSize();
     return l;
 }
 
@@ -212,6 +214,7 @@ void TfrmMain::createFontsPage()
     ltbFonts->setAccessibleName(QStringLiteral("Fonts"));
     ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
     ltbFonts->setMouseTracking(true);
+    ltbFonts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ltbFonts->setUniformItemSizes(true);
     listLayout->addWidget(ltbFonts);
     page->addWidget(pnlListBox, 1);
@@ -259,6 +262,7 @@ void TfrmMain::createInformationPage()
     QWidget *p = tbsInformation;
     lblFaceName = label(p, "lblFaceName", QStringLiteral("FaceName"), QRect(8, 8, 116, 27));
     lblFaceName->setFont(pixelFont(QStringLiteral("Arial"), 24));
+    lblFaceName->adjustSize();
     lblFaceNameSerif = label(p, "lblFaceNameSerif", QStringLiteral("lblFaceNameSerif"), QRect(8, 40, 83, 13));
     bvlTopLine = topLine(p, "bvlTopLine", QRect(8, 59, 217, 4));
     lblFullNames = label(p, "lblFullNames", QStringLiteral("&Full Names"), QRect(8, 64, 52, 13));
@@ -286,7 +290,10 @@ void TfrmMain::createInformationPage()
     for (QLabel *l : {lblCurrentSize, lblCurrentChar}) {
         l->setFont(small);
         l->setForegroundRole(QPalette::PlaceholderText);
+        l->adjustSize();
     }
+    // The right-aligned label grows to the left.
+    lblCurrentChar->move(82 + 56 - lblCurrentChar->width(), lblCurrentChar->y());
     lblChar = label(p, "lblChar", QStringLiteral("&Character"), QRect(8, 292, 46, 13));
     // Every label's accelerator moves the focus to the control below it.
     lblFullNames->setBuddy(cmbFullNames);
@@ -381,11 +388,13 @@ void TfrmMain::createAboutPage()
     lblWebPage = label(p, "lblWebPage", QStringLiteral("Homepage:"), QRect(8, 94, 55, 13));
     urlHomepage = make<UrlLabel>(p, "urlHomepage", QRect(12, 111, 160, 13));
     urlHomepage->setText(QStringLiteral("https://quillfen.example/typorama"));
+    urlHomepage->adjustSize();
     urlHomepage->setTarget(urlHomepage->text());
     setHint(urlHomepage, QStringLiteral("Visit the Typorama homepage."));
     lblEmail = label(p, "lblEmail", QStringLiteral("Email:"), QRect(8, 134, 28, 13));
     urlEmail = make<UrlLabel>(p, "urlEmail", QRect(12, 151, 140, 13));
     urlEmail->setText(QStringLiteral("typorama@quillfen.example"));
+    urlEmail->adjustSize();
     urlEmail->setTarget(QStringLiteral("mailto:") + urlEmail->text() + QStringLiteral("?subject=")
                         + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("[TPR]: <write subject here>"))));
     setHint(urlEmail, QStringLiteral("Send me an email (please do :)"));
@@ -403,7 +412,7 @@ void TfrmMain::createAboutPage()
     scbAboutDown->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->addWidget(scbAboutDown, 1);
     auto *credits = make<QWidget>(nullptr, "scbAboutDownContent");
-    label(credits, "Label1", QStringLiteral("Special thanks to:"), QRect(8, 5, 120, 13));
+    label(credits, "Label1", QStringLiteral("Special thanks to:"), QRect(8, 5, 85, 13));
     const struct {
         const char *name;
         const char *person;
@@ -413,7 +422,7 @@ void TfrmMain::createAboutPage()
                   {"Label11", "Jarek Wilmot", 62},
                   {"Label12", "Saskia Brandvold", 81}};
     for (const auto &person : people)
-        label(credits, person.name, QString::fromUtf8(person.person), QRect(16, person.y, 150, 13));
+        label(credits, person.name, QString::fromUtf8(person.person), QRect(16, person.y, 85, 13));
     credits->setMinimumHeight(81 + 13 + 8);
     scbAboutDown->setWidget(credits);
     scbAboutDown->setWidgetResizable(true);

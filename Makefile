@@ -1,0 +1,37 @@
+# The two ways in: `make run` builds and starts Typorama, `make test` builds and runs every test.
+# Both first install whatever Debian packages are missing.
+
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+
+.PHONY: setup build run test screenshots bench clean
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@scripts/run.sh $(BUILD)/bin/typorama
+
+# Every test of the normal build, then the logic and widget tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target unit_tests widget_tests fixture_fonts
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) -L 'unit|widget'
+
+# Starts Typorama in a virtual display with the fixture fonts and saves a picture of each page.
+screenshots: build
+	/usr/bin/python3 tests/e2e/screenshots.py $(BUILD)/bin/typorama $(BUILD)/fixtures docs/screenshots
+
+bench: build
+	/usr/bin/python3 bench/run_bench.py $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Typorama need, when missing.
+set -eu
+
+PACKAGES="cmake make g++ pkg-config
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
+libfontconfig-dev libfreetype-dev fontconfig libx11-dev libxtst-dev libgtest-dev
+python3 python3-fonttools fonts-dejavu-core
+xvfb xauth icewm xdotool wmctrl x11-utils imagemagick"
+
+missing=""
+for package in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    run_as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+    run_as_root="sudo"
+else
+    echo "These packages are missing and neither root nor sudo is at hand to install them:$missing" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+$run_as_root apt-get update -qq
+# shellcheck disable=SC2086
+$run_as_root apt-get install -y -qq --no-install-recommends $missing

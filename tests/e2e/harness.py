@@ -1,0 +1,167 @@
+"""Runs the real typorama under Xvfb with IceWM (a window manager with a taskbar and a system
+tray) and drives it from outside as a user would: xdotool and wmctrl for the mouse, keys and
+window commands, xwininfo and xprop to look at its windows, the store file it writes."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+def wait_until(condition, timeout=15.0, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise TimeoutError(f"timed out waiting for {what}")
+
+
+class Desktop:
+    """A virtual X display, with IceWM unless window_manager is False."""
+
+    def __init__(self, window_manager=True, size="1024x768"):
+        self.home = tempfile.mkdtemp(prefix="tpr-desktop-")
+        self.processes = []
+        # Xvfb picks a free display itself and tells its number once it accepts connections, so
+        # tests running side by side never share one.
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as number:
+            self.display = ":" + number.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if window_manager:
+            self._start(["icewm"])
+            wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
+                       what="IceWM")
+            time.sleep(0.5)
+
+    def _start(self, command):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, check=True):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{command} failed: {result.stderr}")
+        return result.stdout
+
+    def screenshot(self, path, crop=None):
+        self.run(["import", "-window", "root", path])
+        if crop:
+            x, y, w, h = crop
+            self.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", path])
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+class Typorama:
+    """The program with a private settings store and the fixture fonts."""
+
+    def __init__(self, desktop, store_text=None):
+        self.desktop = desktop
+        self.folder = tempfile.mkdtemp(prefix="tpr-user-")
+        self.store = os.path.join(self.folder, "config", "typorama", "user.reg")
+        if store_text is not None:
+            os.makedirs(os.path.dirname(self.store))
+            with open(self.store, "wb") as out:
+                out.write(store_text)
+        env = dict(desktop.env,
+                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
+                   XDG_DATA_HOME=os.path.join(self.folder, "data"),
+                   FONTCONFIG_FILE=os.path.join(os.environ["TPR_FIXTURES"], "fonts.conf"),
+                   QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8")
+        self.log = open(os.path.join(self.folder, "typorama.log"), "w")
+        self.process = subprocess.Popen([os.environ["TYPORAMA"]], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = wait_until(self._find_window, what="the Typorama window")
+
+    def _find_window(self):
+        """The program's top-level window: the one the window manager gave a WM_STATE."""
+        found = self.desktop.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Typorama$"],
+                                 check=False).split()
+        for window in found:
+            if "window state" in self.desktop.run(["xprop", "-id", window, "WM_STATE"], check=False):
+                return window
+        return None
+
+    def state(self):
+        """The window's ICCCM state: Normal, Iconic or Withdrawn."""
+        match = re.search(r"window state: (\w+)", self.desktop.run(["xprop", "-id", self.window, "WM_STATE"]))
+        return match.group(1) if match else "Withdrawn"
+
+    def geometry(self):
+        """Left, top, width and height of the window on the screen."""
+        info = self.desktop.run(["xwininfo", "-id", self.window])
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"))
+
+    def viewable(self):
+        return "IsViewable" in self.desktop.run(["xwininfo", "-id", self.window])
+
+    def open_from_taskbar(self):
+        """Asks the window manager to activate the window, as a click on its taskbar entry does."""
+        self.desktop.run(["wmctrl", "-i", "-a", self.window])
+        wait_until(self.viewable, what="the window to show")
+        time.sleep(0.5)
+
+    def click(self, x, y, button=1):
+        """Clicks at (x, y) in window coordinates."""
+        left, top, _, _ = self.geometry()
+        self.desktop.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", str(button)])
+
+    def click_close_button(self):
+        _, _, width, _ = self.geometry()
+        self.click(width - 4 - 2 - 8, 4 + 2 + 7)
+
+    def close_from_window_manager(self):
+        """The taskbar's or the window menu's Close: the window manager asks the window to close."""
+        self.desktop.run(["wmctrl", "-i", "-c", self.window])
+
+    def send_signal(self, number):
+        self.process.send_signal(number)
+
+    def wait_exit(self, timeout=20):
+        return self.process.wait(timeout=timeout)
+
+    def stored(self):
+        with open(self.store, encoding="utf-8") as text:
+            return text.read()
+
+    def stored_dword(self, name):
+        match = re.search(rf'^"{re.escape(name)}"=dword:([0-9a-f]{{8}})$', self.stored(), re.MULTILINE)
+        if not match:
+            return None
+        value = int(match.group(1), 16)
+        return value - (1 << 32) if value & 0x80000000 else value
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+KEY = b"[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama]\n"
+HEADER = b"Windows Registry Editor Version 5.00\n\n"
+
+
+def store_with(**dwords):
+    lines = b"".join(f'"{name}"=dword:{value & 0xFFFFFFFF:08x}\n'.encode() for name, value in dwords.items())
+    return HEADER + KEY + lines + b"\n"

@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
+picture of each of its four pages, and one of the whole desktop.
+
+Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import Desktop, Typorama  # noqa: E402
+
+PAGES = ["fonts", "information", "options", "about"]
+MARGIN = 12
+
+
+def main(program, fixtures, out_dir):
+    os.environ["TYPORAMA"] = os.path.abspath(program)
+    os.environ["TPR_FIXTURES"] = os.path.abspath(fixtures)
+    os.makedirs(out_dir, exist_ok=True)
+    desktop = Desktop(size="800x600")
+    typorama = None
+    try:
+        typorama = Typorama(desktop)
+        typorama.open_from_taskbar()
+        left, top, width, height = typorama.geometry()
+        crop = (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN)
+        desktop.screenshot(os.path.join(out_dir, "desktop.png"))
+        for index, page in enumerate(PAGES):
+            if index:
+                desktop.run(["xdotool", "key", "--window", typorama.window, "ctrl+Tab"])
+            time.sleep(0.7)
+            path = os.path.join(out_dir, f"{page}.png")
+            desktop.screenshot(path, crop)
+            print("saved", path)
+        typorama.click_close_button()
+        typorama.wait_exit()
+    finally:
+        if typorama:
+            typorama.close()
+        desktop.close()
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])

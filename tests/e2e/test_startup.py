@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""Start-up, first opening and closing of the real program under Xvfb and IceWM."""
+
+import glob
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import Desktop, Typorama, store_with, wait_until  # noqa: E402
+
+
+class StartUp(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def start(self, store_text=None):
+        program = Typorama(self.desktop, store_text)
+        self.addCleanup(program.close)
+        return program
+
+    def test_first_start_opens_at_the_default_place_and_writes_it_back(self):
+        program = self.start()
+        self.assertEqual(program.state(), "Iconic", "the program starts minimised, without a window")
+        self.assertFalse(program.viewable())
+        program.open_from_taskbar()
+        self.assertEqual(program.state(), "Normal")
+        self.assertEqual(program.geometry(), (30, 30, 242, 430))
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+        stored = program.stored()
+        for line in ('"x"=dword:0000001e', '"y"=dword:0000001e', '"width"=dword:000000f2',
+                     '"height"=dword:000001ae', '"RxTrayIcon_Active"=dword:00000000'):
+            self.assertIn(line + "\n", stored)
+
+    def test_a_stored_size_below_the_minimum_comes_up_at_the_minimum(self):
+        program = self.start(store_with(x=100, y=60, width=100, height=100))
+        program.open_from_taskbar()
+        self.assertEqual(program.geometry(), (100, 60, 242, 325))
+        program.close_from_window_manager()
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual((program.stored_dword("width"), program.stored_dword("height")), (242, 325))
+        self.assertEqual((program.stored_dword("x"), program.stored_dword("y")), (100, 60))
+
+    def test_a_window_moved_by_the_user_is_stored_where_it_stands(self):
+        program = self.start()
+        program.open_from_taskbar()
+        self.desktop.run(["xdotool", "windowmove", "--sync", program.window, "200", "150"])
+        wait_until(lambda: program.geometry()[:2] == (200, 150), what="the move")
+        program.click_close_button()
+        program.wait_exit()
+        self.assertEqual((program.stored_dword("x"), program.stored_dword("y")), (200, 150))
+
+    def test_a_garbage_store_gives_a_normal_start_and_is_kept(self):
+        program = self.start(b"\x00\x01 not a settings file \xff\xfe\n[broken\n")
+        program.open_from_taskbar()
+        self.assertEqual(program.geometry(), (30, 30, 242, 430))
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+        copies = glob.glob(program.store + ".bad-*")
+        self.assertEqual(len(copies), 1)
+        with open(copies[0], "rb") as copy:
+            self.assertTrue(copy.read().startswith(b"\x00\x01 not a settings file"))
+        self.assertEqual(program.stored_dword("width"), 242)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
