@@ -65,7 +65,34 @@ void TfrmMain::FormCreate()
     app->setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/tpr.hlp"));
     connect(app, &Application::hintChanged, this, &TfrmMain::HandleHint);
     connect(app, &Application::minimized, this, &TfrmMain::HandleMinimize);
+    chooseWindowFont();
 
+    SelectorSizeChanged = false;
+    FFontList = FontCatalogue::build(FFaces.faceNames(), NameComparison());
+    ltbFonts->addItems(FFontList);
+    if (!FFontList.isEmpty())
+        ltbFonts->setCurrentRow(0);
+    pgcSelector->blockSignals(true);
+    pgcSelector->setCurrentWidget(tbsSelector);
+    pgcSelector->blockSignals(false);
+
+    Registry hkcu(RootKey::CurrentUser, FStore, FFaces);
+    QString error;
+    // A damaged fonts folder value is reported; start-up goes on, so that the program still ends
+    // up where the user can reach it.
+    if (!FontFileLookup::ReadFontsFolder(hkcu, &FontsFolder, &error))
+        QMessageBox::critical(nullptr, app->title(), error);
+    const StartupValues stored = readStartupValues(hkcu);
+    setGeometry(stored.rect);
+    if (stored.trayActive)
+        setWindowState(windowState() | Qt::WindowMinimized);
+
+    FFirstRestore = connect(app, &Application::restored, this, &TfrmMain::FirstRestore);
+    app->minimize();
+}
+
+void TfrmMain::chooseWindowFont()
+{
     Registry hklm(RootKey::LocalMachine, FStore, FFaces);
     if (FontFileLookup::FontIsRegistered(hklm, QStringLiteral("Tahoma"))) {
         QFont tahoma = font();
@@ -84,44 +111,18 @@ void TfrmMain::FormCreate()
         face.setUnderline(true);
         link->setHighlightLook({face, QColor(0xFF, 0x00, 0x00)});
     }
-
-    SelectorSizeChanged = false;
-    FFontList = FontCatalogue::build(FFaces.faceNames(), NameComparison());
-    ltbFonts->addItems(FFontList);
-    if (!FFontList.isEmpty())
-        ltbFonts->setCurrentRow(0);
-
-    pgcSelector->blockSignals(true);
-    pgcSelector->setCurrentWidget(tbsSelector);
-    pgcSelector->blockSignals(false);
-
-    Registry hkcu(RootKey::CurrentUser, FStore, FFaces);
-    QString error;
-    if (!FontFileLookup::ReadFontsFolder(hkcu, &FontsFolder, &error))
-        QMessageBox::critical(nullptr, app->title(), error);
-
-    int x = kX.fallback, y = kY.fallback, width = kWidth.fallback, height = kHeight.fallback;
-    bool trayActive = false;
-    readStartupValues(&x, &y, &width, &height, &trayActive);
-    setGeometry(x, y, width, height);
-    if (trayActive)
-        setWindowState(windowState() | Qt::WindowMinimized);
-
-    FFirstRestore = connect(app, &Application::restored, this, &TfrmMain::FirstRestore);
-    app->minimize();
 }
 
-void TfrmMain::readStartupValues(int *x, int *y, int *width, int *height, bool *trayActive)
+TfrmMain::StartupValues TfrmMain::readStartupValues(Registry &hkcu) const
 {
-    Registry registry(RootKey::CurrentUser, FStore, FFaces);
-    if (!registry.openKey(kProgramKey, false))
-        return;
-    *trayActive = readStartupValue(registry, kTrayActive) != 0;
-    *x = readStartupValue(registry, kX);
-    *y = readStartupValue(registry, kY);
-    *width = readStartupValue(registry, kWidth);
-    *height = readStartupValue(registry, kHeight);
-    registry.closeKey();
+    StartupValues values{false, QRect(kX.fallback, kY.fallback, kWidth.fallback, kHeight.fallback)};
+    if (!hkcu.openKey(kProgramKey, false))
+        return values;
+    values.trayActive = readStartupValue(hkcu, kTrayActive) != 0;
+    values.rect = QRect(readStartupValue(hkcu, kX), readStartupValue(hkcu, kY), readStartupValue(hkcu, kWidth),
+                        readStartupValue(hkcu, kHeight));
+    hkcu.closeKey();
+    return values;
 }
 
 void TfrmMain::FirstRestore()

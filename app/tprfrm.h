@@ -27,6 +27,7 @@ class QStatusBar;
 class QSystemTrayIcon;
 class QTabWidget;
 class QToolButton;
+class Registry;
 class RegistryStore;
 class Splitter;
 class UrlLabel;
@@ -46,8 +47,6 @@ public:
     const QStringList &fontList() const { return FFontList; }
     QString fontsFolder() const { return FontsFolder; }
 
-    void FirstRestore();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,10 +65,16 @@ private:
     QWidget *addPage(QWidget *&page, const QString &name, const QString &caption, int helpContext);
 
     // Life cycle.
+    struct StartupValues {
+        bool trayActive;
+        QRect rect;
+    };
     void FormCreate();
+    void chooseWindowFont();
+    StartupValues readStartupValues(Registry &hkcu) const;
+    void FirstRestore();
     void FormShow();
     void FormDestroy();
-    void readStartupValues(int *x, int *y, int *width, int *height, bool *trayActive);
     void writeDirectValues();
 
     // Context help on F1 for the control that has the keyboard focus.

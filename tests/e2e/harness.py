@@ -9,6 +9,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 
 
 def wait_until(condition, timeout=15.0, what="condition"):
@@ -165,3 +166,20 @@ HEADER = b"Windows Registry Editor Version 5.00\n\n"
 def store_with(**dwords):
     lines = b"".join(f'"{name}"=dword:{value & 0xFFFFFFFF:08x}\n'.encode() for name, value in dwords.items())
     return HEADER + KEY + lines + b"\n"
+
+
+class DesktopTest(unittest.TestCase):
+    """Tests that share one virtual desktop and start the program in it, one run per test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def start(self, store_text=None):
+        program = Typorama(self.desktop, store_text)
+        self.addCleanup(program.close)
+        return program

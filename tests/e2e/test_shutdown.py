@@ -7,22 +7,12 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Desktop, Typorama, store_with  # noqa: E402
+from harness import DesktopTest, store_with  # noqa: E402
 
 
-class ShutDown(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.desktop = Desktop()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.close()
-
+class ShutDown(DesktopTest):
     def start(self):
-        program = Typorama(self.desktop, store_with(x=70, y=40, width=260, height=400))
-        self.addCleanup(program.close)
-        return program
+        return super().start(store_with(x=70, y=40, width=260, height=400))
 
     def assert_direct_values_written(self, program):
         self.assertEqual([program.stored_dword(name) for name in ("x", "y", "width", "height")], [70, 40, 260, 400])

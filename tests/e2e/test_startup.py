@@ -7,23 +7,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Desktop, Typorama, store_with, wait_until  # noqa: E402
+from harness import DesktopTest, store_with, wait_until  # noqa: E402
 
 
-class StartUp(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.desktop = Desktop()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.close()
-
-    def start(self, store_text=None):
-        program = Typorama(self.desktop, store_text)
-        self.addCleanup(program.close)
-        return program
-
+class StartUp(DesktopTest):
     def test_first_start_opens_at_the_default_place_and_writes_it_back(self):
         program = self.start()
         self.assertEqual(program.state(), "Iconic", "the program starts minimised, without a window")

@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Makes a collection of COUNT font families for the benchmarks: renamed copies of DejaVu Sans,
+subset to Latin-1 so that the whole collection stays around 100 MB.
+
+Usage: make_collection.py SOURCE_FONT OUT_DIR COUNT
+"""
+
+import os
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+
+def main(source, out_dir, count):
+    fonts = os.path.join(out_dir, "fonts")
+    os.makedirs(fonts, exist_ok=True)
+    done = os.path.join(out_dir, f"done-{count}")
+    if os.path.exists(done):
+        return
+    font = TTFont(source)
+    options = subset.Options()
+    options.name_IDs = ["*"]
+    options.drop_tables += ["FFTM"]
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)))
+    subsetter.subset(font)
+    name = font["name"]
+    for i in range(count):
+        family = f"Bench Family {i:05d}"
+        name.names = [n for n in name.names if n.nameID not in (1, 3, 4, 6, 16, 17)]
+        for name_id, text in {1: family, 3: family, 4: family, 6: family.replace(" ", "")}.items():
+            name.setName(text, name_id, 3, 1, 0x409)
+        font.save(os.path.join(fonts, f"bench{i:05d}.ttf"))
+    with open(os.path.join(out_dir, "fonts.conf"), "w") as conf:
+        conf.write(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>{fonts}</dir>
+  <cachedir>{os.path.join(out_dir, "cache")}</cachedir>
+</fontconfig>
+""")
+    open(done, "w").close()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2], int(sys.argv[3]))
