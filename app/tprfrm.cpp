@@ -48,6 +48,7 @@ int readStartupValue(const Registry &registry, const StartupValue &value)
 
 TfrmMain::TfrmMain(RegistryStore &store, const FaceSource &faces) : FStore(store), FFaces(faces)
 {
+    Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
     createControls();
     FormCreate();

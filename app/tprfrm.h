@@ -62,6 +62,7 @@ private:
     void createMenus();
     void createComponents();
     void bindHandlers();
+    QFont faceFont(const QString &family, int pixelSize) const;
     QWidget *addPage(QWidget *&page, const QString &name, const QString &caption, int helpContext);
 
     // Life cycle.

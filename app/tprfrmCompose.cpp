@@ -4,6 +4,7 @@
 #include "app/tprfrm.h"
 
 #include "platform/ColorButton.h"
+#include "platform/FaceSource.h"
 #include "platform/Panel.h"
 #include "platform/Splitter.h"
 #include "platform/UrlLabel.h"
@@ -71,13 +72,6 @@ QFrame *topLine(QWidget *parent, const char *name, QRect place)
     line->setFixedHeight(2);
     line->move(place.topLeft());
     return line;
-}
-
-QFont pixelFont(const QString &family, int pixelSize)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 QIcon picture(const char *name)
@@ -149,6 +143,15 @@ void TfrmMain::createControls()
     bindHandlers();
 }
 
+// Faces this platform may lack are asked for by their substitute (see
+// Application::useInstalledDefaultFont).
+QFont TfrmMain::faceFont(const QString &family, int pixelSize) const
+{
+    QFont font(FFaces.substituteFamily(family));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 QWidget *TfrmMain::addPage(QWidget *&page, const QString &name, const QString &caption, int helpContext)
 {
     page = new QWidget;
@@ -168,7 +171,7 @@ void TfrmMain::createWindowFrame()
         icon.addFile(QStringLiteral(":/pictures/typorama.svg"), QSize(size, size));
     setWindowIcon(icon);
     resize(242, 449);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(faceFont(QStringLiteral("MS Sans Serif"), 11));
     setStatusTip(kHelpHint);
     setProperty("helpContext", 70);
 
@@ -234,7 +237,7 @@ void TfrmMain::createFontsPage()
     sampleLayout->setSpacing(0);
     memSample = make<QPlainTextEdit>(pnlSample, "memSample");
     memSample->setFrameShape(QFrame::NoFrame);
-    memSample->setFont(pixelFont(QStringLiteral("Arial"), 32));
+    memSample->setFont(faceFont(QStringLiteral("Arial"), 32));
     memSample->setLineWrapMode(QPlainTextEdit::NoWrap);
     memSample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -261,7 +264,7 @@ void TfrmMain::createInformationPage()
 {
     QWidget *p = tbsInformation;
     lblFaceName = label(p, "lblFaceName", QStringLiteral("FaceName"), QRect(8, 8, 116, 27));
-    lblFaceName->setFont(pixelFont(QStringLiteral("Arial"), 24));
+    lblFaceName->setFont(faceFont(QStringLiteral("Arial"), 24));
     lblFaceName->adjustSize();
     lblFaceNameSerif = label(p, "lblFaceNameSerif", QStringLiteral("lblFaceNameSerif"), QRect(8, 40, 83, 13));
     bvlTopLine = topLine(p, "bvlTopLine", QRect(8, 59, 217, 4));
@@ -282,8 +285,8 @@ void TfrmMain::createInformationPage()
     pnlChar->setBevels(Panel::Bevel::Lowered, Panel::Bevel::None, 0);
     pnlChar->setCaption(QStringLiteral("A"));
     pnlChar->setBackgroundRole(QPalette::Base);
-    pnlChar->setFont(pixelFont(QStringLiteral("Pleasantly Plump"), 64));
-    const QFont small = pixelFont(QStringLiteral("MS Sans Serif"), 11);
+    pnlChar->setFont(faceFont(QStringLiteral("Pleasantly Plump"), 64));
+    const QFont small = faceFont(QStringLiteral("MS Sans Serif"), 11);
     lblCurrentSize = label(pnlChar, "lblCurrentSize", QStringLiteral("CurrentSize"), QRect(3, 1, 54, 13));
     lblCurrentChar = label(pnlChar, "lblCurrentChar", QStringLiteral("CurrentChar"), QRect(82, 63, 56, 13));
     lblCurrentChar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -22,8 +22,10 @@ def main(source, out_dir, count):
     options = subset.Options()
     options.name_IDs = ["*"]
     options.drop_tables += ["FFTM"]
+    options.layout_features = []
+    options.hinting = False
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)))
+    subsetter.populate(unicodes=list(range(0x20, 0x7F)) + list(range(0xA0, 0xC0)))
     subsetter.subset(font)
     name = font["name"]
     for i in range(count):

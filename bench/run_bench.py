@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def main(build):
-    collection = os.path.join(build, "bench-fonts")
+    collection = os.path.abspath(os.path.join(build, "bench-fonts"))
     subprocess.run(["/usr/bin/python3", os.path.join(HERE, "make_collection.py"),
                     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", collection, str(COUNT)], check=True)
     conf = os.path.join(collection, "fonts.conf")

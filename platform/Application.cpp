@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/CompactStyle.h"
+#include "platform/FaceSource.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -15,6 +16,15 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setStyle(new CompactStyle);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &Application::updateHint);
+}
+
+void Application::useInstalledDefaultFont(const FaceSource &faces)
+{
+    // Qt looks for a stand-in of a missing family by walking the whole font collection, which
+    // takes a good part of a second with thousands of fonts; fontconfig answers at once.
+    QFont standard = font();
+    standard.setFamily(faces.substituteFamily(standard.family()));
+    setFont(standard);
 }
 
 QString Application::hintOf(const QWidget *widget)

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPointer>
 
+class FaceSource;
+
 // The application object: the program's title and help file, the application-wide hint, and the
 // minimise and restore events of the program's main window.
 //
@@ -22,6 +24,9 @@ public:
     void setTitle(const QString &title) { m_title = title; }
     QString helpFile() const { return m_helpFile; }
     void setHelpFile(const QString &path) { m_helpFile = path; }
+
+    // Makes the default font's family the installed one that stands in for it.
+    void useInstalledDefaultFont(const FaceSource &faces);
 
     QString hint() const { return m_hint; }
     // The hint of widget, or of its nearest ancestor with a hint; empty for no widget.

@@ -33,4 +33,7 @@ public:
     // The files of the installed fonts whose full name is fullName (ignoring letter case):
     // scalable sfnt fonts when trueType is set, all other fonts when it is not.
     virtual QStringList filesForFullName(const QString &fullName, bool trueType) const = 0;
+
+    // The installed family that stands in for faceName (faceName itself when it is installed).
+    virtual QString substituteFamily(const QString &faceName) const = 0;
 };

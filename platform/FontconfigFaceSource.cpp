@@ -236,3 +236,15 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
     }
     return files;
 }
+
+QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
+{
+    PatternPtr pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    const QString family = match ? stringAt(match.get(), FC_FAMILY) : QString();
+    return family.isEmpty() ? faceName : family;
+}

@@ -78,4 +78,11 @@ TEST_F(FixtureFaces, FindsFilesByFullNameAndKind)
     EXPECT_TRUE(faces.filesForFullName(QStringLiteral("Tahoma"), true).isEmpty());
 }
 
+TEST_F(FixtureFaces, SubstitutesMissingFacesAsFontconfigDoes)
+{
+    EXPECT_EQ(faces.substituteFamily(QStringLiteral("Quill Mono")), QStringLiteral("Quill Mono"));
+    EXPECT_EQ(faces.substituteFamily(QStringLiteral("MS Sans Serif")), QStringLiteral("Tpr Sans"));
+    EXPECT_EQ(faces.substituteFamily(QStringLiteral("No Such Face")), QStringLiteral("Tpr Sans"));
+}
+
 } // namespace
