@@ -4,6 +4,7 @@
 #include "platform/FrameHook.h"
 #include "platform/SystemMetrics.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
@@ -162,10 +163,11 @@ void FramedWindow::mousePressEvent(QMouseEvent *event)
         return QWidget::mousePressEvent(event);
     const Area area = areaAt(event->position().toPoint());
     QWindow *window = windowHandle();
+    m_pressPos = event->position().toPoint();
     if (area == Area::SystemMenu)
         showWindowMenu(mapToGlobal(FrameGeometry::iconRect().bottomLeft()));
-    else if (area == Area::Caption && window)
-        window->startSystemMove();
+    else if (area == Area::Caption)
+        m_movePending = true;
     else if (const Qt::Edges edges = edgesOf(area); edges && window)
         window->startSystemResize(edges);
 }
@@ -181,8 +183,25 @@ void FramedWindow::mouseDoubleClickEvent(QMouseEvent *event)
 
 void FramedWindow::mouseMoveEvent(QMouseEvent *event)
 {
+    // A press on the caption moves the window only once the pointer is dragged, so that a click
+    // or a double click stays the window's own and never starts the window manager's move.
+    if (m_movePending && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        m_movePending = false;
+        // The window manager moves the window from where the pointer is when it takes over;
+        // catch up with the drag so far, so that the pressed point stays under the pointer.
+        move(pos() + event->position().toPoint() - m_pressPos);
+        if (QWindow *window = windowHandle())
+            window->startSystemMove();
+    }
     setCursor(cursorOf(areaAt(event->position().toPoint())));
     QWidget::mouseMoveEvent(event);
+}
+
+void FramedWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_movePending = false;
+    QWidget::mouseReleaseEvent(event);
 }
 
 void FramedWindow::resizeEvent(QResizeEvent *event)

@@ -34,6 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -50,4 +51,6 @@ private:
     CaptionButton *m_maximize;
     CaptionButton *m_close;
     QList<FrameHook *> m_hooks;
+    QPoint m_pressPos;
+    bool m_movePending = false; // the caption is pressed; a drag from there moves the window
 };

@@ -121,10 +121,24 @@ class Typorama:
         wait_until(self.viewable, what="the window to show")
         time.sleep(0.5)
 
-    def click(self, x, y, button=1):
+    def click(self, x, y, button=1, repeat=1):
         """Clicks at (x, y) in window coordinates."""
         left, top, _, _ = self.geometry()
-        self.desktop.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", str(button)])
+        self.desktop.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y),
+                          "click", "--repeat", str(repeat), "--delay", "80", str(button)])
+
+    def drag(self, start, end, steps=5):
+        """Presses the left button at start and releases it at end, in window coordinates."""
+        left, top, _, _ = self.geometry()
+        x0, y0, x1, y1 = left + start[0], top + start[1], left + end[0], top + end[1]
+        self.desktop.run(["xdotool", "mousemove", "--sync", str(x0), str(y0), "mousedown", "1"])
+        time.sleep(0.3)
+        for step in range(1, steps + 1):
+            x, y = x0 + (x1 - x0) * step // steps, y0 + (y1 - y0) * step // steps
+            self.desktop.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+            time.sleep(0.02)
+        self.desktop.run(["xdotool", "mouseup", "1"])
+        time.sleep(0.5)
 
     def click_close_button(self):
         _, _, width, _ = self.geometry()

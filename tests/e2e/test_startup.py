@@ -34,14 +34,33 @@ class StartUp(DesktopTest):
         self.assertEqual((program.stored_dword("width"), program.stored_dword("height")), (242, 325))
         self.assertEqual((program.stored_dword("x"), program.stored_dword("y")), (100, 60))
 
-    def test_a_window_moved_by_the_user_is_stored_where_it_stands(self):
+    def test_the_caption_moves_the_window_and_the_border_sizes_it_down_to_the_minimum(self):
         program = self.start()
         program.open_from_taskbar()
-        self.desktop.run(["xdotool", "windowmove", "--sync", program.window, "200", "150"])
-        wait_until(lambda: program.geometry()[:2] == (200, 150), what="the move")
+        program.drag((100, 12), (200, 62), steps=50)
+        # IceWM follows the pointer from a moment after it takes the move over; the motion of
+        # that moment (a few steps of this quick drag) does not move the window.
+        left, top, width, height = program.geometry()
+        self.assertLessEqual(abs(left - 130) + abs(top - 80), 20)
+        self.assertEqual((width, height), (242, 430))
+        program.drag((240, 428), (40, 128))
+        self.assertEqual(program.geometry(), (left, top, 242, 325), "never smaller than 242 x 325")
+        program.drag((240, 323), (300, 423))
+        self.assertEqual(program.geometry(), (left, top, 302, 425))
         program.click_close_button()
         program.wait_exit()
-        self.assertEqual((program.stored_dword("x"), program.stored_dword("y")), (200, 150))
+        self.assertEqual([program.stored_dword(name) for name in ("x", "y", "width", "height")],
+                         [left, top, 302, 425])
+
+    def test_a_maximised_window_stores_its_maximised_rectangle(self):
+        program = self.start()
+        program.open_from_taskbar()
+        program.click(100, 12, repeat=2)
+        wait_until(lambda: program.geometry()[2] == 1024, what="the window to fill the screen's width")
+        maximised = program.geometry()
+        program.click_close_button()
+        program.wait_exit()
+        self.assertEqual(tuple(program.stored_dword(name) for name in ("x", "y", "width", "height")), maximised)
 
     def test_a_garbage_store_gives_a_normal_start_and_is_kept(self):
         program = self.start(b"\x00\x01 not a settings file \xff\xfe\n[broken\n")
