@@ -321,6 +321,7 @@ void TfrmMain::createOptionsPage()
     scbOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scbOptions->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scbOptions->setProperty("helpContext", 40);
+    scbOptions->setAccessibleName(QStringLiteral("Options"));
     page->addWidget(scbOptions);
     auto *content = make<QWidget>(nullptr, "scbOptionsContent");
     // The lowest group ends 351 pixels down; the scroll box keeps a margin of 8 below it.
@@ -413,6 +414,7 @@ void TfrmMain::createAboutPage()
     scbAboutDown = make<QScrollArea>(tbsAbout, "scbAboutDown");
     scbAboutDown->setFrameShape(QFrame::NoFrame);
     scbAboutDown->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scbAboutDown->setAccessibleName(QStringLiteral("Credits"));
     page->addWidget(scbAboutDown, 1);
     auto *credits = make<QWidget>(nullptr, "scbAboutDownContent");
     label(credits, "Label1", QStringLiteral("Special thanks to:"), QRect(8, 5, 85, 13));

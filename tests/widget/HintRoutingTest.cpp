@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +75,20 @@ TEST_F(HintRouting, NoControlMeansNoHint)
     QCursor::setPos(window.geometry().bottomRight() + QPoint(200, 200));
     Application::instance()->updateHint();
     EXPECT_TRUE(Application::instance()->hint().isEmpty());
+}
+
+TEST_F(HintRouting, ShowsTheHintOfTheHighlightedMenuItem)
+{
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("pomList"));
+    menu->popup(window.mapToGlobal(QPoint(40, 60)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(menu->actions().at(1));
+    Application::instance()->updateHint();
+    EXPECT_EQ(statusText(), QStringLiteral("Print standard Windows 95 fontsample."));
+    menu->setActiveAction(menu->actions().at(0));
+    Application::instance()->updateHint();
+    EXPECT_EQ(statusText(), QStringLiteral("Open standard Windows 95 fontsample."));
+    menu->close();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -171,6 +172,23 @@ TEST_F(MainWindow, HasTheDesignedControlTree)
     EXPECT_EQ(control("splSelector")->statusTip(), QStringLiteral("Drag to resize height of sample window."));
     EXPECT_EQ(window->statusTip(), QStringLiteral("For Help, press F1"));
     EXPECT_EQ(control("pnlSample")->height(), 85);
+}
+
+TEST_F(MainWindow, EveryControlTellsScreenReadersWhatItIs)
+{
+    start();
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty())
+            continue; // only the controls that the keyboard reaches
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(a) << qPrintable(w->objectName());
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << qPrintable(w->objectName());
+    }
+    for (QAction *a : window->findChildren<QAction *>()) {
+        if (!a->isSeparator() && !a->objectName().isEmpty()) {
+            EXPECT_FALSE(a->text().isEmpty()) << qPrintable(a->objectName());
+        }
+    }
 }
 
 TEST_F(MainWindow, MenusHaveTheirItems)
