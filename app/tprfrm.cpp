@@ -162,12 +162,12 @@ void TfrmMain::writeDirectValues()
     Registry registry(RootKey::CurrentUser, FStore, FFaces);
     QString error;
     const QRect r = geometry();
-    const bool written = registry.openKey(kProgramKey, true, &error)
-                         && registry.writeInteger(QString::fromLatin1(kTrayActive.name), RxTrayIcon->isVisible(), &error)
-                         && registry.writeInteger(QString::fromLatin1(kX.name), r.x(), &error)
-                         && registry.writeInteger(QString::fromLatin1(kY.name), r.y(), &error)
-                         && registry.writeInteger(QString::fromLatin1(kWidth.name), r.width(), &error)
-                         && registry.writeInteger(QString::fromLatin1(kHeight.name), r.height(), &error);
+    const std::pair<StartupValue, int> values[] = {
+        {kTrayActive, RxTrayIcon->isVisible()}, {kX, r.x()}, {kY, r.y()}, {kWidth, r.width()}, {kHeight, r.height()}};
+    // The first value that cannot be written is reported, and the values after it are not written.
+    bool written = registry.openKey(kProgramKey, true, &error);
+    for (const auto &[value, number] : values)
+        written = written && registry.writeInteger(QString::fromLatin1(value.name), number, &error);
     if (!written)
         QMessageBox::critical(nullptr, Application::instance()->title(), error);
 }
