@@ -1,6 +1,7 @@
 #include "platform/UrlLabel.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QUrl>
 
 UrlLabel::UrlLabel(QWidget *parent) : QLabel(parent)
@@ -39,4 +40,12 @@ void UrlLabel::mousePressEvent(QMouseEvent *event)
 {
     QDesktopServices::openUrl(QUrl(m_target));
     QLabel::mousePressEvent(event);
+}
+
+void UrlLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        QDesktopServices::openUrl(QUrl(m_target));
+    else
+        QLabel::keyPressEvent(event);
 }

@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A hyperlink label: it shows its caption in its normal font, takes its mouse-over font while the
-// mouse is over it, and opens its link target when any mouse button is pressed on it.
+// mouse is over it, and opens its link target when any mouse button is pressed on it, or when
+// Enter or Space is pressed while it has the keyboard focus.
 class UrlLabel : public QLabel
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void apply(const Look &look);

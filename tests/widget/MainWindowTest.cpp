@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -191,6 +192,38 @@ TEST_F(MainWindow, EveryControlTellsScreenReadersWhatItIs)
     }
 }
 
+// Catches the links that the program asks the desktop to open.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    LinkCatcher()
+    {
+        for (const char *scheme : {"https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~LinkCatcher() override
+    {
+        for (const char *scheme : {"https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+TEST_F(MainWindow, LinksOpenByMouseOrKeyboard)
+{
+    start();
+    LinkCatcher links;
+    QTest::mouseClick(control("urlHomepage"), Qt::RightButton);
+    QTest::keyClick(control("urlEmail"), Qt::Key_Return);
+    ASSERT_EQ(links.opened.size(), 2);
+    EXPECT_EQ(links.opened[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(links.opened[1].toString(QUrl::FullyEncoded),
+              QStringLiteral("mailto:typorama@quillfen.example?subject=%5BTPR%5D%3A%20%3Cwrite%20subject%20here%3E"));
+}
+
 TEST_F(MainWindow, MenusHaveTheirItems)
 {
     start();
@@ -267,3 +300,5 @@ TEST_F(MainWindow, F1ShowsTheHelpTopicOfTheFocusedControl)
 }
 
 } // namespace
+
+#include "MainWindowTest.moc"
