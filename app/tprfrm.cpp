@@ -1,21 +1,28 @@
 #include "app/tprfrm.h"
 
+#include "fonts/FaceRenderer.h"
 #include "fonts/FontCatalogue.h"
 #include "platform/Application.h"
+#include "platform/ColorButton.h"
 #include "platform/FaceSource.h"
 #include "platform/HelpFile.h"
+#include "platform/IntegerText.h"
+#include "platform/OwnerDrawListBox.h"
 #include "platform/Panel.h"
 #include "platform/NameComparison.h"
 #include "platform/Registry.h"
 #include "platform/UrlLabel.h"
 #include "viewer/FontFileLookup.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -70,9 +77,12 @@ void TfrmMain::FormCreate()
 
     SelectorSizeChanged = false;
     FFontList = FontCatalogue::build(FFaces.faceNames(), NameComparison());
-    ltbFonts->addItems(FFontList);
-    if (!FFontList.isEmpty())
-        ltbFonts->setCurrentRow(0);
+    {
+        const QSignalBlocker programSelects(ltbFonts);
+        ltbFonts->addItems(FFontList);
+        if (!FFontList.isEmpty())
+            ltbFonts->setCurrentRow(0);
+    }
     pgcSelector->blockSignals(true);
     pgcSelector->setCurrentWidget(tbsSelector);
     pgcSelector->blockSignals(false);
@@ -214,13 +224,45 @@ void TfrmMain::HandleMinimize() {}
 
 void TfrmMain::pgcSelectorChange()
 {
-    if (pgcSelector->currentWidget() == tbsAbout) {
-        lblProgramName->setText(windowTitle() + QStringLiteral(" 1.3"));
-        lblProgramName->adjustSize();
-        lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
-        lblReleaseDate->adjustSize();
-    }
+    QWidget *page = pgcSelector->currentWidget();
+    if (page == tbsSelector)
+        enterFontsPage();
+    else if (page == tbsOptions)
+        enterOptionsPage();
+    else if (page == tbsAbout)
+        enterAboutPage();
     pnlWindowResize();
+}
+
+void TfrmMain::enterOptionsPage()
+{
+    handleSampleControls();
+    if (SelectorSizeChanged)
+        ltbFonts->recreate();
+    SelectorSizeChanged = false;
+    // Repairing a field is no edit of the user's.
+    const QSignalBlocker repairing(cmbSelectorSize);
+    if (!integerFromText(cmbSelectorSize->currentText()))
+        cmbSelectorSize->setEditText(QStringLiteral("14"));
+    if (!integerFromText(cmbSampleSize->currentText()))
+        cmbSampleSize->setEditText(QStringLiteral("24"));
+}
+
+void TfrmMain::enterAboutPage()
+{
+    lblProgramName->setText(windowTitle() + QStringLiteral(" 1.3"));
+    lblProgramName->adjustSize();
+    lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
+    lblReleaseDate->adjustSize();
+}
+
+void TfrmMain::handleSampleControls()
+{
+    const bool enabled = !robCustom->isChecked();
+    const QList<QWidget *> sampleSettings = {lblSampleSize, cmbSampleSize, lblSampleColor, colbtnSampletext,
+                                             ckbSampleHorizScroll};
+    for (QWidget *control : sampleSettings)
+        control->setEnabled(enabled);
 }
 
 void TfrmMain::pitOpenAppClick()
@@ -236,22 +278,11 @@ void TfrmMain::pitExitAppClick()
 
 // Handlers whose behaviour the pages bring with them.
 void TfrmMain::pnlWindowResize() {}
-void TfrmMain::ltbFontsClick() {}
 void TfrmMain::ltbFontsDblClick() {}
-void TfrmMain::ltbFontsMouseMove(QMouseEvent *) {}
-void TfrmMain::memSampleChange() {}
-void TfrmMain::pnlStylesResize() {}
-void TfrmMain::tbbBoldClick() {}
-void TfrmMain::tbbItalicClick() {}
-void TfrmMain::tbbUnderlineClick() {}
-void TfrmMain::pitChangeTextClick(QAction *) {}
-void TfrmMain::ckbSampleHorizScrollClick() {}
 void TfrmMain::cmbScriptsChange() {}
 void TfrmMain::scbCharChange() {}
 void TfrmMain::scbCharSizeChange() {}
 void TfrmMain::pnlCharResize() {}
-void TfrmMain::cmbSelectorSizeChange() {}
-void TfrmMain::handleSampleControls() {}
 void TfrmMain::ckbTopMostClick() {}
 void TfrmMain::ckbStatusbarClick() {}
 void TfrmMain::ckbEnableAboutClick() {}

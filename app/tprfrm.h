@@ -8,8 +8,12 @@
 #include <QMetaObject>
 #include <QStringList>
 
+#include <memory>
+
 class ColorButton;
 class FaceSource;
+class FaceRenderer;
+class OwnerDrawListBox;
 class Panel;
 class QAction;
 class QCheckBox;
@@ -19,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPainter;
 class QPlainTextEdit;
 class QRadioButton;
 class QScrollArea;
@@ -78,6 +83,21 @@ private:
     void FormDestroy();
     void writeDirectValues();
 
+    // Page entries.
+    void enterFontsPage();
+    void enterOptionsPage();
+    void enterAboutPage();
+
+    // The Fonts page (tprfrmFonts.cpp).
+    int selectorPixelSize() const;
+    int pointsToPixels(int points) const;
+    FaceRenderer &faceRenderer();
+    void applySampleSettings();
+    void setSampleText(const QString &text);
+    void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));
+    void ltbFontsMeasureItem(int index, int &height);
+    void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect);
+
     // Context help on F1 for the control that has the keyboard focus.
     void showContextHelp();
 
@@ -120,6 +140,7 @@ private:
     bool SelectorSizeChanged = false;
     bool FShown = false;
     QMetaObject::Connection FFirstRestore;
+    std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face
 
     // Window frame and page control.
     QWidget *pnlWindow = nullptr;
@@ -133,7 +154,7 @@ private:
 
     // Fonts page.
     Panel *pnlListBox = nullptr;
-    QListWidget *ltbFonts = nullptr;
+    OwnerDrawListBox *ltbFonts = nullptr;
     Splitter *splSelector = nullptr;
     Panel *pnlSample = nullptr;
     QPlainTextEdit *memSample = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/ColorButton.h"
 #include "platform/FaceSource.h"
+#include "platform/OwnerDrawListBox.h"
 #include "platform/Panel.h"
 #include "platform/Splitter.h"
 #include "platform/UrlLabel.h"
@@ -212,18 +213,18 @@ void TfrmMain::createFontsPage()
     pnlListBox->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
     pnlListBox->setCaption(QStringLiteral("Generating fontlist..."));
     auto *listLayout = new QVBoxLayout(pnlListBox);
-    ltbFonts = make<QListWidget>(pnlListBox, "ltbFonts");
+    ltbFonts = make<OwnerDrawListBox>(pnlListBox, "ltbFonts");
     ltbFonts->setFrameShape(QFrame::NoFrame);
     ltbFonts->setAccessibleName(QStringLiteral("Fonts"));
     ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
     ltbFonts->setMouseTracking(true);
     ltbFonts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ltbFonts->setUniformItemSizes(true);
     listLayout->addWidget(ltbFonts);
     page->addWidget(pnlListBox, 1);
 
     splSelector = make<Splitter>(tbsSelector, "splSelector");
     setHint(splSelector, QStringLiteral("Drag to resize height of sample window."));
+    splSelector->setMinSize(70);
     page->addWidget(splSelector);
 
     pnlSample = make<Panel>(tbsSelector, "pnlSample");
@@ -497,13 +498,15 @@ void TfrmMain::bindHandlers()
     pnlChar->installEventFilter(this);
     ltbFonts->viewport()->installEventFilter(this);
     connect(pgcSelector, &QTabWidget::currentChanged, this, &TfrmMain::pgcSelectorChange);
-    connect(ltbFonts, &QListWidget::itemClicked, this, &TfrmMain::ltbFontsClick);
+    // The user's selection changes; the program selects with the list's signals blocked.
+    connect(ltbFonts, &QListWidget::currentRowChanged, this, &TfrmMain::ltbFontsClick);
+    ltbFonts->setHandlers([this](int index, int &height) { ltbFontsMeasureItem(index, height); },
+                          [this](QPainter &canvas, int index, const QRect &rect) { ltbFontsDrawItem(canvas, index, rect); });
     connect(ltbFonts, &QListWidget::itemDoubleClicked, this, &TfrmMain::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         pomListPopup();
         pomList->popup(ltbFonts->viewport()->mapToGlobal(pos));
     });
-    connect(splSelector, &Splitter::heightRequested, splSelector, &Splitter::setControlHeight);
     connect(memSample, &QPlainTextEdit::textChanged, this, &TfrmMain::memSampleChange);
     connect(tbbBold, &QToolButton::clicked, this, &TfrmMain::tbbBoldClick);
     connect(tbbItalic, &QToolButton::clicked, this, &TfrmMain::tbbItalicClick);

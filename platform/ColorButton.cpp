@@ -1,10 +1,18 @@
 #include "platform/ColorButton.h"
 
+#include "platform/ColorPalette.h"
+
+#include <QColorDialog>
 #include <QPainter>
 
-ColorButton::ColorButton(QWidget *parent) : QToolButton(parent)
+ColorButton::ColorButton(QWidget *parent) : QToolButton(parent), m_palette(new ColorPalette(this))
 {
     setAutoRaise(true);
+    // The colour dialog's custom colours start white.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
+    connect(this, &QToolButton::clicked, this, [this] { m_palette->popup(mapToGlobal(rect().bottomLeft())); });
+    connect(m_palette, &ColorPalette::colorChosen, this, &ColorButton::setColor);
 }
 
 void ColorButton::setColor(qint32 color)

@@ -2,8 +2,9 @@
 
 #include <QToolButton>
 
-// A flat button that shows a chosen colour. Colours are kept as the 32-bit value the settings
-// store holds: red in the lowest byte, then green, then blue.
+// A flat button that shows a chosen colour; pressing it opens a palette of colours. Colours are
+// kept as the 32-bit value the settings store holds: red in the lowest byte, then green, then
+// blue.
 class ColorButton : public QToolButton
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
     qint32 color() const { return m_color; }
     void setColor(qint32 color);
 
+    class ColorPalette *palettePopup() const { return m_palette; }
+
     static QColor toQColor(qint32 color);
     static qint32 fromQColor(const QColor &color);
 
@@ -21,4 +24,5 @@ protected:
 
 private:
     qint32 m_color = 0;
+    class ColorPalette *m_palette;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/CodePages.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,13 @@ struct FaceReport {
     QString file;
     int index = 0; // the face's index within its file
     CharsetInfo charset;
+};
+
+// A font within a file.
+struct FontFile {
+    QString path;
+    int index = 0;
+    bool operator==(const FontFile &) const = default;
 };
 
 // The installed fonts. The program's only way to them, so that tests can give it a fixed set.
@@ -33,6 +41,10 @@ public:
     // The files of the installed fonts whose full name is fullName (ignoring letter case):
     // scalable sfnt fonts when trueType is set, all other fonts when it is not.
     virtual QStringList filesForFullName(const QString &fullName, bool trueType) const = 0;
+
+    // For every face name, the file of its most regular font: the one a face name alone stands
+    // for. As fast as the font cache answers (no font file is opened).
+    virtual QHash<QString, FontFile> regularFonts() const = 0;
 
     // The installed family that stands in for faceName (faceName itself when it is installed).
     virtual QString substituteFamily(const QString &faceName) const = 0;

@@ -248,3 +248,32 @@ QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
     const QString family = match ? stringAt(match.get(), FC_FAMILY) : QString();
     return family.isEmpty() ? faceName : family;
 }
+
+QHash<QString, FontFile> FontconfigFaceSource::regularFonts() const
+{
+    PatternPtr all(FcPatternCreate());
+    const FontSetPtr fonts =
+        listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
+    QList<const FcPattern *> ordered(fonts ? fonts->fonts : nullptr, fonts ? fonts->fonts + fonts->nfont : nullptr);
+    sortByFile(ordered);
+    // How far a font is from the regular style: upright first, then normal width and weight.
+    const auto distance = [](const FcPattern *p) {
+        int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+        FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(p, FC_SLANT, 0, &slant);
+        FcPatternGetInteger(p, FC_WIDTH, 0, &width);
+        return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 + qAbs(weight - FC_WEIGHT_REGULAR);
+    };
+    QHash<QString, FontFile> files;
+    QHash<QString, int> best;
+    for (const FcPattern *p : ordered) {
+        const QString face = legacyFamily(p);
+        const int d = distance(p);
+        const auto found = best.constFind(face);
+        if (found == best.constEnd() || d < *found) {
+            best.insert(face, d);
+            files.insert(face, FontFile{stringAt(p, FC_FILE), faceIndex(p)});
+        }
+    }
+    return files;
+}

@@ -8,10 +8,11 @@ Splitter::Splitter(QWidget *parent) : QWidget(parent)
     setFixedHeight(3);
 }
 
-void Splitter::setControlHeight(int height)
+int Splitter::controlHeight(int requested, int minSize, int available, int barHeight)
 {
-    if (m_control)
-        m_control->setFixedHeight(qMax(0, height));
+    if (requested <= minSize)
+        return 0;
+    return qMax(0, qMin(requested, available - minSize - barHeight));
 }
 
 void Splitter::mousePressEvent(QMouseEvent *event)
@@ -25,8 +26,10 @@ void Splitter::mousePressEvent(QMouseEvent *event)
 
 void Splitter::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragging)
-        emit heightRequested(m_startHeight - (event->globalPosition().toPoint().y() - m_pressY));
+    if (!m_dragging)
+        return;
+    const int requested = m_startHeight - (event->globalPosition().toPoint().y() - m_pressY);
+    m_control->setFixedHeight(controlHeight(requested, m_minSize, parentWidget()->height(), height()));
 }
 
 void Splitter::mouseReleaseEvent(QMouseEvent *)

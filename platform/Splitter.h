@@ -3,6 +3,8 @@
 #include <QWidget>
 
 // A thin bar above a bottom-aligned control; dragging it changes that control's height live.
+// The control keeps at least the minimum size and leaves the control above the bar as much;
+// dragged to the minimum or below, it snaps shut, and it opens again once dragged past it.
 class Splitter : public QWidget
 {
     Q_OBJECT
@@ -11,15 +13,13 @@ public:
 
     // The control below the bar whose height the bar changes.
     void setControl(QWidget *control) { m_control = control; }
-    QWidget *control() const { return m_control; }
+    void setMinSize(int minSize) { m_minSize = minSize; }
+    int minSize() const { return m_minSize; }
 
-signals:
-    // Emitted while dragging with the height the drag asks for; the owner decides what to make
-    // of it (see setControlHeight).
-    void heightRequested(int height);
-
-public slots:
-    void setControlHeight(int height);
+    // The control's height for a drag that asks for requested, where the parent's client area
+    // is available pixels high: 0 at or below minSize, else at most what leaves minSize to the
+    // other side of the bar (barHeight high).
+    static int controlHeight(int requested, int minSize, int available, int barHeight);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -28,6 +28,7 @@ protected:
 
 private:
     QWidget *m_control = nullptr;
+    int m_minSize = 0;
     int m_pressY = 0;
     int m_startHeight = 0;
     bool m_dragging = false;

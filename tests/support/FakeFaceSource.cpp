@@ -36,3 +36,13 @@ QStringList FakeFaceSource::filesForFullName(const QString &fullName, bool trueT
     }
     return files;
 }
+
+QHash<QString, FontFile> FakeFaceSource::regularFonts() const
+{
+    QHash<QString, FontFile> files;
+    for (const FaceReport &report : m_reports) {
+        if (!files.contains(report.faceName))
+            files.insert(report.faceName, FontFile{report.file, report.index});
+    }
+    return files;
+}

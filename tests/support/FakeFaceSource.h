@@ -15,6 +15,7 @@ public:
     QStringList faceNames() const override;
     QList<FaceReport> reportsForFace(const QString &faceName) const override;
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
+    QHash<QString, FontFile> regularFonts() const override;
     QString substituteFamily(const QString &faceName) const override { return faceName; }
 
 private:

@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +23,11 @@ protected:
     {
         Application::instance()->restore();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The sample pane and its splitter show in the standard drawing mode.
+        window.findChild<QRadioButton *>(QStringLiteral("robStandard"))->setChecked(true);
+        auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pgcSelector"));
+        pages->setCurrentIndex(2);
+        pages->setCurrentIndex(0);
     }
     void pointAt(const char *name)
     {

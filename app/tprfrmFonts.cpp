@@ -1,0 +1,200 @@
+// The Fonts page: the font list in its two drawing modes, and the sample pane.
+
+#include "app/tprfrm.h"
+
+#include "fonts/FaceRenderer.h"
+#include "platform/ColorButton.h"
+#include "platform/FaceSource.h"
+#include "platform/FontSize.h"
+#include "platform/IntegerText.h"
+#include "platform/OwnerDrawListBox.h"
+#include "platform/Panel.h"
+#include "platform/Splitter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+// The preset sample texts, by the Tag of their menu items.
+const QString SampleTexts[] = {
+    QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+    QStringLiteral("1234567890"),
+    QStringLiteral(";,:.*!") + u'"' + QStringLiteral("#\u00A4%&/()=+?|ABCXYZabcxyz123"),
+};
+
+constexpr int kSelectorSizeFallback = 14;
+constexpr int kSampleSizeFallback = 24;
+
+} // namespace
+
+int TfrmMain::pointsToPixels(int points) const
+{
+    return FontSize::pixels(points, screen()->logicalDotsPerInch(), QFontInfo(font()).pixelSize());
+}
+
+// The selector size is read afresh at every use.
+int TfrmMain::selectorPixelSize() const
+{
+    return pointsToPixels(integerOrDefault(cmbSelectorSize->currentText(), kSelectorSizeFallback));
+}
+
+FaceRenderer &TfrmMain::faceRenderer()
+{
+    if (!FRenderer)
+        FRenderer = std::make_unique<FaceRenderer>(FFaces.regularFonts());
+    return *FRenderer;
+}
+
+void TfrmMain::enterFontsPage()
+{
+    // The rows are measured again after a change of the selector size; otherwise names of the
+    // new size would be drawn in rows of the old heights, over their neighbours.
+    if (SelectorSizeChanged) {
+        ltbFonts->recreate();
+        SelectorSizeChanged = false;
+    }
+    if (robStandard->isChecked()) {
+        if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable) {
+            ltbFonts->setListStyle(OwnerDrawListBox::Style::Standard);
+            splSelector->show();
+            pnlSample->show();
+        }
+        applySampleSettings();
+    } else if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard) {
+        pnlSample->hide();
+        splSelector->hide();
+        ltbFonts->setListStyle(OwnerDrawListBox::Style::OwnerDrawVariable);
+    }
+}
+
+void TfrmMain::ltbFontsMeasureItem(int index, int &height)
+{
+    height = faceRenderer().textHeight(ltbFonts->item(index)->text(), selectorPixelSize()) + 4;
+}
+
+void TfrmMain::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect)
+{
+    canvas.fillRect(rect, canvas.brush());
+    const QString face = ltbFonts->item(index)->text();
+    faceRenderer().drawText(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), face);
+    // A line in the button-face colour on the row's bottom pixel row separates it from the next.
+    canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().button());
+}
+
+void TfrmMain::ltbFontsMouseMove(QMouseEvent *event)
+{
+    QFont bold = stbMainPanel->font();
+    bold.setBold(true);
+    stbMainPanel->setFont(bold);
+    const QPoint at = event->position().toPoint();
+    const QListWidgetItem *item = ltbFonts->viewport()->rect().contains(at) ? ltbFonts->itemAt(at) : nullptr;
+    stbMainPanel->setText(item ? item->text() : QString());
+}
+
+void TfrmMain::cmbSelectorSizeChange()
+{
+    SelectorSizeChanged = true;
+}
+
+void TfrmMain::ltbFontsClick()
+{
+    if (const QListWidgetItem *item = ltbFonts->currentItem()) {
+        QFont sample = memSample->font();
+        sample.setFamily(item->text());
+        memSample->setFont(sample);
+    }
+}
+
+void TfrmMain::setSampleText(const QString &text)
+{
+    // Only a different text is a change of the sample.
+    if (text != memSample->toPlainText())
+        memSample->setPlainText(text);
+}
+
+void TfrmMain::pitChangeTextClick(QAction *sender)
+{
+    {
+        const QSignalBlocker quietly(memSample);
+        memSample->clear();
+    }
+    setSampleText(SampleTexts[sender->data().toInt()]);
+    sender->setChecked(true);
+}
+
+void TfrmMain::memSampleChange()
+{
+    pitCustom->setChecked(true);
+}
+
+void TfrmMain::setSampleStyle(QToolButton *button, void (QFont::*set)(bool))
+{
+    QFont sample = memSample->font();
+    (sample.*set)(button->isChecked());
+    memSample->setFont(sample);
+}
+
+void TfrmMain::tbbBoldClick()
+{
+    setSampleStyle(tbbBold, &QFont::setBold);
+}
+
+void TfrmMain::tbbItalicClick()
+{
+    setSampleStyle(tbbItalic, &QFont::setItalic);
+}
+
+void TfrmMain::tbbUnderlineClick()
+{
+    setSampleStyle(tbbUnderline, &QFont::setUnderline);
+}
+
+void TfrmMain::ckbSampleHorizScrollClick()
+{
+    memSample->setHorizontalScrollBarPolicy(ckbSampleHorizScroll->isChecked() ? Qt::ScrollBarAlwaysOn
+                                                                               : Qt::ScrollBarAlwaysOff);
+}
+
+void TfrmMain::pnlStylesResize()
+{
+    tbbChangeText->resize(pnlStyles->width() - tbbChangeText->x(), tbbChangeText->height());
+}
+
+void TfrmMain::applySampleSettings()
+{
+    QPalette colours = memSample->palette();
+    colours.setColor(QPalette::Text, ColorButton::toQColor(colbtnSampletext->color()));
+    memSample->setPalette(colours);
+
+    const std::optional<qint32> size = integerFromText(cmbSampleSize->currentText());
+    if (!size)
+        cmbSampleSize->setEditText(QString::number(kSampleSizeFallback));
+    QFont sample = memSample->font();
+    sample.setPixelSize(pointsToPixels(size.value_or(kSampleSizeFallback)));
+    memSample->setFont(sample);
+
+    tbbBoldClick();
+    tbbItalicClick();
+    tbbUnderlineClick();
+
+    // The first checked preset is picked again; with Custom Text checked, the text stays.
+    const QList<QAction *> items = pomText->actions();
+    for (qsizetype i = 0; i < qMin<qsizetype>(6, items.size()); ++i) {
+        if (items[i]->isChecked()) {
+            pitChangeTextClick(items[i]);
+            break;
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#include "fonts/FaceRenderer.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+
+namespace {
+
+// A raw font holds its whole file in memory; the fonts of the rows on screen fit easily.
+constexpr int kCachedKilobytes = 64 * 1024;
+
+QFont familyFont(const QString &face, int pixelSize)
+{
+    QFont font(face);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+FaceRenderer::FaceRenderer(QHash<QString, FontFile> files) : m_files(std::move(files)), m_fonts(kCachedKilobytes) {}
+
+QRawFont FaceRenderer::rawFont(const QString &face, int pixelSize)
+{
+    const Key key{face, pixelSize};
+    if (QRawFont *cached = m_fonts.object(key))
+        return *cached;
+    const auto file = m_files.constFind(face);
+    if (file == m_files.constEnd() || file->index != 0)
+        return {}; // QRawFont opens the first face of a file only
+    auto *font = new QRawFont(file->path, pixelSize);
+    const QRawFont result = *font;
+    m_fonts.insert(key, font, qMax<qint64>(1, QFileInfo(file->path).size() / 1024));
+    return result;
+}
+
+int FaceRenderer::textHeight(const QString &face, int pixelSize)
+{
+    const Key key{face, pixelSize};
+    const auto known = m_heights.constFind(key);
+    if (known != m_heights.constEnd())
+        return *known;
+    const QRawFont raw = rawFont(face, pixelSize);
+    const int height = raw.isValid() ? qRound(raw.ascent() + raw.descent())
+                                     : QFontMetrics(familyFont(face, pixelSize)).height();
+    m_heights.insert(key, height);
+    return height;
+}
+
+void FaceRenderer::drawText(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &text)
+{
+    const QRawFont raw = rawFont(face, pixelSize);
+    if (!raw.isValid()) {
+        const QFont font = familyFont(face, pixelSize);
+        const QFontMetrics metrics(font);
+        painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), painter.brush());
+        painter.setFont(font);
+        painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
+        return;
+    }
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF pen;
+    for (const QPointF &advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    painter.fillRect(QRectF(topLeft, QSizeF(pen.x(), textHeight(face, pixelSize))), painter.brush());
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(topLeft) + QPointF(0, raw.ascent()), run);
+}

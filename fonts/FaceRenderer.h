@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/FaceSource.h"
+
+#include <QCache>
+#include <QHash>
+#include <QRawFont>
+
+class QPainter;
+
+// Measures and draws text in the face it names, straight from the face's font file. Qt's own way
+// to a font by family name matches it against the whole collection for every new face, which
+// costs seconds for a list of thousands of faces; a font file is opened in a fraction of a
+// millisecond. Faces without a known file go the family-name way.
+class FaceRenderer
+{
+public:
+    explicit FaceRenderer(QHash<QString, FontFile> files = {});
+
+    // The height of text in face at pixelSize, as QFontMetrics::height() gives it.
+    int textHeight(const QString &face, int pixelSize);
+    // Draws text in face at pixelSize with its top-left corner at topLeft, on an opaque
+    // background of the painter's brush.
+    void drawText(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &text);
+
+private:
+    struct Key {
+        QString face;
+        int pixelSize;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.face, key.pixelSize); }
+
+    // The face's font at pixelSize, or an invalid raw font when the face has no usable file.
+    QRawFont rawFont(const QString &face, int pixelSize);
+
+    QHash<QString, FontFile> m_files;
+    QCache<Key, QRawFont> m_fonts; // the faces drawn lately, by the kilobytes of their files
+    QHash<Key, int> m_heights;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// Font sizes in points as the program applies them: the character height in pixels is the size
+// times the screen's logical pixels per inch divided by 72, to the nearest pixel.
+namespace FontSize {
+
+// The largest character height that is drawn; larger sizes are drawn at it, so that a mistyped
+// size cannot make the program render glyphs of a hundred thousand pixels.
+constexpr int kMaxPixels = 1000;
+
+// The pixel height for a size in points. Sizes reach here without a range test: 0 stands for
+// the default size defaultPixels, and a negative size is taken by its magnitude, as the font
+// layers of other platforms do with a negative height.
+int pixels(int points, double logicalDpi, int defaultPixels);
+
+} // namespace FontSize

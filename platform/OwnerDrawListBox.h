@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <functional>
+
+// A list box in one of two styles: standard (the list draws its items in its own font, all rows
+// alike) or owner-drawn with variable row heights (a measure handler gives each row its height
+// and a draw handler paints it). A change of style, or recreate(), makes the list measure every
+// row again, the rows that show first at once and the rest in batches without blocking.
+class OwnerDrawListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    enum class Style { Standard, OwnerDrawVariable };
+    // The measure handler replaces height, which comes preset to the standard row height.
+    using Measure = std::function<void(int index, int &height)>;
+    // The draw handler gets a painter whose brush is the row's background (the highlight colour
+    // for the selected row) and whose pen and font are the row's text colour and the list's font.
+    using Draw = std::function<void(QPainter &painter, int index, const QRect &rect)>;
+
+    explicit OwnerDrawListBox(QWidget *parent = nullptr);
+
+    void setHandlers(Measure measure, Draw draw);
+    Style listStyle() const { return m_style; }
+    void setListStyle(Style style);
+    // Discards the row heights; every row is measured again.
+    void recreate();
+    // The standard row height, the start value of every measurement.
+    int standardItemHeight() const;
+
+private:
+    class Delegate;
+
+    Style m_style = Style::Standard;
+    Measure m_measure;
+    Draw m_draw;
+    QAbstractItemDelegate *m_standardDelegate;
+    Delegate *m_ownerDelegate;
+};
