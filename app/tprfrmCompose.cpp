@@ -213,6 +213,7 @@ void TfrmMain::createFontsPage()
     pnlListBox->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
     pnlListBox->setCaption(QStringLiteral("Generating fontlist..."));
     auto *listLayout = new QVBoxLayout(pnlListBox);
+    listLayout->setContentsMargins(0, 0, 0, 0); // the panel's bevel and border make the margin
     ltbFonts = make<OwnerDrawListBox>(pnlListBox, "ltbFonts");
     ltbFonts->setFrameShape(QFrame::NoFrame);
     ltbFonts->setAccessibleName(QStringLiteral("Fonts"));
@@ -235,6 +236,7 @@ void TfrmMain::createFontsPage()
     page->addWidget(pnlSample);
 
     auto *sampleLayout = new QVBoxLayout(pnlSample);
+    sampleLayout->setContentsMargins(0, 0, 0, 0);
     sampleLayout->setSpacing(0);
     memSample = make<QPlainTextEdit>(pnlSample, "memSample");
     memSample->setFrameShape(QFrame::NoFrame);

@@ -173,6 +173,7 @@ TEST_F(MainWindow, HasTheDesignedControlTree)
     EXPECT_EQ(control("splSelector")->statusTip(), QStringLiteral("Drag to resize height of sample window."));
     EXPECT_EQ(window->statusTip(), QStringLiteral("For Help, press F1"));
     EXPECT_EQ(control("pnlSample")->height(), 85);
+    EXPECT_EQ(control("ltbFonts")->pos(), QPoint(5, 5)) << "inside the panel's border and bevel";
 }
 
 TEST_F(MainWindow, EveryControlTellsScreenReadersWhatItIs)

@@ -1,0 +1,34 @@
+#include "platform/FontSize.h"
+#include "platform/Splitter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FontSize, TurnsPointsIntoPixelsAtTheLogicalDpi)
+{
+    const struct {
+        int points;
+        double dpi;
+        int pixels;
+    } cases[] = {
+        {14, 96, 19}, {24, 96, 32}, {8, 96, 11}, {18, 96, 24}, {48, 96, 64},
+        {14, 120, 23}, {1, 96, 1},  {0, 96, 13}, {-8, 96, 11}, {-2147483647 - 1, 96, FontSize::kMaxPixels},
+        {100000, 96, FontSize::kMaxPixels},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FontSize::pixels(c.points, c.dpi, 13), c.pixels) << c.points << " pt at " << c.dpi << " dpi";
+}
+
+TEST(Splitter, KeepsThePaneWithinItsLimitsAndSnapsItShut)
+{
+    // A page 300 pixels high, a 3-pixel bar, the minimum size 70: the pane may be 71 .. 227 high.
+    const struct {
+        int requested;
+        int height;
+    } cases[] = {{85, 85}, {71, 71}, {70, 0}, {10, 0}, {-50, 0}, {227, 227}, {228, 227}, {1000, 227}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Splitter::controlHeight(c.requested, 70, 300, 3), c.height) << c.requested;
+}
+
+} // namespace

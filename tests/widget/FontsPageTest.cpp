@@ -1,0 +1,326 @@
+#include "app/tprfrm.h"
+#include "platform/Application.h"
+#include "platform/ColorButton.h"
+#include "platform/ColorPalette.h"
+#include "platform/FontconfigFaceSource.h"
+#include "platform/OwnerDrawListBox.h"
+#include "platform/RegistryStore.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FontsPage : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Application::instance()->restore();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <typename T = QWidget>
+    T *control(const char *name)
+    {
+        T *found = window.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    QAction *item(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
+    OwnerDrawListBox *list() { return control<OwnerDrawListBox>("ltbFonts"); }
+    QPlainTextEdit *sample() { return control<QPlainTextEdit>("memSample"); }
+    QTabWidget *pages() { return control<QTabWidget>("pgcSelector"); }
+    void enter(const char *page) { pages()->setCurrentWidget(control(page)); }
+    // Leaves the Fonts page for the Options page and comes back, as the user turns the pages.
+    void reenterFontsPage()
+    {
+        enter("tbsOptions");
+        enter("tbsSelector");
+    }
+    void useStandardFont()
+    {
+        control<QRadioButton>("robStandard")->setChecked(true);
+        reenterFontsPage();
+    }
+    int pixels(int points) { return qRound(points * window.screen()->logicalDotsPerInch() / 72.0); }
+    QRect rowRect(int row) { return list()->visualItemRect(list()->item(row)); }
+    QImage grabList()
+    {
+        QCoreApplication::processEvents();
+        return list()->viewport()->grab().toImage();
+    }
+
+    TempStore file;
+    RegistryStore store{file.path()};
+    FontconfigFaceSource faces;
+    TfrmMain window{store, faces};
+};
+
+TEST_F(FontsPage, TheModeChangesOnlyWhenTheFontsPageIsEntered)
+{
+    EXPECT_EQ(list()->listStyle(), OwnerDrawListBox::Style::OwnerDrawVariable) << "the font itself, by default";
+    EXPECT_FALSE(control("pnlSample")->isVisible());
+    EXPECT_FALSE(control("splSelector")->isVisible());
+    control<QRadioButton>("robStandard")->setChecked(true);
+    EXPECT_EQ(list()->listStyle(), OwnerDrawListBox::Style::OwnerDrawVariable) << "choosing alone changes nothing";
+    enter("tbsOptions");
+    EXPECT_EQ(list()->listStyle(), OwnerDrawListBox::Style::OwnerDrawVariable);
+    enter("tbsSelector");
+    EXPECT_EQ(list()->listStyle(), OwnerDrawListBox::Style::Standard);
+    EXPECT_TRUE(control("pnlSample")->isVisible());
+    EXPECT_TRUE(control("splSelector")->isVisible());
+    control<QRadioButton>("robCustom")->setChecked(true);
+    reenterFontsPage();
+    EXPECT_EQ(list()->listStyle(), OwnerDrawListBox::Style::OwnerDrawVariable);
+    EXPECT_FALSE(control("pnlSample")->isVisible());
+}
+
+TEST_F(FontsPage, RowsAreMeasuredInTheirOwnFaceAtTheSelectorSize)
+{
+    const int size = pixels(14);
+    QCoreApplication::processEvents();
+    for (int row = 0; row < list()->count(); ++row) {
+        const QString face = list()->item(row)->text();
+        QFont font(face);
+        font.setPixelSize(size);
+        EXPECT_EQ(rowRect(row).height(), QFontMetrics(font).height() + 4) << qPrintable(face);
+    }
+    const int bitmap = list()->row(list()->findItems(QStringLiteral("Tpr Bitmap"), Qt::MatchExactly).first());
+    const int sans = list()->row(list()->findItems(QStringLiteral("Tpr Sans"), Qt::MatchExactly).first());
+    EXPECT_NE(rowRect(bitmap).height(), rowRect(sans).height()) << "rows of different faces differ";
+}
+
+TEST_F(FontsPage, ANewSelectorSizeIsMeasuredOnTheNextPageEntry)
+{
+    QCoreApplication::processEvents();
+    const int before = rowRect(0).height();
+    enter("tbsOptions");
+    control<QComboBox>("cmbSelectorSize")->setEditText(QStringLiteral("36"));
+    enter("tbsSelector");
+    QCoreApplication::processEvents();
+    EXPECT_GT(rowRect(0).height(), before + 20) << "rows fit names of the new size at once";
+    control<QComboBox>("cmbSelectorSize")->setEditText(QStringLiteral("abc"));
+    enter("tbsOptions");
+    EXPECT_EQ(control<QComboBox>("cmbSelectorSize")->currentText(), QStringLiteral("14"));
+    enter("tbsSelector");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowRect(0).height(), before);
+}
+
+TEST_F(FontsPage, SizesOfZeroAndBelowStillDrawTheList)
+{
+    for (const char *size : {"0", "-8", "-2147483648", "99999999"}) {
+        enter("tbsOptions");
+        control<QComboBox>("cmbSelectorSize")->setEditText(QString::fromLatin1(size));
+        enter("tbsSelector");
+        const QImage image = grabList();
+        EXPECT_FALSE(image.isNull()) << size;
+        EXPECT_GT(rowRect(0).height(), 4) << size;
+    }
+}
+
+TEST_F(FontsPage, PaintsTheSelectedRowInHighlightColoursWithAButtonFaceLine)
+{
+    list()->setCurrentRow(1);
+    const QImage image = grabList();
+    const QRect selected = rowRect(1);
+    const QRect other = rowRect(2);
+    const int right = selected.right() - 2; // beyond the end of the name
+    EXPECT_EQ(image.pixelColor(right, selected.center().y()), window.palette().highlight().color());
+    EXPECT_EQ(image.pixelColor(right, other.center().y()), list()->palette().base().color());
+    EXPECT_EQ(image.pixelColor(right, selected.bottom()), window.palette().button().color());
+    EXPECT_EQ(image.pixelColor(selected.left() + 1, other.bottom()), window.palette().button().color());
+    // The name starts two pixels in: the first two columns and rows hold no text.
+    for (int x = selected.left(); x < selected.left() + 2; ++x)
+        EXPECT_EQ(image.pixelColor(x, selected.center().y()), window.palette().highlight().color());
+}
+
+TEST_F(FontsPage, HoveringShowsTheNameInBoldAndNothingBelowTheLastRow)
+{
+    auto *panel = control<QLabel>("stbMainPanel");
+    QTest::mouseMove(list()->viewport(), rowRect(2).center());
+    EXPECT_EQ(panel->text(), list()->item(2)->text());
+    EXPECT_TRUE(panel->font().bold());
+    const QPoint below(10, rowRect(list()->count() - 1).bottom() + 5);
+    ASSERT_LT(below.y(), list()->viewport()->height()) << "the list has room below its last row";
+    QTest::mouseMove(list()->viewport(), below);
+    EXPECT_TRUE(panel->text().isEmpty());
+    EXPECT_TRUE(panel->font().bold());
+    QMouseEvent outside(QEvent::MouseMove, QPointF(-20, 10), list()->viewport()->mapToGlobal(QPointF(-20, 10)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QTest::mouseMove(list()->viewport(), rowRect(1).center());
+    QCoreApplication::sendEvent(list()->viewport(), &outside);
+    EXPECT_TRUE(panel->text().isEmpty()) << "a move outside the list while a button is held";
+}
+
+TEST_F(FontsPage, TheSampleTakesTheFaceOnlyWhenTheUserSelects)
+{
+    useStandardFont();
+    EXPECT_EQ(sample()->font().family(), faces.substituteFamily(QStringLiteral("Arial")));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(sample()->font().family(), list()->currentItem()->text());
+}
+
+TEST_F(FontsPage, PresetsAndCustomText)
+{
+    useStandardFont();
+    EXPECT_EQ(sample()->toPlainText(), QStringLiteral(";,:.*!\"#\u00A4%&/()=+?|ABCXYZabcxyz123"))
+        << "Mixed Characters, checked at creation, is applied on entry";
+    EXPECT_EQ(sample()->toPlainText().size(), 33);
+    item("pitNumbers")->trigger();
+    EXPECT_EQ(sample()->toPlainText(), QStringLiteral("1234567890"));
+    EXPECT_TRUE(item("pitNumbers")->isChecked());
+    EXPECT_FALSE(item("pitCustom")->isChecked());
+    sample()->setFocus();
+    QTest::keyClick(sample(), Qt::Key_End);
+    QTest::keyClick(sample(), Qt::Key_X);
+    EXPECT_TRUE(item("pitCustom")->isChecked());
+    EXPECT_FALSE(item("pitNumbers")->isChecked());
+    reenterFontsPage();
+    EXPECT_EQ(sample()->toPlainText(), QStringLiteral("1234567890x")) << "custom text stays";
+    item("pitNumbers")->trigger();
+    EXPECT_EQ(sample()->toPlainText(), QStringLiteral("1234567890"));
+    EXPECT_TRUE(item("pitNumbers")->isChecked());
+    item("pitAlphaAll")->trigger();
+    EXPECT_EQ(sample()->toPlainText().size(), 52);
+    sample()->setPlainText(QStringLiteral("mine"));
+    item("pitAlphaAll")->setChecked(true); // a stored preset checked without a click
+    reenterFontsPage();
+    EXPECT_EQ(sample()->toPlainText().size(), 52) << "a checked preset is picked again on entry";
+    EXPECT_FALSE(item("pitCustom")->isEnabled());
+}
+
+TEST_F(FontsPage, StyleButtonsToggleTheSampleStyle)
+{
+    useStandardFont();
+    QTest::mouseClick(control("tbbBold"), Qt::LeftButton);
+    EXPECT_TRUE(sample()->font().bold());
+    QTest::mouseClick(control("tbbItalic"), Qt::LeftButton);
+    EXPECT_TRUE(sample()->font().bold() && sample()->font().italic());
+    QTest::mouseClick(control("tbbBold"), Qt::LeftButton);
+    EXPECT_FALSE(sample()->font().bold());
+    EXPECT_TRUE(sample()->font().italic());
+    QTest::mouseClick(control("tbbUnderline"), Qt::LeftButton);
+    EXPECT_TRUE(sample()->font().underline());
+}
+
+TEST_F(FontsPage, SampleSizeFallsBackTo24AndRepairsTheField)
+{
+    useStandardFont();
+    EXPECT_EQ(sample()->font().pixelSize(), pixels(24));
+    auto *size = control<QComboBox>("cmbSampleSize");
+    size->setEditText(QStringLiteral("abc"));
+    reenterFontsPage();
+    EXPECT_EQ(size->currentText(), QStringLiteral("24"));
+    EXPECT_EQ(sample()->font().pixelSize(), pixels(24));
+    size->setEditText(QStringLiteral("48"));
+    enter("tbsOptions");
+    enter("tbsSelector");
+    EXPECT_EQ(sample()->font().pixelSize(), pixels(48));
+}
+
+TEST_F(FontsPage, TheColourIsAppliedOnlyOnPageEntry)
+{
+    useStandardFont();
+    enter("tbsOptions");
+    auto *colour = control<ColorButton>("colbtnSampletext");
+    colour->setColor(0x0000FF); // red, with red in the lowest byte
+    EXPECT_EQ(sample()->palette().color(QPalette::Text), QColor(Qt::black));
+    enter("tbsSelector");
+    EXPECT_EQ(sample()->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+TEST_F(FontsPage, TheScrollBarOptionTakesEffectAtOnce)
+{
+    useStandardFont();
+    control<QCheckBox>("ckbSampleHorizScroll")->setChecked(false);
+    EXPECT_EQ(sample()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    control<QCheckBox>("ckbSampleHorizScroll")->setChecked(true);
+    EXPECT_EQ(sample()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(FontsPage, TheSplitterResizesThePaneWithinItsLimits)
+{
+    useStandardFont();
+    QWidget *bar = control("splSelector");
+    QWidget *pane = control("pnlSample");
+    const int page = control("tbsSelector")->height();
+    const auto drag = [&](int dy) {
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(10, 1));
+        QTest::mouseMove(bar, QPoint(10, 1 + dy));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10, 1 + dy));
+        QCoreApplication::processEvents();
+    };
+    ASSERT_EQ(pane->height(), 85);
+    drag(-40);
+    EXPECT_EQ(pane->height(), 125) << "the pane follows the pointer";
+    drag(-1000);
+    EXPECT_EQ(pane->height(), page - 73) << "the list side keeps 70 pixels";
+    drag(page - 73 - 71);
+    EXPECT_EQ(pane->height(), 71);
+    drag(1);
+    EXPECT_EQ(pane->height(), 0) << "at 70 pixels the pane snaps shut";
+    drag(-70);
+    EXPECT_EQ(pane->height(), 0) << "70 pixels up are not enough to open it";
+    drag(-90);
+    EXPECT_EQ(pane->height(), 90);
+    pane->layout()->activate();
+    EXPECT_EQ(sample()->height() + control("pnlStyles")->height() + 10, 90) << "the sample fills the pane";
+}
+
+TEST_F(FontsPage, TheChangeTextButtonReachesTheRightEdgeAndDropsThePresets)
+{
+    useStandardFont();
+    QWidget *row = control("pnlStyles");
+    auto *button = control<QToolButton>("tbbChangeText");
+    EXPECT_EQ(button->geometry().right(), row->width() - 1);
+    window.resize(window.width() + 60, window.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button->geometry().right(), row->width() - 1);
+    EXPECT_EQ(control("tbbBold")->width(), 14);
+    QPoint menuAt;
+    QTimer::singleShot(0, [&] {
+        auto *menu = control<QMenu>("pomText");
+        menuAt = menu->pos();
+        menu->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(menuAt, button->mapToGlobal(QPoint(0, button->height())));
+}
+
+TEST_F(FontsPage, TheColourButtonOffersTheDesignedPalette)
+{
+    auto *colour = control<ColorButton>("colbtnSampletext");
+    EXPECT_EQ(colour->color(), 0);
+    ColorPalette *palette = colour->palettePopup();
+    EXPECT_EQ(ColorButton::toQColor(palette->otherColor()), window.palette().button().color());
+    EXPECT_EQ(QColorDialog::customColor(0), QColor(Qt::white));
+    EXPECT_EQ(QColorDialog::customColor(15), QColor(Qt::white));
+    QTest::mouseClick(colour, Qt::LeftButton);
+    ASSERT_TRUE(palette->isVisible());
+    const QList<QToolButton *> swatches = palette->findChildren<QToolButton *>();
+    ASSERT_EQ(swatches.size(), 21);
+    QTest::mouseClick(swatches[6], Qt::LeftButton); // column 2, row 2: #7F0000
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_EQ(colour->color(), 0x00007F);
+}
+
+} // namespace
