@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -234,6 +236,24 @@ void TfrmMain::pgcSelectorChange()
     pnlWindowResize();
 }
 
+void TfrmMain::pnlWindowResize()
+{
+    QWidget *page = pgcSelector->currentWidget();
+    if (page == tbsOptions) {
+        grbSelector->setFixedWidth(tbsOptions->width() - 16);
+        cmbSelectorSize->move(grbSelector->width() - cmbSelectorSize->width() - 12, cmbSelectorSize->y());
+        grbSample->setFixedWidth(grbSelector->width());
+        colbtnSampletext->move(grbSample->width() - colbtnSampletext->width() - 12, colbtnSampletext->y());
+        cmbSampleSize->move(colbtnSampletext->x(), cmbSampleSize->y());
+        grbOther->setFixedWidth(grbSelector->width());
+    } else if (page == tbsAbout) {
+        bvlAbout1->setFixedWidth(tbsAbout->width() - 2 * bvlAbout1->x());
+        for (QWidget *w : {static_cast<QWidget *>(bvlAbout2), static_cast<QWidget *>(bvlAbout3)})
+            w->setFixedWidth(bvlAbout1->width());
+        tbbOpenHelp->setFixedWidth(bvlAbout1->width());
+    }
+}
+
 void TfrmMain::enterOptionsPage()
 {
     handleSampleControls();
@@ -277,7 +297,6 @@ void TfrmMain::pitExitAppClick()
 }
 
 // Handlers whose behaviour the pages bring with them.
-void TfrmMain::pnlWindowResize() {}
 void TfrmMain::ltbFontsDblClick() {}
 void TfrmMain::cmbScriptsChange() {}
 void TfrmMain::scbCharChange() {}

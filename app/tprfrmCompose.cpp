@@ -102,10 +102,19 @@ QComboBox *sizeBox(QWidget *parent, const char *name, const QString &text, const
     return c;
 }
 
+// Check boxes and radio buttons are at least as wide as their captions need.
+template <typename Button>
+Button *optionButton(QWidget *parent, const char *name, const QString &caption, QRect place)
+{
+    auto *b = make<Button>(parent, name, place);
+    b->setText(caption);
+    b->resize(qMax(place.width(), b->sizeHint().width()), place.height());
+    return b;
+}
+
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QString &hint, int y)
 {
-    auto *c = make<QCheckBox>(parent, name, QRect(12, y, 138, 17));
-    c->setText(caption);
+    auto *c = optionButton<QCheckBox>(parent, name, caption, QRect(12, y, 138, 17));
     c->setChecked(true);
     setHint(c, hint);
     return c;
@@ -332,10 +341,10 @@ void TfrmMain::createOptionsPage()
 
     grbSelector = make<QGroupBox>(content, "grbSelector", QRect(8, 8, 161, 103));
     grbSelector->setTitle(QStringLiteral(" Draw &Selector using "));
-    robStandard = make<QRadioButton>(grbSelector, "robStandard", QRect(12, 21, 138, 17));
-    robStandard->setText(QStringLiteral("a standard readable font"));
-    robCustom = make<QRadioButton>(grbSelector, "robCustom", QRect(12, 45, 138, 17));
-    robCustom->setText(QStringLiteral("the font itself"));
+    robStandard = optionButton<QRadioButton>(grbSelector, "robStandard", QStringLiteral("a standard readable font"),
+                                             QRect(12, 21, 138, 17));
+    robCustom = optionButton<QRadioButton>(grbSelector, "robCustom", QStringLiteral("the font itself"),
+                                           QRect(12, 45, 138, 17));
     robCustom->setChecked(true);
     lblSelectorSizeCaption = label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"),
                                    QRect(12, 73, 44, 13));

@@ -124,7 +124,9 @@ class Typorama:
     def click(self, x, y, button=1, repeat=1):
         """Clicks at (x, y) in window coordinates."""
         left, top, _, _ = self.geometry()
-        self.desktop.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y),
+        # No --sync: it waits for a pointer motion, and there is none when the pointer already
+        # stands there.
+        self.desktop.run(["xdotool", "mousemove", str(left + x), str(top + y), "sleep", "0.1",
                           "click", "--repeat", str(repeat), "--delay", "80", str(button)])
 
     def drag(self, start, end, steps=5):
@@ -139,6 +141,26 @@ class Typorama:
             time.sleep(0.02)
         self.desktop.run(["xdotool", "mouseup", "1"])
         time.sleep(0.5)
+
+    def key(self, *keys):
+        self.desktop.run(["xdotool", "key", "--window", self.window, *keys])
+        time.sleep(0.3)
+
+    def popup(self):
+        """Left, top, width and height of the program's open pop-up menu."""
+        def find():
+            for window in self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                           check=False).split():
+                if window != self.window:
+                    return window
+            return None
+        window = wait_until(find, what="a pop-up menu")
+        info = self.desktop.run(["xwininfo", "-id", window])
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"))
+
+    def clipboard(self):
+        return self.desktop.run(["xclip", "-o", "-selection", "clipboard"])
 
     def click_close_button(self):
         _, _, width, _ = self.geometry()
