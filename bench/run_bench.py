@@ -35,6 +35,7 @@ def main(build):
         startups.append((ended - started) / 1e6)
     print(f"start-up to the end of the main window's creation: best {min(startups):.0f} ms, "
           f"median {statistics.median(startups):.0f} ms")
+    print(subprocess.run([bench, "list"], env=env, capture_output=True, text=True, check=True).stdout.strip())
 
 
 if __name__ == "__main__":

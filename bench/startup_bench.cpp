@@ -3,6 +3,9 @@
 //   startup_bench catalogue   prints the catalogue build's time (best and median of 20 runs)
 //   startup_bench startup     prints the wall-clock time (CLOCK_REALTIME, ns) at which the main
 //                             window's creation ended; the caller knows when it started us
+//   startup_bench list        opens the window on the font list drawn in its own faces and
+//                             prints the time to its first frame, the time to scroll through it
+//                             page by page, the longest page, and the peak memory
 
 #include "app/tprfrm.h"
 #include "fonts/FontCatalogue.h"
@@ -12,12 +15,16 @@
 #include "platform/RegistryStore.h"
 
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -53,11 +60,59 @@ int startup(int argc, char **argv)
     return 0;
 }
 
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Paints the list's visible rows as the screen would show them.
+void paintList(QListWidget *list)
+{
+    QCoreApplication::processEvents();
+    list->viewport()->grab();
+}
+
+int list(int argc, char **argv)
+{
+    Application app(argc, argv);
+    FontconfigFaceSource faces;
+    QTemporaryDir folder;
+    RegistryStore store(folder.path() + QStringLiteral("/user.reg"));
+    TfrmMain window(store, faces);
+    auto *fonts = window.findChild<QListWidget *>(QStringLiteral("ltbFonts"));
+    QElapsedTimer timer;
+    timer.start();
+    Application::instance()->restore(); // the first show enters the Fonts page
+    paintList(fonts);
+    const double firstFrame = msSince(timer);
+
+    timer.restart();
+    double longest = 0;
+    int pages = 0;
+    QScrollBar *bar = fonts->verticalScrollBar();
+    while (!fonts->visualItemRect(fonts->item(fonts->count() - 1)).intersects(fonts->viewport()->rect())) {
+        QElapsedTimer page;
+        page.start();
+        bar->setValue(bar->value() + bar->pageStep());
+        paintList(fonts);
+        longest = std::max(longest, msSince(page));
+        ++pages;
+    }
+    const double scroll = msSince(timer);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("list rows=%d first_frame_ms=%.0f scroll_ms=%.0f pages=%d longest_page_ms=%.1f peak_rss_mb=%.0f\n",
+                fonts->count(), firstFrame, scroll, pages, longest, double(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "catalogue") == 0)
         return catalogue();
+    if (argc > 1 && qstrcmp(argv[1], "list") == 0)
+        return list(argc, argv);
     return startup(argc, argv);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
-picture of each of its four pages, and one of the whole desktop.
+picture of each of its four pages, of the Fonts page in the standard mode, and of the whole
+desktop.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
@@ -11,9 +12,16 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import Desktop, Typorama  # noqa: E402
+from test_fonts_page import FONTS_TAB, STANDARD_FONT  # noqa: E402
 
 PAGES = ["fonts", "information", "options", "about"]
 MARGIN = 12
+
+
+def save(desktop, out_dir, name, crop):
+    path = os.path.join(out_dir, f"{name}.png")
+    desktop.screenshot(path, crop)
+    print("saved", path)
 
 
 def main(program, fixtures, out_dir):
@@ -30,11 +38,16 @@ def main(program, fixtures, out_dir):
         desktop.screenshot(os.path.join(out_dir, "desktop.png"))
         for index, page in enumerate(PAGES):
             if index:
-                desktop.run(["xdotool", "key", "--window", typorama.window, "ctrl+Tab"])
+                typorama.key("ctrl+Tab")
             time.sleep(0.7)
-            path = os.path.join(out_dir, f"{page}.png")
-            desktop.screenshot(path, crop)
-            print("saved", path)
+            save(desktop, out_dir, page, crop)
+        # The Fonts page once more in the standard mode, with the sample of the third family.
+        typorama.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")
+        typorama.click(*STANDARD_FONT)
+        typorama.click(*FONTS_TAB)
+        typorama.click(60, 64)
+        time.sleep(0.7)
+        save(desktop, out_dir, "fonts-standard", crop)
         typorama.click_close_button()
         typorama.wait_exit()
     finally:
