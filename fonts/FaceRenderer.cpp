@@ -7,8 +7,10 @@
 
 namespace {
 
-// A raw font holds its whole file in memory; the fonts of the rows on screen fit easily.
-constexpr int kCachedKilobytes = 64 * 1024;
+// A raw font holds its whole file and the glyphs drawn so far; the fonts of the rows on a screen
+// or two fit easily. Each counts at least kMinimumCost kilobytes.
+constexpr int kCachedKilobytes = 32 * 1024;
+constexpr qint64 kMinimumCost = 256;
 
 QFont familyFont(const QString &face, int pixelSize)
 {
@@ -31,7 +33,7 @@ QRawFont FaceRenderer::rawFont(const QString &face, int pixelSize)
         return {}; // QRawFont opens the first face of a file only
     auto *font = new QRawFont(file->path, pixelSize);
     const QRawFont result = *font;
-    m_fonts.insert(key, font, qMax<qint64>(1, QFileInfo(file->path).size() / 1024));
+    m_fonts.insert(key, font, qMax(kMinimumCost, QFileInfo(file->path).size() / 1024));
     return result;
 }
 
@@ -41,11 +43,17 @@ int FaceRenderer::textHeight(const QString &face, int pixelSize)
     const auto known = m_heights.constFind(key);
     if (known != m_heights.constEnd())
         return *known;
-    const QRawFont raw = rawFont(face, pixelSize);
-    const int height = raw.isValid() ? qRound(raw.ascent() + raw.descent())
-                                     : QFontMetrics(familyFont(face, pixelSize)).height();
-    m_heights.insert(key, height);
-    return height;
+    const auto file = m_files.constFind(face);
+    std::optional<int> height;
+    if (file != m_files.constEnd())
+        height = m_metrics.textHeight(*file, pixelSize);
+    if (!height) {
+        const QRawFont raw = rawFont(face, pixelSize);
+        height = raw.isValid() ? qRound(raw.ascent() + raw.descent())
+                               : QFontMetrics(familyFont(face, pixelSize)).height();
+    }
+    m_heights.insert(key, *height);
+    return *height;
 }
 
 void FaceRenderer::drawText(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FaceSource.h"
+#include "platform/FontFileMetrics.h"
 
 #include <QCache>
 #include <QHash>
@@ -10,8 +11,9 @@ class QPainter;
 
 // Measures and draws text in the face it names, straight from the face's font file. Qt's own way
 // to a font by family name matches it against the whole collection for every new face, which
-// costs seconds for a list of thousands of faces; a font file is opened in a fraction of a
-// millisecond. Faces without a known file go the family-name way.
+// costs seconds for a list of thousands of faces; a font file is opened in about a millisecond,
+// and its height metrics are read in a tenth of that. Faces without a usable file go the
+// family-name way.
 class FaceRenderer
 {
 public:
@@ -35,6 +37,7 @@ private:
     QRawFont rawFont(const QString &face, int pixelSize);
 
     QHash<QString, FontFile> m_files;
+    FontFileMetrics m_metrics;
     QCache<Key, QRawFont> m_fonts; // the faces drawn lately, by the kilobytes of their files
     QHash<Key, int> m_heights;
 };

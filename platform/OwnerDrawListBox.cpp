@@ -45,7 +45,7 @@ OwnerDrawListBox::OwnerDrawListBox(QWidget *parent)
 {
     setUniformItemSizes(true);
     setLayoutMode(QListView::Batched);
-    setBatchSize(50);
+    setBatchSize(25);
 }
 
 void OwnerDrawListBox::setHandlers(Measure measure, Draw draw)

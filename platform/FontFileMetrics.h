@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/FaceSource.h"
+
+#include <optional>
+
+typedef struct FT_LibraryRec_ *FT_Library;
+
+// Reads a font's height metrics from its file with FreeType, as Qt's font engine computes them,
+// in a fraction of the time that making a Qt font engine takes.
+class FontFileMetrics
+{
+public:
+    FontFileMetrics();
+    ~FontFileMetrics();
+    FontFileMetrics(const FontFileMetrics &) = delete;
+    FontFileMetrics &operator=(const FontFileMetrics &) = delete;
+
+    // The text height (ascent plus descent, rounded) of a scalable sfnt font at pixelSize, from
+    // its hhea and OS/2 tables; nothing for other fonts or a file that cannot be read.
+    std::optional<int> textHeight(const FontFile &file, int pixelSize) const;
+
+private:
+    FT_Library m_freetype = nullptr;
+};
