@@ -46,17 +46,26 @@ int catalogue()
     return 0;
 }
 
-int startup(int argc, char **argv)
-{
-    Application app(argc, argv);
+// The program as it starts: its application object and main window, on a private store.
+struct Program {
+    Program(int &argc, char **argv)
+        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces)
+    {
+    }
+    Application app;
     FontconfigFaceSource faces;
     QTemporaryDir folder;
-    RegistryStore store(folder.path() + QStringLiteral("/user.reg"));
-    TfrmMain window(store, faces);
+    RegistryStore store;
+    TfrmMain window;
+};
+
+int startup(int argc, char **argv)
+{
+    Program program(argc, argv);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::printf("formcreate_end_ns=%lld entries=%lld\n", static_cast<long long>(now.tv_sec) * 1000000000ll + now.tv_nsec,
-                static_cast<long long>(window.fontList().size()));
+                static_cast<long long>(program.window.fontList().size()));
     return 0;
 }
 
@@ -74,12 +83,8 @@ void paintList(QListWidget *list)
 
 int list(int argc, char **argv)
 {
-    Application app(argc, argv);
-    FontconfigFaceSource faces;
-    QTemporaryDir folder;
-    RegistryStore store(folder.path() + QStringLiteral("/user.reg"));
-    TfrmMain window(store, faces);
-    auto *fonts = window.findChild<QListWidget *>(QStringLiteral("ltbFonts"));
+    Program program(argc, argv);
+    auto *fonts = program.window.findChild<QListWidget *>(QStringLiteral("ltbFonts"));
     QElapsedTimer timer;
     timer.start();
     Application::instance()->restore(); // the first show enters the Fonts page
