@@ -14,7 +14,6 @@ public:
     static HelpFile load(const QString &path);
     static HelpFile parse(const QString &text);
 
-    bool isEmpty() const { return m_topics.isEmpty(); }
     // The text of topic context; empty when the file has no such topic.
     QString topic(int context) const { return m_topics.value(context); }
 

@@ -14,7 +14,6 @@ public:
     // The control below the bar whose height the bar changes.
     void setControl(QWidget *control) { m_control = control; }
     void setMinSize(int minSize) { m_minSize = minSize; }
-    int minSize() const { return m_minSize; }
 
     // The control's height for a drag that asks for requested, where the parent's client area
     // is available pixels high: 0 at or below minSize, else at most what leaves minSize to the

@@ -17,7 +17,6 @@ public:
 
     explicit UrlLabel(QWidget *parent = nullptr);
 
-    QString target() const { return m_target; }
     void setTarget(const QString &target) { m_target = target; }
     Look normalLook() const { return m_normal; }
     void setNormalLook(const Look &look);

@@ -3,6 +3,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/HelpFile.h"
 #include "platform/RegistryStore.h"
+#include "platform/UrlLabel.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -216,6 +217,12 @@ public slots:
 TEST_F(MainWindow, LinksOpenByMouseOrKeyboard)
 {
     start();
+    auto *homepage = control<UrlLabel>("urlHomepage");
+    EXPECT_EQ(homepage->normalLook().color, QColor(0, 0, 255));
+    EXPECT_FALSE(homepage->normalLook().font.underline());
+    EXPECT_EQ(homepage->highlightLook().color, QColor(255, 0, 0));
+    EXPECT_TRUE(homepage->highlightLook().font.underline());
+    EXPECT_EQ(homepage->highlightLook().font.family(), window->font().family());
     LinkCatcher links;
     QTest::mouseClick(control("urlHomepage"), Qt::RightButton);
     QTest::keyClick(control("urlEmail"), Qt::Key_Return);
