@@ -21,7 +21,6 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
