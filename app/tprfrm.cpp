@@ -229,17 +229,20 @@ void TfrmMain::pgcSelectorChange()
     QWidget *page = pgcSelector->currentWidget();
     if (page == tbsSelector)
         enterFontsPage();
+    else if (page == tbsInformation)
+        enterInformationPage();
     else if (page == tbsOptions)
         enterOptionsPage();
     else if (page == tbsAbout)
         enterAboutPage();
-    pnlWindowResize();
 }
 
 void TfrmMain::pnlWindowResize()
 {
     QWidget *page = pgcSelector->currentWidget();
-    if (page == tbsOptions) {
+    if (page == tbsInformation) {
+        layoutInformationPage();
+    } else if (page == tbsOptions) {
         grbSelector->setFixedWidth(tbsOptions->width() - 16);
         cmbSelectorSize->move(grbSelector->width() - cmbSelectorSize->width() - 12, cmbSelectorSize->y());
         grbSample->setFixedWidth(grbSelector->width());
@@ -266,6 +269,7 @@ void TfrmMain::enterOptionsPage()
         cmbSelectorSize->setEditText(QStringLiteral("14"));
     if (!integerFromText(cmbSampleSize->currentText()))
         cmbSampleSize->setEditText(QStringLiteral("24"));
+    pnlWindowResize();
 }
 
 void TfrmMain::enterAboutPage()
@@ -274,6 +278,7 @@ void TfrmMain::enterAboutPage()
     lblProgramName->adjustSize();
     lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
     lblReleaseDate->adjustSize();
+    pnlWindowResize();
 }
 
 void TfrmMain::handleSampleControls()
@@ -298,10 +303,6 @@ void TfrmMain::pitExitAppClick()
 
 // Handlers whose behaviour the pages bring with them.
 void TfrmMain::ltbFontsDblClick() {}
-void TfrmMain::cmbScriptsChange() {}
-void TfrmMain::scbCharChange() {}
-void TfrmMain::scbCharSizeChange() {}
-void TfrmMain::pnlCharResize() {}
 void TfrmMain::ckbTopMostClick() {}
 void TfrmMain::ckbStatusbarClick() {}
 void TfrmMain::ckbEnableAboutClick() {}

@@ -84,6 +84,7 @@ private:
 
     // Page entries.
     void enterFontsPage();
+    void enterInformationPage();
     void enterOptionsPage();
     void enterAboutPage();
 
@@ -96,6 +97,10 @@ private:
     void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));
     void ltbFontsMeasureItem(int index, int &height);
     void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect);
+
+    // The Information page (tprfrmInformation.cpp).
+    void stackInformationPage(const QString &face);
+    void layoutInformationPage();
 
     // Context help on F1 for the control that has the keyboard focus.
     void showContextHelp();
@@ -137,6 +142,8 @@ private:
     QStringList FFontList;
     QString FontsFolder;
     bool SelectorSizeChanged = false;
+    int FPanelCharSet = 1;          // the character panel font's character set
+    bool FPanelSymbolCmap = false;  // the panel's face has a symbol cmap
     bool FShown = false;
     QMetaObject::Connection FFirstRestore;
     std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face

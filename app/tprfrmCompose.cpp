@@ -525,7 +525,7 @@ void TfrmMain::bindHandlers()
     for (QAction *item : {pitAlphaLower, pitAlphaUpper, pitAlphaAll, pitNumbers, pitMixed})
         connect(item, &QAction::triggered, this, [this, item] { pitChangeTextClick(item); });
     connect(ckbSampleHorizScroll, &QCheckBox::toggled, this, &TfrmMain::ckbSampleHorizScrollClick);
-    connect(cmbScripts, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbScriptsChange);
+    connect(cmbScripts, &QComboBox::activated, this, &TfrmMain::cmbScriptsChange); // the user's choices only
     connect(scbChar, &QScrollBar::valueChanged, this, &TfrmMain::scbCharChange);
     connect(scbCharSize, &QScrollBar::valueChanged, this, &TfrmMain::scbCharSizeChange);
     connect(cmbSelectorSize, &QComboBox::editTextChanged, this, &TfrmMain::cmbSelectorSizeChange);

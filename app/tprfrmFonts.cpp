@@ -77,6 +77,7 @@ void TfrmMain::enterFontsPage()
         splSelector->hide();
         ltbFonts->setListStyle(OwnerDrawListBox::Style::OwnerDrawVariable);
     }
+    pnlWindowResize();
 }
 
 void TfrmMain::ltbFontsMeasureItem(int index, int &height)

@@ -15,6 +15,7 @@ struct FaceReport {
     QString file;
     int index = 0; // the face's index within its file
     CharsetInfo charset;
+    bool symbolCmap = false; // its characters stand at U+F020 and up
 };
 
 // A font within a file.

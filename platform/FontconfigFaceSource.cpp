@@ -111,13 +111,13 @@ QList<CharsetInfo> bitmapCharsets(FT_Face face)
     return CodePages::fromBitmapEncoding(QString::fromLatin1(registry), QString::fromLatin1(encoding));
 }
 
-QList<CharsetInfo> symbolCharsets(FT_Face face)
+bool hasSymbolCmap(FT_Face face)
 {
     for (int i = 0; i < face->num_charmaps; ++i) {
         if (face->charmaps[i]->encoding == FT_ENCODING_MS_SYMBOL)
-            return {{2, CodePages::scriptName(2)}};
+            return true;
     }
-    return {};
+    return false;
 }
 
 QList<CharsetInfo> codePageCharsets(FT_Face face)
@@ -129,18 +129,19 @@ QList<CharsetInfo> codePageCharsets(FT_Face face)
 }
 
 // The character sets of one font: its code page bits, else its encoding or symbol cmap, else its
-// coverage, else Western.
-QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p)
+// coverage, else Western. symbolCmap tells whether the font has a symbol cmap.
+QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symbolCmap)
 {
     QList<CharsetInfo> result;
     FT_Face face = nullptr;
     const QByteArray file = QFile::encodeName(stringAt(p, FC_FILE));
     if (FT_New_Face(library, file.constData(), faceIndex(p), &face) == 0) {
+        *symbolCmap = hasSymbolCmap(face);
         result = codePageCharsets(face);
         if (result.isEmpty())
             result = bitmapCharsets(face);
-        if (result.isEmpty())
-            result = symbolCharsets(face);
+        if (result.isEmpty() && *symbolCmap)
+            result = {{2, CodePages::scriptName(2)}};
         FT_Done_Face(face);
     }
     FcCharSet *coverage = nullptr;
@@ -195,9 +196,10 @@ QStringList FontconfigFaceSource::faceNames() const
 
 QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) const
 {
+    if (faceName.isEmpty())
+        return {}; // no font has an empty name; an empty pattern would list them all
     PatternPtr pattern(FcPatternCreate());
-    if (!faceName.isEmpty())
-        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
     const FontSetPtr fonts = listFonts(pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
                                                        FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
     QList<FaceReport> reports;
@@ -210,13 +212,13 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         report.faceName = legacyFamily(p);
         // A pattern's family also matches fonts that carry the name only as their typographic
         // family; the enumeration names each font by its legacy family alone.
-        if (!faceName.isEmpty() && report.faceName.compare(faceName, Qt::CaseInsensitive) != 0)
+        if (report.faceName.compare(faceName, Qt::CaseInsensitive) != 0)
             continue;
         report.fullName = fullName(p);
         report.trueType = isTrueType(p);
         report.file = stringAt(p, FC_FILE);
         report.index = faceIndex(p);
-        for (const CharsetInfo &charset : charsetsOf(m_freetype, p)) {
+        for (const CharsetInfo &charset : charsetsOf(m_freetype, p, &report.symbolCmap)) {
             report.charset = charset;
             reports.append(report);
         }

@@ -4,7 +4,7 @@ FakeFaceSource FakeFaceSource::fromNames(const QStringList &names)
 {
     QList<FaceReport> reports;
     for (const QString &name : names)
-        reports.append(FaceReport{name, name, true, QStringLiteral("/fonts/%1.ttf").arg(name), 0, {}});
+        reports.append(FaceReport{name, name, true, QStringLiteral("/fonts/%1.ttf").arg(name), 0, {}, false});
     return FakeFaceSource(reports);
 }
 

@@ -85,8 +85,8 @@ TEST_F(RegistryTest, TheFontsRegistryListsInstalledFontsByFullName)
 
 TEST_F(RegistryTest, FontsInTheUsersFolderAreListedByFileName)
 {
-    const FakeFaceSource fake({FaceReport{"Mine", "Mine", true, Registry::userFontsFolder() + "/mine.ttf", 0, {}},
-                               FaceReport{"Elsewhere", "Elsewhere", true, "/opt/fonts/else.ttf", 0, {}}});
+    const FakeFaceSource fake({FaceReport{"Mine", "Mine", true, Registry::userFontsFolder() + "/mine.ttf", 0, {}, false},
+                               FaceReport{"Elsewhere", "Elsewhere", true, "/opt/fonts/else.ttf", 0, {}, false}});
     Registry hklm(RootKey::LocalMachine, store, fake);
     ASSERT_TRUE(hklm.openKey(QStringLiteral("\\") + Registry::kFontsKeyNT, false));
     EXPECT_EQ(hklm.readString(QStringLiteral("Mine (TrueType)")), QStringLiteral("mine.ttf"));

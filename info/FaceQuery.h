@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class FaceSource;
+class NameList;
+struct FaceReport;
+
+// What the font enumeration is asked about: one face, in every character set.
+struct FaceQuery {
+    static constexpr int DEFAULT_CHARSET = 1;
+    QString lfFaceName;
+    int lfCharSet = 0;
+    int lfPitchAndFamily = 0;
+};
+
+// The full names and scripts of a face. Nothing is cached: every call asks the installed fonts
+// anew, which answer from the font cache and the tables of that one face's fonts.
+namespace FaceInfo {
+
+inline const QString kNoInfo = QStringLiteral("No info");
+
+// The face name is kept whole: this platform has no 31-character limit on face names.
+void MakeFaceQuery(const QString &faceName, FaceQuery &query);
+// Empties list and fills it with the face's full names: one per distinct full name of its
+// TrueType fonts, and "No info" for its other fonts.
+void ListFullNames(NameList &list, FaceQuery query, const FaceSource &faces);
+// Empties list and fills it with the face's script names, each with the character set of the
+// last font reported with it.
+void ListScripts(NameList &list, FaceQuery query, const FaceSource &faces);
+
+// What each reported font adds to the lists.
+void CollectFullName(const FaceReport &font, NameList &list);
+void CollectScript(const FaceReport &font, NameList &list);
+
+} // namespace FaceInfo

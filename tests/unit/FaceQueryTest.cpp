@@ -1,0 +1,125 @@
+#include "info/FaceQuery.h"
+#include "info/InformationLayout.h"
+#include "info/NameList.h"
+#include "platform/FontconfigFaceSource.h"
+#include "platform/NameComparison.h"
+#include "tests/support/FakeFaceSource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FaceReport font(const char *face, const char *fullName, bool trueType, int charset, const char *script)
+{
+    return FaceReport{face, fullName, trueType, QStringLiteral("/fonts/x.ttf"), 0, {charset, script}, false};
+}
+
+QStringList names(const NameList &list)
+{
+    QStringList result;
+    for (const NameList::Entry &e : list.entries())
+        result.append(e.name);
+    return result;
+}
+
+QList<int> values(const NameList &list)
+{
+    QList<int> result;
+    for (const NameList::Entry &e : list.entries())
+        result.append(e.value);
+    return result;
+}
+
+struct Lists {
+    QStringList fullNames;
+    QStringList scripts;
+    QList<int> charsets;
+};
+
+Lists query(const FaceSource &faces, const QString &face)
+{
+    const NameComparison cmp;
+    NameList fullNames(cmp);
+    NameList scripts(cmp);
+    FaceQuery q;
+    FaceInfo::MakeFaceQuery(face, q);
+    EXPECT_EQ(q.lfCharSet, 1);
+    FaceInfo::ListFullNames(fullNames, q, faces);
+    FaceInfo::ListScripts(scripts, q, faces);
+    return {names(fullNames), names(scripts), values(scripts)};
+}
+
+TEST(FaceQuery, ListsEachNameOnceInOrder)
+{
+    const struct {
+        const char *what;
+        QList<FaceReport> fonts;
+        Lists expected;
+    } cases[] = {
+        {"a full name repeated over character sets is listed once",
+         {font("F", "F Regular", true, 0, "Western"), font("F", "F Regular", true, 204, "Cyrillic"),
+          font("F", "F Bold", true, 0, "Western"), font("F", "F Bold", true, 204, "Cyrillic")},
+         {{"F Bold", "F Regular"}, {"Cyrillic", "Western"}, {204, 0}}},
+        {"names differing only in case are listed once, as first reported",
+         {font("F", "f italic", true, 0, "Western"), font("F", "F ITALIC", true, 0, "WESTERN"),
+          font("F", "F Bold", true, 0, "western")},
+         {{"F Bold", "f italic"}, {"Western"}, {0}}},
+        {"a script reported for two character sets keeps the later one",
+         {font("F", "F", true, 0, "Western"), font("F", "F", true, 1, "Western")},
+         {{"F"}, {"Western"}, {1}}},
+        {"fonts that are not TrueType give No info",
+         {font("F", "F 8", false, 0, "Western"), font("F", "F 10", false, 238, "Central European")},
+         {{"No info"}, {"Central European", "Western"}, {238, 0}}},
+        {"TrueType and other fonts of one face",
+         {font("F", "F Sans", true, 0, "Western"), font("F", "F 8", false, 0, "Western")},
+         {{"F Sans", "No info"}, {"Western"}, {0}}},
+    };
+    for (const auto &c : cases) {
+        const Lists got = query(FakeFaceSource(c.fonts), QStringLiteral("F"));
+        EXPECT_EQ(got.fullNames, c.expected.fullNames) << c.what;
+        EXPECT_EQ(got.scripts, c.expected.scripts) << c.what;
+        EXPECT_EQ(got.charsets, c.expected.charsets) << c.what;
+    }
+}
+
+TEST(FaceQuery, AnUnknownFaceGivesTwoEmptyLists)
+{
+    const FakeFaceSource faces({font("F", "F", true, 0, "Western")});
+    const Lists got = query(faces, QStringLiteral("G"));
+    EXPECT_TRUE(got.fullNames.isEmpty());
+    EXPECT_TRUE(got.scripts.isEmpty());
+    EXPECT_TRUE(query(FontconfigFaceSource(), QString()).scripts.isEmpty());
+}
+
+TEST(FaceQuery, AsksTheInstalledFonts)
+{
+    const FontconfigFaceSource faces;
+    const Lists sans = query(faces, QStringLiteral("Tpr Sans"));
+    EXPECT_EQ(sans.fullNames, (QStringList{"Tpr Sans", "Tpr Sans Bold"}));
+    EXPECT_EQ(sans.scripts, (QStringList{"Central European", "Western"}));
+    EXPECT_EQ(sans.charsets, (QList<int>{238, 0}));
+    EXPECT_EQ(query(faces, QStringLiteral("Tpr Bitmap")).fullNames, QStringList{"No info"});
+    EXPECT_EQ(query(faces, QStringLiteral("Tpr Symbol")).charsets, QList<int>{2});
+}
+
+TEST(InformationLayout, StacksTheControlsByTheirHeights)
+{
+    const InformationLayout::Tops t = InformationLayout::stack(8, {27, 13, 13, 21, 13, 21, 13, 16, 81, 16});
+    EXPECT_EQ(t.faceNameSerif, 37);
+    EXPECT_EQ(t.topLine, 58);
+    EXPECT_EQ(t.fullNamesLabel, 66);
+    EXPECT_EQ(t.fullNames, 82);
+    EXPECT_EQ(t.scriptsLabel, 111);
+    EXPECT_EQ(t.scripts, 127);
+    EXPECT_EQ(t.sizeLabel, 156);
+    EXPECT_EQ(t.sizeBar, 172);
+    EXPECT_EQ(t.charPanel, 193);
+    EXPECT_EQ(t.charBar, 279);
+    EXPECT_EQ(t.charLabel, 298);
+    const InformationLayout::Tops taller = InformationLayout::stack(8, {40, 13, 13, 21, 13, 21, 13, 16, 81, 16});
+    EXPECT_EQ(taller.charPanel, 206) << "a taller name moves everything below it";
+    EXPECT_EQ(InformationLayout::charPanelHeight(367, 193, 16, 13), 129);
+    EXPECT_LE(InformationLayout::charPanelHeight(200, 193, 16, 13), 0);
+}
+
+} // namespace
