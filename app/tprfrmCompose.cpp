@@ -7,6 +7,7 @@
 #include "platform/FaceSource.h"
 #include "platform/OwnerDrawListBox.h"
 #include "platform/Panel.h"
+#include "platform/ScrollBar.h"
 #include "platform/Splitter.h"
 #include "platform/UrlLabel.h"
 
@@ -123,8 +124,7 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, c
 QScrollBar *scrollBar(QWidget *parent, const char *name, QRect place, int min, int max, int position,
                       const QString &hint)
 {
-    auto *s = make<QScrollBar>(parent, name, place);
-    s->setOrientation(Qt::Horizontal);
+    auto *s = make<ScrollBar>(parent, name, place);
     s->setRange(min, max);
     s->setValue(position);
     s->setPageStep(8);

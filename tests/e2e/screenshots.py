@@ -14,7 +14,6 @@ sys.path.insert(0, os.path.dirname(__file__))
 from harness import Desktop, Typorama  # noqa: E402
 from test_fonts_page import FONTS_TAB, STANDARD_FONT  # noqa: E402
 
-PAGES = ["fonts", "information", "options", "about"]
 MARGIN = 12
 
 
@@ -36,9 +35,18 @@ def main(program, fixtures, out_dir):
         left, top, width, height = typorama.geometry()
         crop = (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN)
         desktop.screenshot(os.path.join(out_dir, "desktop.png"))
-        for index, page in enumerate(PAGES):
-            if index:
-                typorama.key("ctrl+Tab")
+        time.sleep(0.7)
+        save(desktop, out_dir, "fonts", crop)
+        # The Information page of a face with Cyrillic letters: Cyrillic chosen, character 192.
+        typorama.click(60, 45)
+        typorama.key(*["Down"] * 6)
+        typorama.key("ctrl+Tab")
+        typorama.key("alt+r", "Down", "Up")
+        typorama.key("alt+c", "End", *["Prior"] * 8, "Right")
+        time.sleep(0.7)
+        save(desktop, out_dir, "information", crop)
+        for page in ("options", "about"):
+            typorama.key("ctrl+Tab")
             time.sleep(0.7)
             save(desktop, out_dir, page, crop)
         # The Fonts page once more in the standard mode, with the sample of the third family.

@@ -142,6 +142,25 @@ TEST_F(InformationPage, AChosenScriptShowsItsCodePageAndStaysForOtherFaces)
     EXPECT_EQ(shownCharacter(), QStringLiteral("\u00C0")) << "the ANSI character set shows as the default one";
 }
 
+TEST_F(InformationPage, ArrowKeysStepThroughTheCharacters)
+{
+    showFace(QStringLiteral("Tpr Sans"));
+    auto *bar = control<QScrollBar>("scbChar");
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->value(), 66);
+    EXPECT_EQ(shownCharacter(), QStringLiteral("B"));
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(bar->value(), 64);
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 72);
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 56);
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(bar->value(), 255);
+}
+
 TEST_F(InformationPage, ASymbolFaceShowsItsSymbols)
 {
     showFace(QStringLiteral("Tpr Symbol"));

@@ -177,6 +177,16 @@ TEST_F(MainWindow, HasTheDesignedControlTree)
     EXPECT_EQ(control("ltbFonts")->pos(), QPoint(5, 5)) << "inside the panel's border and bevel";
 }
 
+TEST_F(MainWindow, TheKeyboardReachesEveryControlTheUserSets)
+{
+    start();
+    for (const char *name : {"ltbFonts", "memSample", "tbbBold", "tbbChangeText", "cmbFullNames", "cmbScripts",
+                             "scbCharSize", "scbChar", "robStandard", "robCustom", "cmbSelectorSize", "cmbSampleSize",
+                             "colbtnSampletext", "ckbSampleHorizScroll", "ckbTopMost", "ckbTray", "ckbStatusbar",
+                             "ckbEnableAbout", "urlHomepage", "urlEmail", "tbbOpenHelp"})
+        EXPECT_TRUE(control(name)->focusPolicy() & Qt::TabFocus) << name;
+}
+
 TEST_F(MainWindow, EveryControlTellsScreenReadersWhatItIs)
 {
     start();
