@@ -3,12 +3,15 @@
 //   startup_bench catalogue   prints the catalogue build's time (best and median of 20 runs)
 //   startup_bench startup     prints the wall-clock time (CLOCK_REALTIME, ns) at which the main
 //                             window's creation ended; the caller knows when it started us
+//   startup_bench query FACE  prints the time to list the full names and the scripts of FACE
 //   startup_bench list        opens the window on the font list drawn in its own faces and
 //                             prints the time to its first frame, the time to scroll through it
 //                             page by page, the longest page, and the peak memory
 
 #include "app/tprfrm.h"
 #include "fonts/FontCatalogue.h"
+#include "info/FaceQuery.h"
+#include "info/NameList.h"
 #include "platform/Application.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/NameComparison.h"
@@ -74,6 +77,30 @@ double msSince(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+int query(const QString &face)
+{
+    FontconfigFaceSource faces;
+    const NameComparison comparison;
+    std::vector<double> ms;
+    qsizetype fullNames = 0, scripts = 0;
+    for (int run = 0; run < 50; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        NameList names(comparison), scriptList(comparison);
+        FaceQuery q;
+        FaceInfo::MakeFaceQuery(face, q);
+        FaceInfo::ListFullNames(names, q, faces);
+        FaceInfo::ListScripts(scriptList, q, faces);
+        ms.push_back(msSince(timer));
+        fullNames = names.size();
+        scripts = scriptList.size();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("query face=\"%s\" full_names=%lld scripts=%lld best_ms=%.2f median_ms=%.2f\n", qPrintable(face),
+                static_cast<long long>(fullNames), static_cast<long long>(scripts), ms.front(), ms[ms.size() / 2]);
+    return 0;
+}
+
 // Paints the list's visible rows as the screen would show them.
 void paintList(QListWidget *list)
 {
@@ -119,5 +146,7 @@ int main(int argc, char **argv)
         return catalogue();
     if (argc > 1 && qstrcmp(argv[1], "list") == 0)
         return list(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "query") == 0)
+        return query(QString::fromLocal8Bit(argv[2]));
     return startup(argc, argv);
 }
