@@ -5,7 +5,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/OwnerDrawListBox.h"
 #include "platform/RegistryStore.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,22 +27,9 @@
 
 namespace {
 
-class FontsPage : public testing::Test
+class FontsPage : public ShownWindow
 {
 protected:
-    void SetUp() override
-    {
-        Application::instance()->restore();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    template <typename T = QWidget>
-    T *control(const char *name)
-    {
-        T *found = window.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
     QAction *item(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
     OwnerDrawListBox *list() { return control<OwnerDrawListBox>("ltbFonts"); }
     QPlainTextEdit *sample() { return control<QPlainTextEdit>("memSample"); }
@@ -66,11 +53,6 @@ protected:
         QCoreApplication::processEvents();
         return list()->viewport()->grab().toImage();
     }
-
-    TempStore file;
-    RegistryStore store{file.path()};
-    FontconfigFaceSource faces;
-    TfrmMain window{store, faces};
 };
 
 TEST_F(FontsPage, TheModeChangesOnlyWhenTheFontsPageIsEntered)

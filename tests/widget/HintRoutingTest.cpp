@@ -2,7 +2,7 @@
 #include "platform/Application.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -16,13 +16,12 @@
 
 namespace {
 
-class HintRouting : public testing::Test
+class HintRouting : public ShownWindow
 {
 protected:
     void SetUp() override
     {
-        Application::instance()->restore();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ShownWindow::SetUp();
         // The sample pane and its splitter show in the standard drawing mode.
         window.findChild<QRadioButton *>(QStringLiteral("robStandard"))->setChecked(true);
         auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pgcSelector"));
@@ -37,11 +36,6 @@ protected:
         Application::instance()->updateHint();
     }
     QString statusText() { return window.findChild<QLabel *>(QStringLiteral("stbMainPanel"))->text(); }
-
-    TempStore file;
-    RegistryStore store{file.path()};
-    FontconfigFaceSource faces;
-    TfrmMain window{store, faces};
 };
 
 TEST_F(HintRouting, ShowsTheHintOfTheControlOrItsNearestAncestor)

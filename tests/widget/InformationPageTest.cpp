@@ -5,7 +5,7 @@
 #include "platform/Panel.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeFaceSource.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,20 +17,12 @@
 
 namespace {
 
-class InformationPage : public testing::Test
+class InformationPage : public ShownWindow
 {
 protected:
     void SetUp() override
     {
-        Application::instance()->restore();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    template <typename T = QWidget>
-    T *control(const char *name)
-    {
-        T *found = window.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
+        ShownWindow::SetUp();
     }
     void showFace(const QString &face)
     {
@@ -55,11 +47,6 @@ protected:
         emit scripts->activated(scripts->currentIndex());
     }
     QString shownCharacter() { return control<Panel>("pnlChar")->caption(); }
-
-    TempStore file;
-    RegistryStore store{file.path()};
-    FontconfigFaceSource faces;
-    TfrmMain window{store, faces};
 };
 
 TEST_F(InformationPage, ShowsTheFacesNamesAndScripts)
