@@ -97,8 +97,10 @@ void TfrmMain::FormCreate()
         QMessageBox::critical(nullptr, app->title(), error);
     const StartupValues stored = readStartupValues(hkcu);
     setGeometry(stored.rect);
-    if (stored.trayActive)
+    if (stored.trayActive) {
         setWindowState(windowState() | Qt::WindowMinimized);
+        RxTrayIcon->show();
+    }
 
     FFirstRestore = connect(app, &Application::restored, this, &TfrmMain::FirstRestore);
     app->minimize();
@@ -221,8 +223,6 @@ void TfrmMain::HandleHint()
     stbMainPanel->setText(Application::instance()->hint());
 }
 
-// Staying minimised in the taskbar is what minimising does until the program lives in the tray.
-void TfrmMain::HandleMinimize() {}
 
 void TfrmMain::pgcSelectorChange()
 {
@@ -288,12 +288,6 @@ void TfrmMain::handleSampleControls()
                                              ckbSampleHorizScroll};
     for (QWidget *control : sampleSettings)
         control->setEnabled(enabled);
-}
-
-void TfrmMain::pitOpenAppClick()
-{
-    Application::instance()->restore();
-    RxTrayIcon->hide();
 }
 
 void TfrmMain::pitExitAppClick()

@@ -102,6 +102,10 @@ private:
     void stackInformationPage(const QString &face);
     void layoutInformationPage();
 
+    // The tray (tprfrmTray.cpp).
+    void bindTray();
+    void followTray();
+
     // Context help on F1 for the control that has the keyboard focus.
     void showContextHelp();
 
@@ -145,6 +149,7 @@ private:
     int FPanelCharSet = 1;          // the character panel font's character set
     bool FPanelSymbolCmap = false;  // the panel's face has a symbol cmap
     bool FShown = false;
+    bool FTrayWanted = false; // the window was minimised to live in the tray
     QMetaObject::Connection FFirstRestore;
     std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face
 

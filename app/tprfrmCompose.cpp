@@ -545,6 +545,7 @@ void TfrmMain::bindHandlers()
     connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
     connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
     connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
+    bindTray();
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TfrmMain::showContextHelp);
 }

@@ -64,10 +64,16 @@ void Application::setMainWindow(QWidget *window)
     window->installEventFilter(this);
 }
 
+// Minimising the application raises the minimise event even when the window's state was
+// minimised already, as it is when start-up restores a minimised window.
 void Application::minimize()
 {
-    if (m_mainWindow)
-        m_mainWindow->showMinimized();
+    if (!m_mainWindow)
+        return;
+    m_minimizing = true;
+    m_mainWindow->showMinimized();
+    m_minimizing = false;
+    emit minimized();
 }
 
 void Application::restore()
@@ -84,7 +90,7 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
         const bool is = m_mainWindow->windowState() & Qt::WindowMinimized;
-        if (is && !was)
+        if (is && !was && !m_minimizing)
             emit minimized();
         else if (was && !is)
             emit restored();

@@ -55,4 +55,5 @@ private:
     QString m_helpFile;
     QString m_hint;
     QPointer<QWidget> m_mainWindow;
+    bool m_minimizing = false; // minimize() raises the minimise event itself
 };

@@ -25,7 +25,7 @@ def wait_until(condition, timeout=15.0, what="condition"):
 class Desktop:
     """A virtual X display, with IceWM unless window_manager is False."""
 
-    def __init__(self, window_manager=True, size="1024x768"):
+    def __init__(self, window_manager=True, size="1024x768", tray=True):
         self.home = tempfile.mkdtemp(prefix="tpr-desktop-")
         self.processes = []
         # Xvfb picks a free display itself and tells its number once it accepts connections, so
@@ -40,6 +40,10 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
         self.env.pop("WAYLAND_DISPLAY", None)
         if window_manager:
+            if not tray:
+                os.makedirs(os.path.join(self.home, ".icewm"))
+                with open(os.path.join(self.home, ".icewm", "preferences"), "w") as preferences:
+                    preferences.write("TaskBarEnableSystemTray=0\n")
             self._start(["icewm"])
             wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
                        what="IceWM")
@@ -92,13 +96,32 @@ class Typorama:
         self.process = subprocess.Popen([os.environ["TYPORAMA"]], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_until(self._find_window, what="the Typorama window")
 
+    def _windows(self):
+        """The program's X windows with their map state and geometry."""
+        windows = []
+        for window in self.desktop.run(["xdotool", "search", "--pid", str(self.process.pid)], check=False).split():
+            info = self.desktop.run(["xwininfo", "-id", window], check=False)
+            if "Map State" not in info:
+                continue  # gone meanwhile
+            number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+            windows.append((window, "IsViewable" in info, (number("Absolute upper-left X"), number("Absolute upper-left Y"),
+                                                          number("Width"), number("Height"))))
+        return windows
+
     def _find_window(self):
-        """The program's top-level window: the one the window manager gave a WM_STATE."""
-        found = self.desktop.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Typorama$"],
+        """The program's main window: the one named Typorama that is more than Qt's 1 x 1 leader."""
+        named = self.desktop.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Typorama$"],
                                  check=False).split()
-        for window in found:
-            if "window state" in self.desktop.run(["xprop", "-id", window, "WM_STATE"], check=False):
+        for window, _, (_, _, width, _) in self._windows():
+            if window in named and width > 1:
                 return window
+        return None
+
+    def tray_icon(self):
+        """Left, top, width and height of the program's icon in the tray, or None."""
+        for window, viewable, geometry in self._windows():
+            if window != self.window and viewable and geometry[2] <= 64 and geometry[3] <= 64:
+                return geometry
         return None
 
     def state(self):
@@ -115,9 +138,19 @@ class Typorama:
     def viewable(self):
         return "IsViewable" in self.desktop.run(["xwininfo", "-id", self.window])
 
-    def open_from_taskbar(self):
-        """Asks the window manager to activate the window, as a click on its taskbar entry does."""
-        self.desktop.run(["wmctrl", "-i", "-a", self.window])
+    def click_tray_icon(self, button=1, repeat=1):
+        left, top, width, height = wait_until(self.tray_icon, what="the tray icon")
+        self.desktop.run(["xdotool", "mousemove", str(left + width // 2), str(top + height // 2), "sleep", "0.1",
+                          "click", "--repeat", str(repeat), "--delay", "80", str(button)])
+
+    def open(self):
+        """Opens the window as a user would: a double click on the tray icon, or, with no tray,
+        a click on the taskbar entry (the window manager's activation)."""
+        time.sleep(0.5)
+        if self.tray_icon():
+            self.click_tray_icon(repeat=2)
+        else:
+            self.desktop.run(["wmctrl", "-i", "-a", self.window])
         wait_until(self.viewable, what="the window to show")
         time.sleep(0.5)
 

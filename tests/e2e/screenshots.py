@@ -31,7 +31,7 @@ def main(program, fixtures, out_dir):
     typorama = None
     try:
         typorama = Typorama(desktop)
-        typorama.open_from_taskbar()
+        typorama.open()
         left, top, width, height = typorama.geometry()
         crop = (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN)
         desktop.screenshot(os.path.join(out_dir, "desktop.png"))

@@ -39,7 +39,7 @@ class FontsPage(DesktopTest):
 
     def test_a_preset_then_typing_makes_the_text_custom(self):
         program = self.start()
-        program.open_from_taskbar()
+        program.open()
         program.key("ctrl+Tab", "ctrl+Tab")
         program.click(*STANDARD_FONT)
         program.click(*FONTS_TAB)

@@ -22,21 +22,22 @@ class ShutDown(DesktopTest):
         for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             with self.subTest(signal=signal.Signals(number).name):
                 program = self.start()
-                program.open_from_taskbar()
+                program.open()
                 os.remove(program.store)
                 program.send_signal(number)
                 self.assertEqual(program.wait_exit(), 0)
                 self.assert_direct_values_written(program)
 
-    def test_closing_from_the_taskbar_while_minimised(self):
+    def test_closing_through_the_window_manager(self):
         program = self.start()
+        program.open()
         program.close_from_window_manager()
         self.assertEqual(program.wait_exit(), 0)
         self.assert_direct_values_written(program)
 
     def test_a_store_that_cannot_be_written_does_not_keep_the_program_running(self):
         program = self.start()
-        program.open_from_taskbar()
+        program.open()
         folder = os.path.dirname(program.store)
         os.remove(program.store)
         os.rmdir(folder)

@@ -11,11 +11,17 @@ from harness import DesktopTest, store_with, wait_until  # noqa: E402
 
 
 class StartUp(DesktopTest):
+    def taskbar_titles(self):
+        """The titles of the windows the window manager lists on the taskbar."""
+        return self.desktop.run(["wmctrl", "-l"])
+
     def test_first_start_opens_at_the_default_place_and_writes_it_back(self):
         program = self.start()
-        self.assertEqual(program.state(), "Iconic", "the program starts minimised, without a window")
-        self.assertFalse(program.viewable())
-        program.open_from_taskbar()
+        self.assertTrue(wait_until(program.tray_icon, what="the tray icon"), "the program starts in the tray")
+        self.assertFalse(program.viewable(), "without a window")
+        self.assertNotIn("Typorama", self.taskbar_titles(), "and without a taskbar entry")
+        program.open()
+        self.assertIsNone(program.tray_icon(), "opening takes the icon out of the tray")
         self.assertEqual(program.state(), "Normal")
         self.assertEqual(program.geometry(), (30, 30, 242, 430))
         program.click_close_button()
@@ -27,7 +33,7 @@ class StartUp(DesktopTest):
 
     def test_a_stored_size_below_the_minimum_comes_up_at_the_minimum(self):
         program = self.start(store_with(x=100, y=60, width=100, height=100))
-        program.open_from_taskbar()
+        program.open()
         self.assertEqual(program.geometry(), (100, 60, 242, 325))
         program.close_from_window_manager()
         self.assertEqual(program.wait_exit(), 0)
@@ -36,7 +42,7 @@ class StartUp(DesktopTest):
 
     def test_the_caption_moves_the_window_and_the_border_sizes_it_down_to_the_minimum(self):
         program = self.start()
-        program.open_from_taskbar()
+        program.open()
         program.drag((100, 12), (200, 62), steps=50)
         # IceWM follows the pointer from a moment after it takes the move over; the motion of
         # that moment (a few steps of this quick drag) does not move the window.
@@ -54,7 +60,7 @@ class StartUp(DesktopTest):
 
     def test_a_maximised_window_stores_its_maximised_rectangle(self):
         program = self.start()
-        program.open_from_taskbar()
+        program.open()
         program.click(100, 12, repeat=2)
         wait_until(lambda: program.geometry()[2] == 1024, what="the window to fill the screen's width")
         maximised = program.geometry()
@@ -64,7 +70,7 @@ class StartUp(DesktopTest):
 
     def test_a_garbage_store_gives_a_normal_start_and_is_kept(self):
         program = self.start(b"\x00\x01 not a settings file \xff\xfe\n[broken\n")
-        program.open_from_taskbar()
+        program.open()
         self.assertEqual(program.geometry(), (30, 30, 242, 430))
         program.click_close_button()
         self.assertEqual(program.wait_exit(), 0)

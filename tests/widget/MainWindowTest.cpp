@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -76,10 +78,10 @@ TEST_F(MainWindow, FirstStartComesUpMinimisedAtTheDefaultPlaceOnTheFontsPage)
 TEST_F(MainWindow, WritesTheDirectValuesWhenDestroyed)
 {
     start();
-    finish();
+    finish(); // as Exit from the tray menu does, the window never opened: the icon is active
     const QByteArray text = file.contents();
     for (const char *line : {"\"x\"=dword:0000001e\n", "\"y\"=dword:0000001e\n", "\"width\"=dword:000000f2\n",
-                             "\"height\"=dword:000001ae\n", "\"RxTrayIcon_Active\"=dword:00000000\n"})
+                             "\"height\"=dword:000001ae\n", "\"RxTrayIcon_Active\"=dword:00000001\n"})
         EXPECT_TRUE(text.contains(line)) << line << " in\n" << text.constData();
 }
 
@@ -123,6 +125,30 @@ TEST_F(MainWindow, FirstRestoreShowsTheWindowOnceAndDetaches)
     w.showMinimized();
     Application::instance()->restore();
     EXPECT_EQ(pages->currentWidget(), control("tbsAbout")) << "a later restore runs no first show";
+}
+
+TEST_F(MainWindow, MinimisingGoesToTheTrayOnlyWithMinimizeToTray)
+{
+    TfrmMain &w = start();
+    auto *icon = window->findChild<QSystemTrayIcon *>(QStringLiteral("RxTrayIcon"));
+    EXPECT_TRUE(icon->isVisible()) << "start-up goes to the tray";
+    Application::instance()->restore();
+    EXPECT_FALSE(icon->isVisible()) << "opening deactivates the icon";
+    w.showMinimized();
+    EXPECT_TRUE(icon->isVisible());
+    Application::instance()->restore();
+    control<QCheckBox>("ckbTray")->setChecked(false);
+    w.showMinimized();
+    EXPECT_FALSE(icon->isVisible()) << "with Minimize to tray off the program stays in the taskbar";
+    EXPECT_TRUE(w.isMinimized());
+}
+
+TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
+{
+    file.write(kHeader + "\"RxTrayIcon_Active\"=dword:00000001\n");
+    start();
+    EXPECT_TRUE(window->findChild<QSystemTrayIcon *>(QStringLiteral("RxTrayIcon"))->isVisible());
+    EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
 }
 
 TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)

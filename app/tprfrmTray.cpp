@@ -1,0 +1,64 @@
+// Life in the tray: minimising into it, opening from it, and the taskbar as the way back when
+// there is no tray.
+
+#include "app/tprfrm.h"
+
+#include "platform/Application.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+// How often the program looks whether a tray has come or gone.
+constexpr int kTrayWatchMs = 1000;
+
+} // namespace
+
+void TfrmMain::bindTray()
+{
+    connect(RxTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // A double click chooses the menu's default item; a single left click does nothing.
+        if (reason == QSystemTrayIcon::DoubleClick && pitOpenApp->isEnabled())
+            pitOpenApp->trigger();
+    });
+    // Any restore, from the tray or the taskbar, ends the wish to live in the tray.
+    connect(Application::instance(), &Application::restored, this, [this] { FTrayWanted = false; });
+    auto *watch = new QTimer(this);
+    watch->setObjectName(QStringLiteral("trayWatch"));
+    connect(watch, &QTimer::timeout, this, &TfrmMain::followTray);
+    watch->start(kTrayWatchMs);
+}
+
+void TfrmMain::HandleMinimize()
+{
+    if (!ckbTray->isChecked())
+        return;
+    FTrayWanted = true;
+    RxTrayIcon->show();
+    followTray();
+}
+
+// The window hides in the tray only while there is a tray to open it from; otherwise it stays,
+// or comes back, minimised in the taskbar, and moves into the tray once one appears.
+void TfrmMain::followTray()
+{
+    if (!FTrayWanted)
+        return;
+    const bool trayThere = QSystemTrayIcon::isSystemTrayAvailable();
+    if (trayThere && isVisible() && isMinimized()) {
+        RxTrayIcon->show();
+        hide();
+    } else if (!trayThere && !isVisible()) {
+        showMinimized();
+    }
+}
+
+void TfrmMain::pitOpenAppClick()
+{
+    Application::instance()->restore();
+    RxTrayIcon->hide();
+}
