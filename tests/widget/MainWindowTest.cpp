@@ -131,12 +131,14 @@ TEST_F(MainWindow, MinimisingGoesToTheTrayOnlyWithMinimizeToTray)
 {
     TfrmMain &w = start();
     auto *icon = window->findChild<QSystemTrayIcon *>(QStringLiteral("RxTrayIcon"));
+    QAction *open = window->findChild<QAction *>(QStringLiteral("pitOpenApp"));
     EXPECT_TRUE(icon->isVisible()) << "start-up goes to the tray";
-    Application::instance()->restore();
-    EXPECT_FALSE(icon->isVisible()) << "opening deactivates the icon";
+    open->trigger();
+    EXPECT_FALSE(icon->isVisible()) << "Open deactivates the icon";
+    EXPECT_TRUE(w.isVisible());
     w.showMinimized();
     EXPECT_TRUE(icon->isVisible());
-    Application::instance()->restore();
+    open->trigger();
     control<QCheckBox>("ckbTray")->setChecked(false);
     w.showMinimized();
     EXPECT_FALSE(icon->isVisible()) << "with Minimize to tray off the program stays in the taskbar";
