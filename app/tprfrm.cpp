@@ -303,4 +303,3 @@ void TfrmMain::ckbEnableAboutClick() {}
 void TfrmMain::tbbOpenHelpClick() {}
 void TfrmMain::pomListPopup() {}
 void TfrmMain::pitViewPrintFontClick(QAction *) {}
-void TfrmMain::pomTrayPopup() {}

@@ -105,6 +105,8 @@ private:
     // The tray (tprfrmTray.cpp).
     void bindTray();
     void followTray();
+    void QuickViewMeasureItem(const QString &caption, int &width, int &height);
+    void QuickViewDrawItem(const QString &caption, QPainter &canvas, const QRect &rect);
 
     // Context help on F1 for the control that has the keyboard focus.
     void showContextHelp();

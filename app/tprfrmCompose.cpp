@@ -6,6 +6,7 @@
 #include "platform/ColorButton.h"
 #include "platform/FaceSource.h"
 #include "platform/OwnerDrawListBox.h"
+#include "platform/OwnerDrawMenuStyle.h"
 #include "platform/Panel.h"
 #include "platform/ScrollBar.h"
 #include "platform/Splitter.h"
@@ -482,6 +483,13 @@ void TfrmMain::createMenus()
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
     mitQuickView = make<QMenu>(pomTray, "mitQuickView");
     mitQuickView->setTitle(QStringLiteral("QuickView"));
+    auto *quickViewStyle = new OwnerDrawMenuStyle(
+        [this](const QString &caption, int &width, int &height) { QuickViewMeasureItem(caption, width, height); },
+        [this](const QString &caption, QPainter &canvas, const QRect &rect, bool) {
+            QuickViewDrawItem(caption, canvas, rect);
+        });
+    quickViewStyle->setParent(this); // outlives the menus, which were made before it
+    mitQuickView->setStyle(quickViewStyle);
     pomTray->addMenu(mitQuickView);
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));

@@ -3,11 +3,13 @@
 
 #include "app/tprfrm.h"
 
+#include "fonts/FaceRenderer.h"
 #include "platform/Application.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPainter>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -55,6 +57,30 @@ void TfrmMain::followTray()
     } else if (!trayThere && !isVisible()) {
         showMinimized();
     }
+}
+
+// The QuickView submenu is made anew from the catalogue each time the tray menu opens. Its items
+// are only names: choosing one just closes the menu.
+void TfrmMain::pomTrayPopup()
+{
+    mitQuickView->clear();
+    for (const QString &face : std::as_const(FFontList)) {
+        QString text = face;
+        mitQuickView->addAction(text.replace(u'&', QStringLiteral("&&"))); // no accelerators
+    }
+}
+
+void TfrmMain::QuickViewMeasureItem(const QString &caption, int &width, int &height)
+{
+    const int size = selectorPixelSize();
+    width = faceRenderer().nameWidth(caption, size) + 4;
+    height = faceRenderer().textHeight(caption, size) + 4;
+}
+
+void TfrmMain::QuickViewDrawItem(const QString &caption, QPainter &canvas, const QRect &rect)
+{
+    canvas.fillRect(rect, canvas.brush());
+    faceRenderer().drawText(canvas, rect.topLeft() + QPoint(2, 2), caption, selectorPixelSize(), caption);
 }
 
 void TfrmMain::pitOpenAppClick()

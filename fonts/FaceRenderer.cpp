@@ -56,6 +56,22 @@ int FaceRenderer::textHeight(const QString &face, int pixelSize)
     return *height;
 }
 
+int FaceRenderer::nameWidth(const QString &face, int pixelSize)
+{
+    const Key key{face, pixelSize};
+    const auto known = m_nameWidths.constFind(key);
+    if (known != m_nameWidths.constEnd())
+        return *known;
+    const auto file = m_files.constFind(face);
+    std::optional<int> width;
+    if (file != m_files.constEnd())
+        width = m_metrics.textWidth(*file, pixelSize, face);
+    if (!width)
+        width = QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(face);
+    m_nameWidths.insert(key, *width);
+    return *width;
+}
+
 void FaceRenderer::drawText(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &text)
 {
     const QRawFont raw = rawFont(face, pixelSize);

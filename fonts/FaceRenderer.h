@@ -21,6 +21,8 @@ public:
 
     // The height of text in face at pixelSize, as QFontMetrics::height() gives it.
     int textHeight(const QString &face, int pixelSize);
+    // The width of face's own name in face at pixelSize.
+    int nameWidth(const QString &face, int pixelSize);
     // Draws text in face at pixelSize with its top-left corner at topLeft, on an opaque
     // background of the painter's brush.
     void drawText(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &text);
@@ -40,4 +42,5 @@ private:
     FontFileMetrics m_metrics;
     QCache<Key, QRawFont> m_fonts; // the faces drawn lately, by the kilobytes of their files
     QHash<Key, int> m_heights;
+    QHash<Key, int> m_nameWidths;
 };

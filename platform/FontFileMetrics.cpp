@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
@@ -49,18 +50,39 @@ FontFileMetrics::~FontFileMetrics()
     FT_Done_FreeType(m_freetype);
 }
 
-std::optional<int> FontFileMetrics::textHeight(const FontFile &file, int pixelSize) const
+// Runs measure on the font's face when it is a scalable sfnt font without bitmap strikes.
+template <typename Measure>
+std::optional<int> FontFileMetrics::withScalableFace(const FontFile &file, Measure measure) const
 {
     FT_Face face = nullptr;
     if (FT_New_Face(m_freetype, QFile::encodeName(file.path).constData(), file.index, &face) != 0)
         return std::nullopt;
-    std::optional<int> height;
-    if (FT_IS_SFNT(face) && FT_IS_SCALABLE(face) && face->units_per_EM > 0 && face->num_fixed_sizes == 0) {
-        if (const std::optional<Extent> extent = designExtent(face)) {
-            const double scale = double(pixelSize) / face->units_per_EM;
-            height = int(std::lround((extent->ascent + extent->descent) * scale));
-        }
-    }
+    std::optional<int> result;
+    if (FT_IS_SFNT(face) && FT_IS_SCALABLE(face) && face->units_per_EM > 0 && face->num_fixed_sizes == 0)
+        result = measure(face);
     FT_Done_Face(face);
-    return height;
+    return result;
+}
+
+std::optional<int> FontFileMetrics::textHeight(const FontFile &file, int pixelSize) const
+{
+    return withScalableFace(file, [pixelSize](FT_Face face) -> std::optional<int> {
+        const std::optional<Extent> extent = designExtent(face);
+        if (!extent)
+            return std::nullopt;
+        return int(std::lround((extent->ascent + extent->descent) * pixelSize / face->units_per_EM));
+    });
+}
+
+std::optional<int> FontFileMetrics::textWidth(const FontFile &file, int pixelSize, const QString &text) const
+{
+    return withScalableFace(file, [pixelSize, &text](FT_Face face) -> std::optional<int> {
+        FT_Fixed units = 0;
+        for (const char32_t c : text.toUcs4()) {
+            FT_Fixed advance = 0;
+            FT_Get_Advance(face, FT_Get_Char_Index(face, c), FT_LOAD_NO_SCALE, &advance);
+            units += advance;
+        }
+        return int(std::lround(double(units) * pixelSize / face->units_per_EM));
+    });
 }

@@ -4,6 +4,7 @@
 #include "platform/ColorPalette.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/OwnerDrawListBox.h"
+#include "platform/OwnerDrawMenuStyle.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/ShownWindow.h"
 
@@ -303,6 +304,33 @@ TEST_F(FontsPage, TheColourButtonOffersTheDesignedPalette)
     QTest::mouseClick(swatches[6], Qt::LeftButton); // column 2, row 2: #7F0000
     EXPECT_FALSE(palette->isVisible());
     EXPECT_EQ(colour->color(), 0x00007F);
+}
+
+TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
+{
+    auto *tray = control<QMenu>("pomTray");
+    auto *quickView = control<QMenu>("mitQuickView");
+    for (int opening = 0; opening < 2; ++opening) {
+        emit tray->aboutToShow();
+        ASSERT_EQ(quickView->actions().size(), window.fontList().size()) << "each family once, opening " << opening;
+    }
+    for (qsizetype i = 0; i < window.fontList().size(); ++i) {
+        const QString face = window.fontList()[i];
+        QAction *item = quickView->actions()[i];
+        EXPECT_EQ(OwnerDrawMenuStyle::caption(item->text()), face);
+        QFont font(face);
+        font.setPixelSize(pixels(14));
+        EXPECT_EQ(quickView->actionGeometry(item).height(), QFontMetrics(font).height() + 4) << qPrintable(face);
+    }
+    EXPECT_EQ(OwnerDrawMenuStyle::caption(QStringLiteral("Fish && Chips")), QStringLiteral("Fish & Chips"));
+    emit tray->aboutToShow();
+    quickView->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quickView));
+    quickView->setActiveAction(quickView->actions()[1]);
+    const QImage image = quickView->grab().toImage();
+    const QRect selected = quickView->actionGeometry(quickView->actions()[1]);
+    EXPECT_EQ(image.pixelColor(selected.right() - 1, selected.center().y()), quickView->palette().highlight().color());
+    quickView->close();
 }
 
 } // namespace
