@@ -36,6 +36,7 @@ def main(build):
     print(f"start-up to the end of the main window's creation: best {min(startups):.0f} ms, "
           f"median {statistics.median(startups):.0f} ms")
     print(subprocess.run([bench, "list"], env=env, capture_output=True, text=True, check=True).stdout.strip())
+    print(subprocess.run([bench, "quickview"], env=env, capture_output=True, text=True, check=True).stdout.strip())
     for face in ("Bench Family 02500", "Bench Styles"):
         print(subprocess.run([bench, "query", face], env=env, capture_output=True, text=True, check=True).stdout.strip())
 

@@ -4,6 +4,9 @@
 //   startup_bench startup     prints the wall-clock time (CLOCK_REALTIME, ns) at which the main
 //                             window's creation ended; the caller knows when it started us
 //   startup_bench query FACE  prints the time to list the full names and the scripts of FACE
+//   startup_bench quickview   opens the tray menu's QuickView submenu ten times and prints the time
+//                             to each fully painted submenu, the time to close it by choosing an
+//                             item, and the memory after each opening
 //   startup_bench list        opens the window on the font list drawn in its own faces and
 //                             prints the time to its first frame, the time to scroll through it
 //                             page by page, the longest page, and the peak memory
@@ -18,6 +21,9 @@
 #include "platform/RegistryStore.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -28,6 +34,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +145,40 @@ int list(int argc, char **argv)
     return 0;
 }
 
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+int quickView(int argc, char **argv)
+{
+    Program program(argc, argv);
+    auto *tray = program.window.findChild<QMenu *>(QStringLiteral("pomTray"));
+    auto *quickView = program.window.findChild<QMenu *>(QStringLiteral("mitQuickView"));
+    for (int opening = 1; opening <= 10; ++opening) {
+        QElapsedTimer timer;
+        timer.start();
+        emit tray->aboutToShow(); // the tray menu's popup handler
+        quickView->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        quickView->grab();
+        const double open = msSince(timer);
+        quickView->setActiveAction(quickView->actions().value(quickView->actions().size() / 2));
+        timer.restart();
+        QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(quickView, &choose);
+        QCoreApplication::processEvents();
+        const double close = msSince(timer);
+        std::printf("quickview opening=%d items=%lld open_ms=%.0f choose_close_ms=%.1f closed=%d rss_mb=%.1f\n", opening,
+                    static_cast<long long>(quickView->actions().size()), open, close, !quickView->isVisible(),
+                    double(residentKb()) / 1024.0);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,6 +187,8 @@ int main(int argc, char **argv)
         return catalogue();
     if (argc > 1 && qstrcmp(argv[1], "list") == 0)
         return list(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "quickview") == 0)
+        return quickView(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], "query") == 0)
         return query(QString::fromLocal8Bit(argv[2]));
     return startup(argc, argv);

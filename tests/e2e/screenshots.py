@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
-picture of each of its four pages, of the Fonts page in the standard mode, and of the whole
-desktop.
+picture of its tray menu with the QuickView submenu, of each of its four pages, of the Fonts page
+in the standard mode, and of the whole desktop.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
@@ -31,6 +31,14 @@ def main(program, fixtures, out_dir):
     typorama = None
     try:
         typorama = Typorama(desktop)
+        # The tray menu with its QuickView submenu open.
+        typorama.click_tray_icon(button=3)
+        left, top, width, height = typorama.popup()
+        desktop.run(["xdotool", "mousemove", str(left + 30), str(top + 33), "sleep", "0.5",
+                     "mousemove", str(left + 40), str(top + 34), "sleep", "1"])
+        desktop.screenshot(os.path.join(out_dir, "tray.png"), (0, 150, 800, 450))
+        desktop.run(["xdotool", "key", "Escape", "Escape"])
+        time.sleep(0.5)
         typorama.open()
         left, top, width, height = typorama.geometry()
         crop = (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN)
