@@ -6,5 +6,5 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "To run it in a virtual display and save pictures of its window, use:  make screenshots"
     exit 1
 fi
-echo "Typorama starts minimised in the taskbar; click its entry to open the window."
+echo "Typorama starts in the system tray: double-click its icon to open the window."
 exec "$program"
