@@ -37,39 +37,38 @@ QRawFont FaceRenderer::rawFont(const QString &face, int pixelSize)
     return result;
 }
 
-int FaceRenderer::textHeight(const QString &face, int pixelSize)
+// A metric of face at pixelSize: from its font file where that tells it, else by otherwise; kept
+// for the next time.
+template <typename FromFile, typename Otherwise>
+int FaceRenderer::metric(QHash<Key, int> &cache, const QString &face, int pixelSize, FromFile fromFile,
+                         Otherwise otherwise)
 {
     const Key key{face, pixelSize};
-    const auto known = m_heights.constFind(key);
-    if (known != m_heights.constEnd())
+    if (const auto known = cache.constFind(key); known != cache.constEnd())
         return *known;
     const auto file = m_files.constFind(face);
-    std::optional<int> height;
-    if (file != m_files.constEnd())
-        height = m_metrics.textHeight(*file, pixelSize);
-    if (!height) {
-        const QRawFont raw = rawFont(face, pixelSize);
-        height = raw.isValid() ? qRound(raw.ascent() + raw.descent())
-                               : QFontMetrics(familyFont(face, pixelSize)).height();
-    }
-    m_heights.insert(key, *height);
-    return *height;
+    const std::optional<int> told = file != m_files.constEnd() ? fromFile(*file) : std::nullopt;
+    const int value = told ? *told : otherwise();
+    cache.insert(key, value);
+    return value;
+}
+
+int FaceRenderer::textHeight(const QString &face, int pixelSize)
+{
+    return metric(
+        m_heights, face, pixelSize, [&](const FontFile &file) { return m_metrics.textHeight(file, pixelSize); },
+        [&] {
+            const QRawFont raw = rawFont(face, pixelSize);
+            return raw.isValid() ? qRound(raw.ascent() + raw.descent())
+                                 : QFontMetrics(familyFont(face, pixelSize)).height();
+        });
 }
 
 int FaceRenderer::nameWidth(const QString &face, int pixelSize)
 {
-    const Key key{face, pixelSize};
-    const auto known = m_nameWidths.constFind(key);
-    if (known != m_nameWidths.constEnd())
-        return *known;
-    const auto file = m_files.constFind(face);
-    std::optional<int> width;
-    if (file != m_files.constEnd())
-        width = m_metrics.textWidth(*file, pixelSize, face);
-    if (!width)
-        width = QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(face);
-    m_nameWidths.insert(key, *width);
-    return *width;
+    return metric(
+        m_nameWidths, face, pixelSize, [&](const FontFile &file) { return m_metrics.textWidth(file, pixelSize, face); },
+        [&] { return QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(face); });
 }
 
 void FaceRenderer::drawText(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &text)

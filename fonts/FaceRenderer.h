@@ -35,6 +35,9 @@ private:
     };
     friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.face, key.pixelSize); }
 
+    template <typename FromFile, typename Otherwise>
+    int metric(QHash<Key, int> &cache, const QString &face, int pixelSize, FromFile fromFile, Otherwise otherwise);
+
     // The face's font at pixelSize, or an invalid raw font when the face has no usable file.
     QRawFont rawFont(const QString &face, int pixelSize);
 
