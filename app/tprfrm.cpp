@@ -7,9 +7,9 @@
 #include "platform/FaceSource.h"
 #include "platform/HelpFile.h"
 #include "platform/IntegerText.h"
+#include "platform/NameComparison.h"
 #include "platform/OwnerDrawListBox.h"
 #include "platform/Panel.h"
-#include "platform/NameComparison.h"
 #include "platform/Registry.h"
 #include "platform/UrlLabel.h"
 #include "viewer/FontFileLookup.h"
@@ -17,9 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QToolButton>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +27,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QToolButton>
 
 const QString TfrmMain::kProgramKey = QStringLiteral("\\Software\\Quillfen\\Typorama");
 
@@ -222,7 +222,6 @@ void TfrmMain::HandleHint()
     stbMainPanel->setFont(normal);
     stbMainPanel->setText(Application::instance()->hint());
 }
-
 
 void TfrmMain::pgcSelectorChange()
 {

@@ -148,8 +148,8 @@ private:
     QStringList FFontList;
     QString FontsFolder;
     bool SelectorSizeChanged = false;
-    int FPanelCharSet = 1;          // the character panel font's character set
-    bool FPanelSymbolCmap = false;  // the panel's face has a symbol cmap
+    int FPanelCharSet = 1;         // the character panel font's character set
+    bool FPanelSymbolCmap = false; // the panel's face has a symbol cmap
     bool FShown = false;
     bool FTrayWanted = false; // the window was minimised to live in the tray
     QMetaObject::Connection FFirstRestore;

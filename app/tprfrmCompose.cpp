@@ -2,7 +2,6 @@
 // and the binding of every handler.
 
 #include "app/tprfrm.h"
-
 #include "platform/ColorButton.h"
 #include "platform/FaceSource.h"
 #include "platform/OwnerDrawListBox.h"
@@ -39,8 +38,7 @@ const QStringList kSizeEntries = {"8",  "9",  "10", "11", "12", "14", "16", "18"
                                   "20", "22", "24", "26", "28", "36", "48", "72"};
 
 // Names a control, and gives it a place in its parent when the place is fixed.
-template <typename W>
-W *make(QWidget *parent, const char *name, QRect place = {})
+template <typename W> W *make(QWidget *parent, const char *name, QRect place = {})
 {
     auto *w = new W(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -105,8 +103,7 @@ QComboBox *sizeBox(QWidget *parent, const char *name, const QString &text, const
 }
 
 // Check boxes and radio buttons are at least as wide as their captions need.
-template <typename Button>
-Button *optionButton(QWidget *parent, const char *name, const QString &caption, QRect place)
+template <typename Button> Button *optionButton(QWidget *parent, const char *name, const QString &caption, QRect place)
 {
     auto *b = make<Button>(parent, name, place);
     b->setText(caption);
@@ -344,11 +341,11 @@ void TfrmMain::createOptionsPage()
     grbSelector->setTitle(QStringLiteral(" Draw &Selector using "));
     robStandard = optionButton<QRadioButton>(grbSelector, "robStandard", QStringLiteral("a standard readable font"),
                                              QRect(12, 21, 138, 17));
-    robCustom = optionButton<QRadioButton>(grbSelector, "robCustom", QStringLiteral("the font itself"),
-                                           QRect(12, 45, 138, 17));
+    robCustom =
+        optionButton<QRadioButton>(grbSelector, "robCustom", QStringLiteral("the font itself"), QRect(12, 45, 138, 17));
     robCustom->setChecked(true);
-    lblSelectorSizeCaption = label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"),
-                                   QRect(12, 73, 44, 13));
+    lblSelectorSizeCaption =
+        label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"), QRect(12, 73, 44, 13));
     cmbSelectorSize = sizeBox(grbSelector, "cmbSelectorSize", QStringLiteral("14"),
                               QStringLiteral("Size of font in Selector."), QRect(104, 69, 45, 21));
     lblSelectorSizeCaption->setBuddy(cmbSelectorSize);
@@ -412,8 +409,8 @@ void TfrmMain::createAboutPage()
     urlEmail = make<UrlLabel>(p, "urlEmail", QRect(12, 151, 140, 13));
     urlEmail->setText(QStringLiteral("typorama@quillfen.example"));
     urlEmail->adjustSize();
-    urlEmail->setTarget(QStringLiteral("mailto:") + urlEmail->text() + QStringLiteral("?subject=")
-                        + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("[TPR]: <write subject here>"))));
+    urlEmail->setTarget(QStringLiteral("mailto:") + urlEmail->text() + QStringLiteral("?subject=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("[TPR]: <write subject here>"))));
     setHint(urlEmail, QStringLiteral("Send me an email (please do :)"));
     bvlAbout2 = topLine(p, "bvlAbout2", QRect(8, 173, 150, 6));
     tbbOpenHelp = make<QToolButton>(p, "tbbOpenHelp", QRect(8, 181, 153, 25));
@@ -519,8 +516,9 @@ void TfrmMain::bindHandlers()
     connect(pgcSelector, &QTabWidget::currentChanged, this, &TfrmMain::pgcSelectorChange);
     // The user's selection changes; the program selects with the list's signals blocked.
     connect(ltbFonts, &QListWidget::currentRowChanged, this, &TfrmMain::ltbFontsClick);
-    ltbFonts->setHandlers([this](int index, int &height) { ltbFontsMeasureItem(index, height); },
-                          [this](QPainter &canvas, int index, const QRect &rect) { ltbFontsDrawItem(canvas, index, rect); });
+    ltbFonts->setHandlers(
+        [this](int index, int &height) { ltbFontsMeasureItem(index, height); },
+        [this](QPainter &canvas, int index, const QRect &rect) { ltbFontsDrawItem(canvas, index, rect); });
     connect(ltbFonts, &QListWidget::itemDoubleClicked, this, &TfrmMain::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         pomListPopup();

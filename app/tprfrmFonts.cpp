@@ -1,7 +1,6 @@
 // The Fonts page: the font list in its two drawing modes, and the sample pane.
 
 #include "app/tprfrm.h"
-
 #include "fonts/FaceRenderer.h"
 #include "platform/ColorButton.h"
 #include "platform/FaceSource.h"
@@ -165,7 +164,7 @@ void TfrmMain::tbbUnderlineClick()
 void TfrmMain::ckbSampleHorizScrollClick()
 {
     memSample->setHorizontalScrollBarPolicy(ckbSampleHorizScroll->isChecked() ? Qt::ScrollBarAlwaysOn
-                                                                               : Qt::ScrollBarAlwaysOff);
+                                                                              : Qt::ScrollBarAlwaysOff);
 }
 
 void TfrmMain::pnlStylesResize()

@@ -1,7 +1,6 @@
 // The Information page: the selected face's names and scripts, and the character viewer.
 
 #include "app/tprfrm.h"
-
 #include "info/FaceQuery.h"
 #include "info/InformationLayout.h"
 #include "info/NameList.h"
@@ -79,11 +78,11 @@ void TfrmMain::stackInformationPage(const QString &face)
     lblFaceNameSerif->move(lblFaceNameSerif->x(), tops.faceNameSerif);
     lblFaceNameSerif->setText(face);
     lblFaceNameSerif->adjustSize();
-    const std::pair<QWidget *, int> placed[] = {
-        {bvlTopLine, tops.topLine},     {lblFullNames, tops.fullNamesLabel}, {cmbFullNames, tops.fullNames},
-        {lblScripts, tops.scriptsLabel}, {cmbScripts, tops.scripts},          {lblSize, tops.sizeLabel},
-        {scbCharSize, tops.sizeBar},     {pnlChar, tops.charPanel},           {scbChar, tops.charBar},
-        {lblChar, tops.charLabel}};
+    const std::pair<QWidget *, int> placed[] = {{bvlTopLine, tops.topLine},     {lblFullNames, tops.fullNamesLabel},
+                                                {cmbFullNames, tops.fullNames}, {lblScripts, tops.scriptsLabel},
+                                                {cmbScripts, tops.scripts},     {lblSize, tops.sizeLabel},
+                                                {scbCharSize, tops.sizeBar},    {pnlChar, tops.charPanel},
+                                                {scbChar, tops.charBar},        {lblChar, tops.charLabel}};
     for (const auto &[control, top] : placed)
         control->move(control->x(), top);
 }

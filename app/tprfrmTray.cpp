@@ -2,7 +2,6 @@
 // there is no tray.
 
 #include "app/tprfrm.h"
-
 #include "fonts/FaceRenderer.h"
 #include "platform/Application.h"
 

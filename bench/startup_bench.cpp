@@ -23,18 +23,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <vector>
-
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -74,7 +73,8 @@ int startup(int argc, char **argv)
     Program program(argc, argv);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::printf("formcreate_end_ns=%lld entries=%lld\n", static_cast<long long>(now.tv_sec) * 1000000000ll + now.tv_nsec,
+    std::printf("formcreate_end_ns=%lld entries=%lld\n",
+                static_cast<long long>(now.tv_sec) * 1000000000ll + now.tv_nsec,
                 static_cast<long long>(program.window.fontList().size()));
     return 0;
 }
@@ -172,8 +172,8 @@ int quickView(int argc, char **argv)
         QCoreApplication::sendEvent(quickView, &choose);
         QCoreApplication::processEvents();
         const double close = msSince(timer);
-        std::printf("quickview opening=%d items=%lld open_ms=%.0f choose_close_ms=%.1f closed=%d rss_mb=%.1f\n", opening,
-                    static_cast<long long>(quickView->actions().size()), open, close, !quickView->isVisible(),
+        std::printf("quickview opening=%d items=%lld open_ms=%.0f choose_close_ms=%.1f closed=%d rss_mb=%.1f\n",
+                    opening, static_cast<long long>(quickView->actions().size()), open, close, !quickView->isVisible(),
                     double(residentKb()) / 1024.0);
     }
     return 0;

@@ -6,8 +6,9 @@
 
 qsizetype NameList::add(const QString &name)
 {
-    const auto at = std::lower_bound(m_entries.cbegin(), m_entries.cend(), name,
-                                     [this](const Entry &e, const QString &n) { return m_comparison->compare(e.name, n) < 0; });
+    const auto at =
+        std::lower_bound(m_entries.cbegin(), m_entries.cend(), name,
+                         [this](const Entry &e, const QString &n) { return m_comparison->compare(e.name, n) < 0; });
     const qsizetype index = at - m_entries.cbegin();
     if (at == m_entries.cend() || !m_comparison->equal(at->name, name))
         m_entries.insert(index, Entry{name, 0});

@@ -20,11 +20,21 @@ constexpr CharsetPage kPages[] = {
 const char *localePage(const QLocale &locale)
 {
     switch (locale.language()) {
-    case QLocale::Russian: case QLocale::Ukrainian: case QLocale::Belarusian: case QLocale::Bulgarian:
-    case QLocale::Serbian: case QLocale::Macedonian:
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Belarusian:
+    case QLocale::Bulgarian:
+    case QLocale::Serbian:
+    case QLocale::Macedonian:
         return "CP1251";
-    case QLocale::Polish: case QLocale::Czech: case QLocale::Slovak: case QLocale::Hungarian:
-    case QLocale::Slovenian: case QLocale::Croatian: case QLocale::Romanian: case QLocale::Albanian:
+    case QLocale::Polish:
+    case QLocale::Czech:
+    case QLocale::Slovak:
+    case QLocale::Hungarian:
+    case QLocale::Slovenian:
+    case QLocale::Croatian:
+    case QLocale::Romanian:
+    case QLocale::Albanian:
         return "CP1250";
     case QLocale::Greek:
         return "CP1253";
@@ -32,9 +42,13 @@ const char *localePage(const QLocale &locale)
         return "CP1254";
     case QLocale::Hebrew:
         return "CP1255";
-    case QLocale::Arabic: case QLocale::Persian: case QLocale::Urdu:
+    case QLocale::Arabic:
+    case QLocale::Persian:
+    case QLocale::Urdu:
         return "CP1256";
-    case QLocale::Lithuanian: case QLocale::Latvian: case QLocale::Estonian:
+    case QLocale::Lithuanian:
+    case QLocale::Latvian:
+    case QLocale::Estonian:
         return "CP1257";
     case QLocale::Vietnamese:
         return "CP1258";
@@ -89,8 +103,8 @@ QString character(int charset, int code, bool symbolCmap, const QLocale &locale)
     // A lead byte alone is an incomplete character (EINVAL); an undefined one an invalid one. The
     // Hebrew and Vietnamese code pages hold a letter back for the marks that may follow it until
     // the conversion is flushed.
-    const bool whole = iconv(converter, &in, &inLeft, &outPtr, &outLeft) != size_t(-1) && inLeft == 0
-                       && iconv(converter, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1);
+    const bool whole = iconv(converter, &in, &inLeft, &outPtr, &outLeft) != size_t(-1) && inLeft == 0 &&
+                       iconv(converter, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1);
     iconv_close(converter);
     if (!whole)
         return {};

@@ -9,8 +9,8 @@
 
 // One installed font in one of its character sets, as the font enumeration reports it.
 struct FaceReport {
-    QString faceName; // the legacy family name (name table entry 1) or the family name
-    QString fullName; // name table entry 4
+    QString faceName;      // the legacy family name (name table entry 1) or the family name
+    QString fullName;      // name table entry 4
     bool trueType = false; // a scalable sfnt font (TrueType or OpenType outlines)
     QString file;
     int index = 0; // the face's index within its file

@@ -26,8 +26,7 @@ public:
     std::optional<int> textWidth(const FontFile &file, int pixelSize, const QString &text) const;
 
 private:
-    template <typename Measure>
-    std::optional<int> withScalableFace(const FontFile &file, Measure measure) const;
+    template <typename Measure> std::optional<int> withScalableFace(const FontFile &file, Measure measure) const;
 
     FT_Library m_freetype = nullptr;
 };

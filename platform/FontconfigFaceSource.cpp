@@ -200,8 +200,8 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         return {}; // no font has an empty name; an empty pattern would list them all
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
-    const FontSetPtr fonts = listFonts(pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
-                                                       FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
+    const FontSetPtr fonts = listFonts(pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
+                                                       FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
     QList<FaceReport> reports;
     if (!fonts)
         return reports;
@@ -264,7 +264,8 @@ QHash<QString, FontFile> FontconfigFaceSource::regularFonts() const
         FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
         FcPatternGetInteger(p, FC_SLANT, 0, &slant);
         FcPatternGetInteger(p, FC_WIDTH, 0, &width);
-        return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 + qAbs(weight - FC_WEIGHT_REGULAR);
+        return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 +
+               qAbs(weight - FC_WEIGHT_REGULAR);
     };
     QHash<QString, FontFile> files;
     QHash<QString, int> best;

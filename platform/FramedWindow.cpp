@@ -185,8 +185,8 @@ void FramedWindow::mouseMoveEvent(QMouseEvent *event)
 {
     // A press on the caption moves the window only once the pointer is dragged, so that a click
     // or a double click stays the window's own and never starts the window manager's move.
-    if (m_movePending && (event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+    if (m_movePending && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         m_movePending = false;
         // The window manager moves the window from where the pointer is when it takes over;
         // catch up with the drag so far, so that the pressed point stays under the pointer.

@@ -136,7 +136,10 @@ struct Parser {
     bool sawHeader = false;
     int lineNumber = 0;
 
-    void problem(const QString &what) { result.problems.append(QStringLiteral("line %1: %2").arg(lineNumber).arg(what)); }
+    void problem(const QString &what)
+    {
+        result.problems.append(QStringLiteral("line %1: %2").arg(lineNumber).arg(what));
+    }
 
     void valueLine(QStringView line)
     {

@@ -43,8 +43,7 @@ QString Registry::userFontsFolder()
 
 QString Registry::rootName() const
 {
-    return m_root == RootKey::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER")
-                                          : QStringLiteral("HKEY_LOCAL_MACHINE");
+    return m_root == RootKey::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER") : QStringLiteral("HKEY_LOCAL_MACHINE");
 }
 
 QString Registry::absolutePath(const QString &path) const
@@ -62,8 +61,8 @@ QString Registry::absolutePath(const QString &path) const
 bool Registry::isFontsKey(const QString &path) const
 {
     const QString folded = RegistryData::fold(path);
-    return m_root == RootKey::LocalMachine
-           && (folded == RegistryData::fold(kFontsKeyNT) || folded == RegistryData::fold(kFontsKey9x));
+    return m_root == RootKey::LocalMachine &&
+           (folded == RegistryData::fold(kFontsKeyNT) || folded == RegistryData::fold(kFontsKey9x));
 }
 
 bool Registry::keyExists(const QString &path) const
@@ -71,8 +70,8 @@ bool Registry::keyExists(const QString &path) const
     const QString relative = absolutePath(path);
     if (m_root == RootKey::LocalMachine)
         return isAncestorOrSelf(relative, kFontsKeyNT) || isAncestorOrSelf(relative, kFontsKey9x);
-    return relative.isEmpty() || isAncestorOrSelf(relative, kShellFoldersKey)
-           || m_store.read().keyExists(rootName() + u'\\' + relative);
+    return relative.isEmpty() || isAncestorOrSelf(relative, kShellFoldersKey) ||
+           m_store.read().keyExists(rootName() + u'\\' + relative);
 }
 
 bool Registry::openKey(const QString &path, bool canCreate, QString *error)
@@ -124,8 +123,8 @@ std::optional<RegValue> Registry::readValue(const QString &name) const
         return isFontsKey(m_current) ? fontsRegistryValue(name) : std::nullopt;
     if (const RegistryData::Value *v = m_data.value(rootName() + u'\\' + m_current, name))
         return v->value;
-    if (RegistryData::fold(m_current) == RegistryData::fold(kShellFoldersKey)
-        && RegistryData::fold(name) == QStringLiteral("fonts"))
+    if (RegistryData::fold(m_current) == RegistryData::fold(kShellFoldersKey) &&
+        RegistryData::fold(name) == QStringLiteral("fonts"))
         return RegValue::fromString(userFontsFolder());
     return std::nullopt;
 }

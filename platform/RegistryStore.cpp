@@ -85,8 +85,8 @@ RegistryData RegistryStore::readUnlocked(bool keepDamagedCopy, QString *error) c
     RegFile::ParseResult parsed = RegFile::parse(bytes);
     reportOnce(m_path, parsed.problems);
     if (parsed.damaged() && keepDamagedCopy) {
-        const QString copy = m_path + QStringLiteral(".bad-")
-                             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'"));
+        const QString copy = m_path + QStringLiteral(".bad-") +
+                             QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'"));
         if (!QFile::copy(m_path, copy))
             setError(error, QStringLiteral("cannot keep a copy of the damaged %1").arg(m_path));
         else

@@ -30,8 +30,8 @@ QStringList FakeFaceSource::filesForFullName(const QString &fullName, bool trueT
 {
     QStringList files;
     for (const FaceReport &report : m_reports) {
-        if (report.fullName.compare(fullName, Qt::CaseInsensitive) == 0 && report.trueType == trueType
-            && !files.contains(report.file))
+        if (report.fullName.compare(fullName, Qt::CaseInsensitive) == 0 && report.trueType == trueType &&
+            !files.contains(report.file))
             files.append(report.file);
     }
     return files;

@@ -21,8 +21,7 @@ protected:
     }
 
     // The control of that name; the test fails when there is none.
-    template <typename T = QWidget>
-    T *control(const char *name)
+    template <typename T = QWidget> T *control(const char *name)
     {
         T *found = window.findChild<T *>(QString::fromLatin1(name));
         EXPECT_TRUE(found) << name;

@@ -15,22 +15,14 @@ TEST(CodePageText, ReadsACodeInTheCharactersSetsCodePage)
         const QLocale &locale;
         QString shown;
     } cases[] = {
-        {0, 65, false, english, "A"},
-        {0, 0, false, english, ""},
-        {1, 192, false, english, "\u00C0"},
-        {0, 192, false, russian, "\u00C0"},
-        {1, 192, false, russian, "\u0410"},
-        {204, 192, false, english, "\u0410"},
-        {161, 193, false, english, "\u0391"},
-        {177, 224, false, english, "\u05D0"},
-        {238, 165, false, english, "\u0104"},
-        {0, 0x81, false, english, ""},
-        {128, 0x41, false, english, "A"},
-        {128, 0xB1, false, english, "\uFF71"},
-        {128, 0x81, false, english, ""},
-        {136, 0xA4, false, english, ""},
-        {2, 65, true, english, "\uF041"},
-        {2, 65, false, english, "A"},
+        {0, 65, false, english, "A"},         {0, 0, false, english, ""},
+        {1, 192, false, english, "\u00C0"},   {0, 192, false, russian, "\u00C0"},
+        {1, 192, false, russian, "\u0410"},   {204, 192, false, english, "\u0410"},
+        {161, 193, false, english, "\u0391"}, {177, 224, false, english, "\u05D0"},
+        {238, 165, false, english, "\u0104"}, {0, 0x81, false, english, ""},
+        {128, 0x41, false, english, "A"},     {128, 0xB1, false, english, "\uFF71"},
+        {128, 0x81, false, english, ""},      {136, 0xA4, false, english, ""},
+        {2, 65, true, english, "\uF041"},     {2, 65, false, english, "A"},
         {99, 65, false, english, ""},
     };
     for (const auto &c : cases)

@@ -1,4 +1,5 @@
 #include "info/FaceQuery.h"
+
 #include "info/InformationLayout.h"
 #include "info/NameList.h"
 #include "platform/FontconfigFaceSource.h"

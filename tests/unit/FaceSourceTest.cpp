@@ -84,8 +84,10 @@ TEST_F(FixtureFaces, KnowsTheRegularFontOfEveryFace)
     const QString folder = TestEnvironment::fixtureFontsFolder();
     EXPECT_EQ(files.size(), 12);
     EXPECT_EQ(files.value(QStringLiteral("Tpr Sans")), (FontFile{folder + QStringLiteral("/TprSans-Regular.ttf"), 0}));
-    EXPECT_EQ(files.value(QStringLiteral("Tpr Collection Two")), (FontFile{folder + QStringLiteral("/TprCollection.ttc"), 1}));
-    EXPECT_EQ(files.value(QStringLiteral("quill mono")), (FontFile{folder + QStringLiteral("/quillmono-lower.ttf"), 0}));
+    EXPECT_EQ(files.value(QStringLiteral("Tpr Collection Two")),
+              (FontFile{folder + QStringLiteral("/TprCollection.ttc"), 1}));
+    EXPECT_EQ(files.value(QStringLiteral("quill mono")),
+              (FontFile{folder + QStringLiteral("/quillmono-lower.ttf"), 0}));
 }
 
 TEST_F(FixtureFaces, SubstitutesMissingFacesAsFontconfigDoes)

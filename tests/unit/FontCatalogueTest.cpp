@@ -1,10 +1,11 @@
 #include "fonts/FontCatalogue.h"
+
 #include "platform/FontconfigFaceSource.h"
 #include "platform/NameComparison.h"
 
-#include <gtest/gtest.h>
-
 #include <QRandomGenerator>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,16 +24,12 @@ const Case kCases[] = {
      {"Courier", "COURIER", "courier"},
      {"Courier"},
      true},
-    {"a face reported again after another stays twice", {"Arial", "Times", "Arial"}, {"Arial", "Arial", "Times"},
-     true},
+    {"a face reported again after another stays twice", {"Arial", "Times", "Arial"}, {"Arial", "Arial", "Times"}, true},
     {"names differing in case with another between stay twice",
      {"Courier", "Times", "COURIER"},
      {"courier", "courier", "Times"},
      false},
-    {"a Default reported first merges into the placeholder and goes with it",
-     {"Default", "Arial"},
-     {"Arial"},
-     true},
+    {"a Default reported first merges into the placeholder and goes with it", {"Default", "Arial"}, {"Arial"}, true},
     {"a DEFAULT reported first merges too", {"DEFAULT", "default", "Arial"}, {"Arial"}, true},
     {"a Default reported later is listed once", {"Arial", "Default", "Default"}, {"Arial", "Default"}, true},
     {"only the first entry equal to Default is deleted",

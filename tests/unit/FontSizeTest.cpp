@@ -1,4 +1,5 @@
 #include "platform/FontSize.h"
+
 #include "platform/Splitter.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,16 @@ TEST(FontSize, TurnsPointsIntoPixelsAtTheLogicalDpi)
         double dpi;
         int pixels;
     } cases[] = {
-        {14, 96, 19}, {24, 96, 32}, {8, 96, 11}, {18, 96, 24}, {48, 96, 64},
-        {14, 120, 23}, {1, 96, 1},  {0, 96, 13}, {-8, 96, 11}, {-2147483647 - 1, 96, FontSize::kMaxPixels},
+        {14, 96, 19},
+        {24, 96, 32},
+        {8, 96, 11},
+        {18, 96, 24},
+        {48, 96, 64},
+        {14, 120, 23},
+        {1, 96, 1},
+        {0, 96, 13},
+        {-8, 96, 11},
+        {-2147483647 - 1, 96, FontSize::kMaxPixels},
         {100000, 96, FontSize::kMaxPixels},
     };
     for (const auto &c : cases)

@@ -64,7 +64,8 @@ TEST(RegFile, ReadsCommentsDefaultValuesAndCrLf)
         "Windows Registry Editor Version 5.00\r\n\r\n; a comment\r\n[HKEY_CURRENT_USER\\A]\r\n@=\"d\"\r\n"
         "\"X\"=dword:0000001E\r\n\"h\"=hex:01,\\\r\n  02\r\n");
     EXPECT_FALSE(parsed.damaged()) << qPrintable(parsed.problems.join(u'\n'));
-    EXPECT_EQ(*parsed.data.value(QStringLiteral("hkey_current_user\\a"), QString())->value.toText(), QStringLiteral("d"));
+    EXPECT_EQ(*parsed.data.value(QStringLiteral("hkey_current_user\\a"), QString())->value.toText(),
+              QStringLiteral("d"));
     EXPECT_EQ(*parsed.data.value(QStringLiteral("HKEY_CURRENT_USER\\A"), QStringLiteral("x"))->value.toDword(), 30u);
     EXPECT_EQ(parsed.data.value(QStringLiteral("HKEY_CURRENT_USER\\A"), QStringLiteral("h"))->value.data,
               QByteArray("\x01\x02"));
@@ -80,7 +81,8 @@ TEST(RegFile, KeepsWhatItCanReadOfADamagedFile)
         {"a bad value", "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=dword:1\n\"c\"=dword:xyz\n\"b\"=\"2\"\n"},
         {"bad UTF-8", "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=dword:1\n\"c\"=\"\xff\xfe\"\n\"b\"=\"2\"\n"},
         {"no header", "[K]\n\"a\"=dword:1\n\"b\"=\"2\"\n"},
-        {"an unclosed string", "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=dword:1\n\"c\"=\"open\n\"b\"=\"2\"\n"},
+        {"an unclosed string",
+         "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=dword:1\n\"c\"=\"open\n\"b\"=\"2\"\n"},
     };
     for (const auto &c : cases) {
         const RegFile::ParseResult parsed = RegFile::parse(c.text);
@@ -101,7 +103,8 @@ TEST(RegFile, StopsAtTheLimits)
     EXPECT_TRUE(tooMany.damaged());
     EXPECT_EQ(tooMany.data.valueCount(), RegFile::kMaxValues);
 
-    QByteArray large = "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=\"" + QByteArray(RegFile::kMaxFileSize, 'x') + "\"\n";
+    QByteArray large =
+        "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=\"" + QByteArray(RegFile::kMaxFileSize, 'x') + "\"\n";
     const RegFile::ParseResult tooLarge = RegFile::parse(large);
     EXPECT_TRUE(tooLarge.damaged());
     EXPECT_TRUE(tooLarge.data.keyExists(QStringLiteral("K")));

@@ -1,4 +1,5 @@
 #include "platform/RegistryStore.h"
+
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -24,7 +25,9 @@ TEST(RegistryStore, CreatesAPrivateFolderAndFile)
     QString error;
     ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 30), &error)) << qPrintable(error);
     EXPECT_EQ(QFileInfo(dir.path() + QStringLiteral("/typorama")).permissions() & 0x0077, 0);
-    EXPECT_EQ(QFileInfo(store.path()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+    EXPECT_EQ(QFileInfo(store.path()).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              0);
     EXPECT_EQ(*store.read().value(kKey, QStringLiteral("x"))->value.toDword(), 30u);
     EXPECT_EQ(QDir(dir.path() + QStringLiteral("/typorama")).entryList(QDir::Files), QStringList{"user.reg"})
         << "no temporary or lock file is left behind";
@@ -46,12 +49,11 @@ TEST(RegistryStore, TwoWritersKeepEachOthersValues)
 TEST(RegistryStore, KeepsADamagedFileAsideBeforeWritingOverIt)
 {
     TempStore file;
-    const QByteArray garbage = "Windows Registry Editor Version 5.00\n\n[" + kKey.toUtf8()
-                               + "]\n\"width\"=dword:00000100\n\x01\x02 garbage \xff\n";
+    const QByteArray garbage = "Windows Registry Editor Version 5.00\n\n[" + kKey.toUtf8() +
+                               "]\n\"width\"=dword:00000100\n\x01\x02 garbage \xff\n";
     file.write(garbage);
     RegistryStore store(file.path());
-    EXPECT_EQ(*store.read().value(kKey, QStringLiteral("width"))->value.toDword(), 256u)
-        << "what can be read is used";
+    EXPECT_EQ(*store.read().value(kKey, QStringLiteral("width"))->value.toDword(), 256u) << "what can be read is used";
     ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 30)));
     const QFileInfo info(file.path());
     const QStringList copies = info.dir().entryList({QStringLiteral("user.reg.bad-*")}, QDir::Files);

@@ -1,5 +1,6 @@
-#include "platform/FontconfigFaceSource.h"
 #include "platform/Registry.h"
+
+#include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/TestEnvironment.h"
@@ -85,8 +86,9 @@ TEST_F(RegistryTest, TheFontsRegistryListsInstalledFontsByFullName)
 
 TEST_F(RegistryTest, FontsInTheUsersFolderAreListedByFileName)
 {
-    const FakeFaceSource fake({FaceReport{"Mine", "Mine", true, Registry::userFontsFolder() + "/mine.ttf", 0, {}, false},
-                               FaceReport{"Elsewhere", "Elsewhere", true, "/opt/fonts/else.ttf", 0, {}, false}});
+    const FakeFaceSource fake(
+        {FaceReport{"Mine", "Mine", true, Registry::userFontsFolder() + "/mine.ttf", 0, {}, false},
+         FaceReport{"Elsewhere", "Elsewhere", true, "/opt/fonts/else.ttf", 0, {}, false}});
     Registry hklm(RootKey::LocalMachine, store, fake);
     ASSERT_TRUE(hklm.openKey(QStringLiteral("\\") + Registry::kFontsKeyNT, false));
     EXPECT_EQ(hklm.readString(QStringLiteral("Mine (TrueType)")), QStringLiteral("mine.ttf"));

@@ -1,5 +1,6 @@
-#include "platform/FrameHook.h"
 #include "platform/FramedWindow.h"
+
+#include "platform/FrameHook.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,8 +19,8 @@ public:
     bool frameEventBefore(FramedWindow *, QEvent *event) override
     {
         before.append(event->type());
-        return swallowPresses
-               && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick);
+        return swallowPresses &&
+               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick);
     }
     void frameEventAfter(FramedWindow *, QEvent *event) override { after.append(event->type()); }
 

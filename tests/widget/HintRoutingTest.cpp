@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -20,10 +20,7 @@ namespace {
 class InformationPage : public ShownWindow
 {
 protected:
-    void SetUp() override
-    {
-        ShownWindow::SetUp();
-    }
+    void SetUp() override { ShownWindow::SetUp(); }
     void showFace(const QString &face)
     {
         auto *list = control<OwnerDrawListBox>("ltbFonts");

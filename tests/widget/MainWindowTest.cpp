@@ -28,12 +28,12 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
 
-const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama]\n";
+const QByteArray kHeader =
+    "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama]\n";
 
 class MainWindow : public testing::Test
 {
@@ -46,8 +46,7 @@ protected:
     // Destroys the window as the end of the program does, which writes the direct values.
     void finish() { window.reset(); }
 
-    template <typename T = QWidget>
-    T *control(const char *name)
+    template <typename T = QWidget> T *control(const char *name)
     {
         T *found = window->findChild<T *>(QString::fromLatin1(name));
         EXPECT_TRUE(found) << name;
@@ -170,18 +169,18 @@ TEST_F(MainWindow, HasTheDesignedControlTree)
         const char *parent;
         const char *className;
     } tree[] = {
-        {"pnlWindow", "clientArea", "QWidget"},      {"stbMain", "clientArea", "QStatusBar"},
-        {"pnlListBox", "tbsSelector", "Panel"},      {"ltbFonts", "pnlListBox", "QListWidget"},
-        {"splSelector", "tbsSelector", "Splitter"},  {"pnlSample", "tbsSelector", "Panel"},
-        {"memSample", "pnlSample", "QPlainTextEdit"}, {"pnlStyles", "pnlSample", "QWidget"},
-        {"tbbBold", "pnlStyles", "QToolButton"},     {"tbbChangeText", "pnlStyles", "QToolButton"},
-        {"lblFaceName", "tbsInformation", "QLabel"}, {"cmbScripts", "tbsInformation", "QComboBox"},
-        {"pnlChar", "tbsInformation", "Panel"},      {"lblCurrentChar", "pnlChar", "QLabel"},
-        {"scbChar", "tbsInformation", "QScrollBar"}, {"grbSelector", "scbOptionsContent", "QGroupBox"},
-        {"robCustom", "grbSelector", "QRadioButton"}, {"cmbSampleSize", "grbSample", "QComboBox"},
+        {"pnlWindow", "clientArea", "QWidget"},           {"stbMain", "clientArea", "QStatusBar"},
+        {"pnlListBox", "tbsSelector", "Panel"},           {"ltbFonts", "pnlListBox", "QListWidget"},
+        {"splSelector", "tbsSelector", "Splitter"},       {"pnlSample", "tbsSelector", "Panel"},
+        {"memSample", "pnlSample", "QPlainTextEdit"},     {"pnlStyles", "pnlSample", "QWidget"},
+        {"tbbBold", "pnlStyles", "QToolButton"},          {"tbbChangeText", "pnlStyles", "QToolButton"},
+        {"lblFaceName", "tbsInformation", "QLabel"},      {"cmbScripts", "tbsInformation", "QComboBox"},
+        {"pnlChar", "tbsInformation", "Panel"},           {"lblCurrentChar", "pnlChar", "QLabel"},
+        {"scbChar", "tbsInformation", "QScrollBar"},      {"grbSelector", "scbOptionsContent", "QGroupBox"},
+        {"robCustom", "grbSelector", "QRadioButton"},     {"cmbSampleSize", "grbSample", "QComboBox"},
         {"colbtnSampletext", "grbSample", "ColorButton"}, {"ckbEnableAbout", "grbOther", "QCheckBox"},
-        {"pnlAboutTop", "tbsAbout", "QWidget"},      {"urlEmail", "pnlAboutTop", "UrlLabel"},
-        {"tbbOpenHelp", "pnlAboutTop", "QToolButton"}, {"Label12", "scbAboutDownContent", "QLabel"},
+        {"pnlAboutTop", "tbsAbout", "QWidget"},           {"urlEmail", "pnlAboutTop", "UrlLabel"},
+        {"tbbOpenHelp", "pnlAboutTop", "QToolButton"},    {"Label12", "scbAboutDownContent", "QLabel"},
     };
     for (const auto &c : tree) {
         QWidget *w = control(c.name);
@@ -208,10 +207,12 @@ TEST_F(MainWindow, HasTheDesignedControlTree)
 TEST_F(MainWindow, TheKeyboardReachesEveryControlTheUserSets)
 {
     start();
-    for (const char *name : {"ltbFonts", "memSample", "tbbBold", "tbbChangeText", "cmbFullNames", "cmbScripts",
-                             "scbCharSize", "scbChar", "robStandard", "robCustom", "cmbSelectorSize", "cmbSampleSize",
-                             "colbtnSampletext", "ckbSampleHorizScroll", "ckbTopMost", "ckbTray", "ckbStatusbar",
-                             "ckbEnableAbout", "urlHomepage", "urlEmail", "tbbOpenHelp"})
+    for (const char *name :
+         {"ltbFonts",        "memSample",     "tbbBold",          "tbbChangeText",        "cmbFullNames",
+          "cmbScripts",      "scbCharSize",   "scbChar",          "robStandard",          "robCustom",
+          "cmbSelectorSize", "cmbSampleSize", "colbtnSampletext", "ckbSampleHorizScroll", "ckbTopMost",
+          "ckbTray",         "ckbStatusbar",  "ckbEnableAbout",   "urlHomepage",          "urlEmail",
+          "tbbOpenHelp"})
         EXPECT_TRUE(control(name)->focusPolicy() & Qt::TabFocus) << name;
 }
 
@@ -277,8 +278,8 @@ TEST_F(MainWindow, MenusHaveTheirItems)
     QStringList captions;
     for (QAction *a : text->actions())
         captions.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(captions, (QStringList{"Alphabet Lower-case", "Alphabet Upper-case", "Alphabet Upper && Lower",
-                                     "Numbers", "Mixed Characters", "-", "Custom Text"}));
+    EXPECT_EQ(captions, (QStringList{"Alphabet Lower-case", "Alphabet Upper-case", "Alphabet Upper && Lower", "Numbers",
+                                     "Mixed Characters", "-", "Custom Text"}));
     auto *custom = window->findChild<QAction *>(QStringLiteral("pitCustom"));
     auto *mixed = window->findChild<QAction *>(QStringLiteral("pitMixed"));
     ASSERT_TRUE(custom && mixed);
@@ -314,12 +315,12 @@ TEST_F(MainWindow, HelpContextsFollowThePages)
         const char *carrier;
         int context;
     } cases[] = {
-        {"ltbFonts", "tbsSelector", 20},   {"memSample", "tbsSelector", 20},
-        {"scbChar", "tbsInformation", 30}, {"ckbTray", "scbOptions", 40},
-        {"tbbOpenHelp", "tbsAbout", 50},   {"stbMain", "frmMain", 70},
+        {"ltbFonts", "tbsSelector", 20}, {"memSample", "tbsSelector", 20}, {"scbChar", "tbsInformation", 30},
+        {"ckbTray", "scbOptions", 40},   {"tbbOpenHelp", "tbsAbout", 50},  {"stbMain", "frmMain", 70},
     };
     for (const auto &c : cases) {
-        const QWidget *carrier = HelpFile::contextCarrier(c.focus == QLatin1String("frmMain") ? window.get() : control(c.focus));
+        const QWidget *carrier =
+            HelpFile::contextCarrier(c.focus == QLatin1String("frmMain") ? window.get() : control(c.focus));
         ASSERT_TRUE(carrier) << c.focus;
         EXPECT_EQ(carrier->objectName(), QString::fromLatin1(c.carrier)) << c.focus;
         EXPECT_EQ(HelpFile::helpContext(carrier), c.context) << c.focus;
