@@ -12,6 +12,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -88,8 +89,15 @@ int faceIndex(const FcPattern *p)
 // fontconfig lists fonts in the order of its hash table; files and indexes give one that stays.
 void sortByFile(QList<const FcPattern *> &fonts)
 {
-    std::sort(fonts.begin(), fonts.end(), [](const FcPattern *a, const FcPattern *b) {
-        const int byFile = stringAt(a, FC_FILE).compare(stringAt(b, FC_FILE));
+    // The file names are compared as fontconfig holds them, without making strings of them for
+    // every comparison: this runs over every installed font at start-up.
+    const auto file = [](const FcPattern *p) {
+        FcChar8 *name = nullptr;
+        FcPatternGetString(p, FC_FILE, 0, &name);
+        return name ? reinterpret_cast<const char *>(name) : "";
+    };
+    std::sort(fonts.begin(), fonts.end(), [&file](const FcPattern *a, const FcPattern *b) {
+        const int byFile = std::strcmp(file(a), file(b));
         return byFile != 0 ? byFile < 0 : faceIndex(a) < faceIndex(b);
     });
 }

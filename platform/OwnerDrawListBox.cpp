@@ -10,7 +10,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        int height = m_list->standardItemHeight();
+        int height = kStandardItemHeight;
         if (m_list->m_measure)
             m_list->m_measure(index.row(), height);
         return QSize(option.rect.width(), height);
@@ -69,9 +69,4 @@ void OwnerDrawListBox::recreate()
 {
     scheduleDelayedItemsLayout();
     viewport()->update();
-}
-
-int OwnerDrawListBox::standardItemHeight() const
-{
-    return 13;
 }

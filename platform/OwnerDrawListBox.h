@@ -27,7 +27,7 @@ public:
     // Discards the row heights; every row is measured again.
     void recreate();
     // The standard row height, the start value of every measurement.
-    int standardItemHeight() const;
+    static constexpr int kStandardItemHeight = 13;
 
 private:
     class Delegate;
