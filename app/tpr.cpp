@@ -1,18 +1,20 @@
 // Typorama: a font browser that lives in the system tray.
 
 #include "app/tprfrm.h"
-#include "platform/Application.h"
+#include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/QuitSignals.h"
 #include "platform/RegistryStore.h"
+#include "widgets/Application.h"
 
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Typorama"));
     FontconfigFaceSource faces;
+    FontFileMetrics metrics;
     RegistryStore store(RegistryStore::defaultPath());
-    auto *frmMain = new TfrmMain(store, faces);
+    auto *frmMain = new TfrmMain(store, faces, metrics);
     // Being told to quit closes the window like the user would, so the settings are written.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, frmMain, &QWidget::close);

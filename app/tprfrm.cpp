@@ -1,18 +1,20 @@
 #include "app/tprfrm.h"
 
+#include "core/FaceSource.h"
+#include "core/FontsRegistry.h"
+#include "core/IntegerText.h"
+#include "core/NameComparison.h"
+#include "core/Settings.h"
+#include "core/UserRegistry.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontCatalogue.h"
-#include "platform/Application.h"
-#include "platform/ColorButton.h"
-#include "platform/FaceSource.h"
-#include "platform/HelpFile.h"
-#include "platform/IntegerText.h"
-#include "platform/NameComparison.h"
-#include "platform/OwnerDrawListBox.h"
-#include "platform/Panel.h"
-#include "platform/Registry.h"
-#include "platform/UrlLabel.h"
 #include "viewer/FontFileLookup.h"
+#include "widgets/Application.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ContextHelp.h"
+#include "widgets/OwnerDrawListBox.h"
+#include "widgets/Panel.h"
+#include "widgets/UrlLabel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,33 +31,21 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-const QString TfrmMain::kProgramKey = QStringLiteral("\\Software\\Quillfen\\Typorama");
-
 namespace {
 
-// The start-up values and their defaults when the key or the value is missing.
-struct StartupValue {
-    const char *name;
-    int fallback;
-};
-constexpr StartupValue kTrayActive{"RxTrayIcon_Active", 0};
-constexpr StartupValue kX{"x", 30};
-constexpr StartupValue kY{"y", 30};
-constexpr StartupValue kWidth{"width", 230};
-constexpr StartupValue kHeight{"height", 430};
-
 // A value that is missing, or stored with another type than a 32-bit number, keeps its default.
-int readStartupValue(const Registry &registry, const StartupValue &value)
+int readStartupValue(const Registry &registry, Settings::Id id)
 {
-    const QString name = QString::fromLatin1(value.name);
+    const QString name = Settings::valueName(id);
     if (!registry.valueExists(name))
-        return value.fallback;
-    return registry.readInteger(name).value_or(value.fallback);
+        return Settings::fallback(id);
+    return registry.readInteger(name).value_or(Settings::fallback(id));
 }
 
 } // namespace
 
-TfrmMain::TfrmMain(RegistryStore &store, const FaceSource &faces) : FStore(store), FFaces(faces)
+TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics)
+    : FStore(store), FFaces(faces), FMetrics(metrics)
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
@@ -89,7 +79,7 @@ void TfrmMain::FormCreate()
     pgcSelector->setCurrentWidget(tbsSelector);
     pgcSelector->blockSignals(false);
 
-    Registry hkcu(RootKey::CurrentUser, FStore, FFaces);
+    UserRegistry hkcu(FStore);
     QString error;
     // A damaged fonts folder value is reported; start-up goes on, so that the program still ends
     // up where the user can reach it.
@@ -108,7 +98,7 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::chooseWindowFont()
 {
-    Registry hklm(RootKey::LocalMachine, FStore, FFaces);
+    FontsRegistry hklm(FFaces);
     if (FontFileLookup::FontIsRegistered(hklm, QStringLiteral("Tahoma"))) {
         QFont tahoma = font();
         tahoma.setFamily(QStringLiteral("Tahoma"));
@@ -130,12 +120,11 @@ void TfrmMain::chooseWindowFont()
 
 TfrmMain::StartupValues TfrmMain::readStartupValues(Registry &hkcu) const
 {
-    StartupValues values{false, QRect(kX.fallback, kY.fallback, kWidth.fallback, kHeight.fallback)};
-    if (!hkcu.openKey(kProgramKey, false))
-        return values;
-    values.trayActive = readStartupValue(hkcu, kTrayActive) != 0;
-    values.rect = QRect(readStartupValue(hkcu, kX), readStartupValue(hkcu, kY), readStartupValue(hkcu, kWidth),
-                        readStartupValue(hkcu, kHeight));
+    const bool opened = hkcu.openKey(Settings::kProgramKey, false);
+    // A missing key gives every default.
+    const auto read = [&](Settings::Id id) { return opened ? readStartupValue(hkcu, id) : Settings::fallback(id); };
+    const StartupValues values{read(Settings::TrayActive) != 0, QRect(read(Settings::X), read(Settings::Y),
+                                                                      read(Settings::Width), read(Settings::Height))};
     hkcu.closeKey();
     return values;
 }
@@ -173,16 +162,16 @@ void TfrmMain::FormDestroy()
 
 void TfrmMain::writeDirectValues()
 {
-    Registry registry(RootKey::CurrentUser, FStore, FFaces);
-    QString error;
     const QRect r = geometry();
-    const std::pair<StartupValue, int> values[] = {
-        {kTrayActive, RxTrayIcon->isVisible()}, {kX, r.x()}, {kY, r.y()}, {kWidth, r.width()}, {kHeight, r.height()}};
-    // The first value that cannot be written is reported, and the values after it are not written.
-    bool written = registry.openKey(kProgramKey, true, &error);
-    for (const auto &[value, number] : values)
-        written = written && registry.writeInteger(QString::fromLatin1(value.name), number, &error);
-    if (!written)
+    const int numbers[] = {RxTrayIcon->isVisible(), r.x(), r.y(), r.width(), r.height()};
+    static_assert(std::size(numbers) == std::size(Settings::kDirectValues));
+    UserRegistry hkcu(FStore);
+    QString error;
+    bool written = hkcu.openKey(Settings::kProgramKey, true, &error);
+    for (size_t i = 0; written && i < std::size(numbers); ++i)
+        written = hkcu.writeInteger(Settings::valueName(Settings::kDirectValues[i]), numbers[i], &error);
+    // The five values are saved together: all of them, or, with the error reported, none.
+    if (!written || !hkcu.save(&error))
         QMessageBox::critical(nullptr, Application::instance()->title(), error);
 }
 
@@ -205,11 +194,11 @@ void TfrmMain::showContextHelp()
 {
     // The pop-up stands at the top-left corner of the client area of the control that carries
     // the help context.
-    const QWidget *carrier = HelpFile::contextCarrier(focusWidget() ? focusWidget() : this);
+    const QWidget *carrier = ContextHelp::carrier(focusWidget() ? focusWidget() : this);
     if (!carrier)
         return;
     const QPoint corner = carrier == this ? mapToGlobal(clientRect().topLeft()) : carrier->mapToGlobal(QPoint(0, 0));
-    HelpFile::showContextPopup(Application::instance()->helpFile(), HelpFile::helpContext(carrier), corner);
+    ContextHelp::showPopup(Application::instance()->helpFile(), ContextHelp::helpContext(carrier), corner);
 }
 
 void TfrmMain::HandleHint()
@@ -265,9 +254,9 @@ void TfrmMain::enterOptionsPage()
     // Repairing a field is no edit of the user's.
     const QSignalBlocker repairing(cmbSelectorSize);
     if (!integerFromText(cmbSelectorSize->currentText()))
-        cmbSelectorSize->setEditText(QStringLiteral("14"));
+        cmbSelectorSize->setEditText(Settings::fallbackText(Settings::SelectorSize));
     if (!integerFromText(cmbSampleSize->currentText()))
-        cmbSampleSize->setEditText(QStringLiteral("24"));
+        cmbSampleSize->setEditText(Settings::fallbackText(Settings::SampleSize));
     pnlWindowResize();
 }
 

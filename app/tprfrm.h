@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FormStorage.h"
-#include "platform/FramedWindow.h"
+#include "widgets/FramedWindow.h"
 
 #include <QHash>
 #include <QIcon>
@@ -11,6 +11,7 @@
 #include <memory>
 
 class ColorButton;
+class FaceMetrics;
 class FaceSource;
 class FaceRenderer;
 class OwnerDrawListBox;
@@ -32,7 +33,7 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QToolButton;
 class Registry;
-class RegistryStore;
+class SettingsStore;
 class Splitter;
 class UrlLabel;
 
@@ -42,10 +43,9 @@ class TfrmMain : public FramedWindow
 {
     Q_OBJECT
 public:
-    static const QString kProgramKey;
-
-    // store holds the user's settings; faces lists the installed fonts.
-    TfrmMain(RegistryStore &store, const FaceSource &faces);
+    // store holds the user's settings; faces lists the installed fonts, whose files metrics
+    // measures.
+    TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics);
     ~TfrmMain() override;
 
     const QStringList &fontList() const { return FFontList; }
@@ -105,8 +105,8 @@ private:
     // The tray (tprfrmTray.cpp).
     void bindTray();
     void followTray();
-    void QuickViewMeasureItem(const QString &caption, int &width, int &height);
-    void QuickViewDrawItem(const QString &caption, QPainter &canvas, const QRect &rect);
+    void QuickViewMeasureItem(int index, int &width, int &height);
+    void QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect);
 
     // Context help on F1 for the control that has the keyboard focus.
     void showContextHelp();
@@ -142,8 +142,9 @@ private:
     void HandleHint();
     void HandleMinimize();
 
-    RegistryStore &FStore;
+    SettingsStore &FStore;
     const FaceSource &FFaces;
+    const FaceMetrics &FMetrics;
 
     QStringList FFontList;
     QString FontsFolder;

@@ -2,14 +2,15 @@
 // and the binding of every handler.
 
 #include "app/tprfrm.h"
-#include "platform/ColorButton.h"
-#include "platform/FaceSource.h"
-#include "platform/OwnerDrawListBox.h"
-#include "platform/OwnerDrawMenuStyle.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBar.h"
-#include "platform/Splitter.h"
-#include "platform/UrlLabel.h"
+#include "core/FaceSource.h"
+#include "core/Settings.h"
+#include "widgets/ColorButton.h"
+#include "widgets/OwnerDrawListBox.h"
+#include "widgets/OwnerDrawMenu.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollBar.h"
+#include "widgets/Splitter.h"
+#include "widgets/UrlLabel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -346,14 +347,14 @@ void TfrmMain::createOptionsPage()
     robCustom->setChecked(true);
     lblSelectorSizeCaption =
         label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"), QRect(12, 73, 44, 13));
-    cmbSelectorSize = sizeBox(grbSelector, "cmbSelectorSize", QStringLiteral("14"),
+    cmbSelectorSize = sizeBox(grbSelector, "cmbSelectorSize", Settings::fallbackText(Settings::SelectorSize),
                               QStringLiteral("Size of font in Selector."), QRect(104, 69, 45, 21));
     lblSelectorSizeCaption->setBuddy(cmbSelectorSize);
 
     grbSample = make<QGroupBox>(content, "grbSample", QRect(8, 119, 161, 102));
     grbSample->setTitle(QStringLiteral(" S&ample "));
     lblSampleSize = label(grbSample, "lblSampleSize", QStringLiteral("Font Size"), QRect(12, 20, 44, 13));
-    cmbSampleSize = sizeBox(grbSample, "cmbSampleSize", QStringLiteral("24"),
+    cmbSampleSize = sizeBox(grbSample, "cmbSampleSize", Settings::fallbackText(Settings::SampleSize),
                             QStringLiteral("Size of font in sample-window"), QRect(104, 16, 45, 21));
     lblSampleColor = label(grbSample, "lblSampleColor", QStringLiteral("Text Color"), QRect(12, 49, 48, 13));
     colbtnSampletext = make<ColorButton>(grbSample, "colbtnSampletext", QRect(104, 45, 45, 22));
@@ -478,15 +479,15 @@ void TfrmMain::createMenus()
     pomTray = make<QMenu>(this, "pomTray");
     pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    mitQuickView = make<QMenu>(pomTray, "mitQuickView");
+    // QuickView's items carry their index in the catalogue.
+    mitQuickView = new OwnerDrawMenu([this](const QAction &item, int &width,
+                                            int &height) { QuickViewMeasureItem(item.data().toInt(), width, height); },
+                                     [this](const QAction &item, QPainter &canvas, const QRect &rect, bool) {
+                                         QuickViewDrawItem(item.data().toInt(), canvas, rect);
+                                     },
+                                     pomTray);
+    mitQuickView->setObjectName(QStringLiteral("mitQuickView"));
     mitQuickView->setTitle(QStringLiteral("QuickView"));
-    auto *quickViewStyle = new OwnerDrawMenuStyle(
-        [this](const QString &caption, int &width, int &height) { QuickViewMeasureItem(caption, width, height); },
-        [this](const QString &caption, QPainter &canvas, const QRect &rect, bool) {
-            QuickViewDrawItem(caption, canvas, rect);
-        });
-    quickViewStyle->setParent(this); // outlives the menus, which were made before it
-    mitQuickView->setStyle(quickViewStyle);
     pomTray->addMenu(mitQuickView);
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));

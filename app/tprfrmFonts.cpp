@@ -1,14 +1,15 @@
 // The Fonts page: the font list in its two drawing modes, and the sample pane.
 
 #include "app/tprfrm.h"
+#include "core/FaceSource.h"
+#include "core/FontSize.h"
+#include "core/IntegerText.h"
+#include "core/Settings.h"
 #include "fonts/FaceRenderer.h"
-#include "platform/ColorButton.h"
-#include "platform/FaceSource.h"
-#include "platform/FontSize.h"
-#include "platform/IntegerText.h"
-#include "platform/OwnerDrawListBox.h"
-#include "platform/Panel.h"
-#include "platform/Splitter.h"
+#include "widgets/ColorButton.h"
+#include "widgets/OwnerDrawListBox.h"
+#include "widgets/Panel.h"
+#include "widgets/Splitter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,9 +34,6 @@ const QString SampleTexts[] = {
     QStringLiteral(";,:.*!") + u'"' + QStringLiteral("#\u00A4%&/()=+?|ABCXYZabcxyz123"),
 };
 
-constexpr int kSelectorSizeFallback = 14;
-constexpr int kSampleSizeFallback = 24;
-
 } // namespace
 
 int TfrmMain::pointsToPixels(int points) const
@@ -46,13 +44,13 @@ int TfrmMain::pointsToPixels(int points) const
 // The selector size is read afresh at every use.
 int TfrmMain::selectorPixelSize() const
 {
-    return pointsToPixels(integerOrDefault(cmbSelectorSize->currentText(), kSelectorSizeFallback));
+    return pointsToPixels(integerOrDefault(cmbSelectorSize->currentText(), Settings::fallback(Settings::SelectorSize)));
 }
 
 FaceRenderer &TfrmMain::faceRenderer()
 {
     if (!FRenderer)
-        FRenderer = std::make_unique<FaceRenderer>(FFaces.regularFonts());
+        FRenderer = std::make_unique<FaceRenderer>(FFaces.regularFonts(), FMetrics);
     return *FRenderer;
 }
 
@@ -81,13 +79,13 @@ void TfrmMain::enterFontsPage()
 
 void TfrmMain::ltbFontsMeasureItem(int index, int &height)
 {
-    height = faceRenderer().textHeight(ltbFonts->item(index)->text(), selectorPixelSize()) + 4;
+    height = faceRenderer().textHeight(FFontList.at(index), selectorPixelSize()) + 4;
 }
 
 void TfrmMain::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect)
 {
     canvas.fillRect(rect, canvas.brush());
-    const QString face = ltbFonts->item(index)->text();
+    const QString &face = FFontList.at(index);
     faceRenderer().drawText(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), face);
     // A line in the button-face colour on the row's bottom pixel row separates it from the next.
     canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().button());
@@ -99,8 +97,8 @@ void TfrmMain::ltbFontsMouseMove(QMouseEvent *event)
     bold.setBold(true);
     stbMainPanel->setFont(bold);
     const QPoint at = event->position().toPoint();
-    const QListWidgetItem *item = ltbFonts->viewport()->rect().contains(at) ? ltbFonts->itemAt(at) : nullptr;
-    stbMainPanel->setText(item ? item->text() : QString());
+    const int row = ltbFonts->viewport()->rect().contains(at) ? ltbFonts->indexAt(at).row() : -1;
+    stbMainPanel->setText(row >= 0 ? FFontList.at(row) : QString());
 }
 
 void TfrmMain::cmbSelectorSizeChange()
@@ -110,9 +108,9 @@ void TfrmMain::cmbSelectorSizeChange()
 
 void TfrmMain::ltbFontsClick()
 {
-    if (const QListWidgetItem *item = ltbFonts->currentItem()) {
+    if (const int row = ltbFonts->currentRow(); row >= 0) {
         QFont sample = memSample->font();
-        sample.setFamily(item->text());
+        sample.setFamily(FFontList.at(row));
         memSample->setFont(sample);
     }
 }
@@ -180,9 +178,9 @@ void TfrmMain::applySampleSettings()
 
     const std::optional<qint32> size = integerFromText(cmbSampleSize->currentText());
     if (!size)
-        cmbSampleSize->setEditText(QString::number(kSampleSizeFallback));
+        cmbSampleSize->setEditText(Settings::fallbackText(Settings::SampleSize));
     QFont sample = memSample->font();
-    sample.setPixelSize(pointsToPixels(size.value_or(kSampleSizeFallback)));
+    sample.setPixelSize(pointsToPixels(size.value_or(Settings::fallback(Settings::SampleSize))));
     memSample->setFont(sample);
 
     tbbBoldClick();

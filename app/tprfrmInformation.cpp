@@ -1,20 +1,18 @@
 // The Information page: the selected face's names and scripts, and the character viewer.
 
 #include "app/tprfrm.h"
+#include "core/FaceSource.h"
+#include "core/NameComparison.h"
 #include "info/FaceQuery.h"
 #include "info/InformationLayout.h"
 #include "info/NameList.h"
 #include "platform/CodePageText.h"
-#include "platform/FaceSource.h"
-#include "platform/NameComparison.h"
-#include "platform/OwnerDrawListBox.h"
-#include "platform/Panel.h"
+#include "widgets/OwnerDrawListBox.h"
+#include "widgets/Panel.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
-
-#include <algorithm>
 
 namespace {
 
@@ -35,7 +33,7 @@ void TfrmMain::enterInformationPage()
 {
     if (ltbFonts->currentRow() < 0)
         return;
-    const QString face = ltbFonts->currentItem()->text();
+    const QString &face = FFontList.at(ltbFonts->currentRow());
     lblFaceName->setText(face);
     QFont nameFont = lblFaceName->font();
     nameFont.setFamily(face);
@@ -50,16 +48,16 @@ void TfrmMain::enterInformationPage()
     NameList scripts(comparison);
     FaceQuery query;
     FaceInfo::MakeFaceQuery(face, query);
-    FaceInfo::ListFullNames(fullNames, query, FFaces);
-    FaceInfo::ListScripts(scripts, query, FFaces);
+    const FaceFonts fonts = FaceInfo::EnumerateFace(query, FFaces);
+    FaceInfo::ListFullNames(fullNames, fonts);
+    FaceInfo::ListScripts(scripts, fonts);
     fill(cmbFullNames, fullNames);
     fill(cmbScripts, scripts);
     // Selecting from code is no choice of the user's: the panel keeps its character set.
     cmbFullNames->setCurrentIndex(fullNames.isEmpty() ? -1 : 0);
     cmbScripts->setCurrentIndex(scripts.isEmpty() ? -1 : 0);
 
-    const QList<FaceReport> fonts = FFaces.reportsForFace(face);
-    FPanelSymbolCmap = std::any_of(fonts.begin(), fonts.end(), [](const FaceReport &f) { return f.symbolCmap; });
+    FPanelSymbolCmap = FaceInfo::HasSymbolCmap(fonts);
     QFont panelFont = pnlChar->font();
     panelFont.setFamily(face);
     pnlChar->setFont(panelFont);

@@ -3,7 +3,7 @@
 
 #include "app/tprfrm.h"
 #include "fonts/FaceRenderer.h"
-#include "platform/Application.h"
+#include "widgets/Application.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,27 +59,30 @@ void TfrmMain::followTray()
 }
 
 // The QuickView submenu is made anew from the catalogue each time the tray menu opens. Its items
-// are only names: choosing one just closes the menu.
+// are only names: choosing one just closes the menu. Each item carries its index in the catalogue,
+// by which it is measured and drawn; its text is for screen readers.
 void TfrmMain::pomTrayPopup()
 {
     mitQuickView->clear();
-    for (const QString &face : std::as_const(FFontList)) {
-        QString text = face;
-        mitQuickView->addAction(text.replace(u'&', QStringLiteral("&&"))); // no accelerators
+    for (qsizetype i = 0; i < FFontList.size(); ++i) {
+        QString text = FFontList[i];
+        mitQuickView->addAction(text.replace(u'&', QStringLiteral("&&")))->setData(int(i)); // no accelerators
     }
 }
 
-void TfrmMain::QuickViewMeasureItem(const QString &caption, int &width, int &height)
+void TfrmMain::QuickViewMeasureItem(int index, int &width, int &height)
 {
+    const QString &face = FFontList.at(index);
     const int size = selectorPixelSize();
-    width = faceRenderer().nameWidth(caption, size) + 4;
-    height = faceRenderer().textHeight(caption, size) + 4;
+    width = faceRenderer().nameWidth(face, size) + 4;
+    height = faceRenderer().textHeight(face, size) + 4;
 }
 
-void TfrmMain::QuickViewDrawItem(const QString &caption, QPainter &canvas, const QRect &rect)
+void TfrmMain::QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect)
 {
+    const QString &face = FFontList.at(index);
     canvas.fillRect(rect, canvas.brush());
-    faceRenderer().drawText(canvas, rect.topLeft() + QPoint(2, 2), caption, selectorPixelSize(), caption);
+    faceRenderer().drawText(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), face);
 }
 
 void TfrmMain::pitOpenAppClick()

@@ -12,13 +12,14 @@
 //                             page by page, the longest page, and the peak memory
 
 #include "app/tprfrm.h"
+#include "core/NameComparison.h"
 #include "fonts/FontCatalogue.h"
 #include "info/FaceQuery.h"
 #include "info/NameList.h"
-#include "platform/Application.h"
+#include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
-#include "platform/NameComparison.h"
 #include "platform/RegistryStore.h"
+#include "widgets/Application.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,11 +59,12 @@ int catalogue()
 // The program as it starts: its application object and main window, on a private store.
 struct Program {
     Program(int &argc, char **argv)
-        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces)
+        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces, metrics)
     {
     }
     Application app;
     FontconfigFaceSource faces;
+    FontFileMetrics metrics;
     QTemporaryDir folder;
     RegistryStore store;
     TfrmMain window;

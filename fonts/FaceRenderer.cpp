@@ -1,5 +1,7 @@
 #include "fonts/FaceRenderer.h"
 
+#include "core/FaceMetrics.h"
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -21,7 +23,10 @@ QFont familyFont(const QString &face, int pixelSize)
 
 } // namespace
 
-FaceRenderer::FaceRenderer(QHash<QString, FontFile> files) : m_files(std::move(files)), m_fonts(kCachedKilobytes) {}
+FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FaceMetrics &metrics)
+    : m_files(std::move(files)), m_metrics(metrics), m_fonts(kCachedKilobytes)
+{
+}
 
 QRawFont FaceRenderer::rawFont(const QString &face, int pixelSize)
 {

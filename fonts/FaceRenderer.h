@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/FaceSource.h"
-#include "platform/FontFileMetrics.h"
+#include "core/FaceSource.h"
 
 #include <QCache>
 #include <QHash>
 #include <QRawFont>
 
+class FaceMetrics;
 class QPainter;
 
 // Measures and draws text in the face it names, straight from the face's font file. Qt's own way
@@ -17,7 +17,7 @@ class QPainter;
 class FaceRenderer
 {
 public:
-    explicit FaceRenderer(QHash<QString, FontFile> files = {});
+    FaceRenderer(QHash<QString, FontFile> files, const FaceMetrics &metrics);
 
     // The height of text in face at pixelSize, as QFontMetrics::height() gives it.
     int textHeight(const QString &face, int pixelSize);
@@ -42,7 +42,7 @@ private:
     QRawFont rawFont(const QString &face, int pixelSize);
 
     QHash<QString, FontFile> m_files;
-    FontFileMetrics m_metrics;
+    const FaceMetrics &m_metrics;
     QCache<Key, QRawFont> m_fonts; // the faces drawn lately, by the kilobytes of their files
     QHash<Key, int> m_heights;
     QHash<Key, int> m_nameWidths;

@@ -1,6 +1,6 @@
 #include "fonts/FontCatalogue.h"
 
-#include "platform/NameComparison.h"
+#include "core/NameComparison.h"
 
 #include <QCollatorSortKey>
 

@@ -1,7 +1,9 @@
 #include "info/FaceQuery.h"
 
+#include "core/FaceSource.h"
 #include "info/NameList.h"
-#include "platform/FaceSource.h"
+
+#include <algorithm>
 
 namespace FaceInfo {
 
@@ -22,26 +24,35 @@ void CollectScript(const FaceReport &font, NameList &list)
     list.addWithValue(font.charset.script, font.charset.charset);
 }
 
+FaceFonts EnumerateFace(const FaceQuery &query, const FaceSource &faces)
+{
+    return faces.reportsForFace(query.lfFaceName);
+}
+
 namespace {
 
-void enumerate(NameList &list, const FaceQuery &query, const FaceSource &faces,
-               void (*collect)(const FaceReport &, NameList &))
+void collectAll(NameList &list, const FaceFonts &fonts, void (*collect)(const FaceReport &, NameList &))
 {
     list.clear();
-    for (const FaceReport &font : faces.reportsForFace(query.lfFaceName))
+    for (const FaceReport &font : fonts)
         collect(font, list);
 }
 
 } // namespace
 
-void ListFullNames(NameList &list, FaceQuery query, const FaceSource &faces)
+void ListFullNames(NameList &list, const FaceFonts &fonts)
 {
-    enumerate(list, query, faces, CollectFullName);
+    collectAll(list, fonts, CollectFullName);
 }
 
-void ListScripts(NameList &list, FaceQuery query, const FaceSource &faces)
+void ListScripts(NameList &list, const FaceFonts &fonts)
 {
-    enumerate(list, query, faces, CollectScript);
+    collectAll(list, fonts, CollectScript);
+}
+
+bool HasSymbolCmap(const FaceFonts &fonts)
+{
+    return std::any_of(fonts.begin(), fonts.end(), [](const FaceReport &f) { return f.symbolCmap; });
 }
 
 } // namespace FaceInfo

@@ -1,6 +1,6 @@
 #include "info/NameList.h"
 
-#include "platform/NameComparison.h"
+#include "core/NameComparison.h"
 
 #include <algorithm>
 

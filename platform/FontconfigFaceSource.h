@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FaceSource.h"
+#include "core/FaceSource.h"
 
 typedef struct FT_LibraryRec_ *FT_Library;
 

@@ -1,6 +1,7 @@
 #include "platform/RegistryStore.h"
 
-#include "platform/RegFile.h"
+#include "core/RegFile.h"
+#include "core/RegistryChanges.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -95,7 +96,7 @@ RegistryData RegistryStore::readUnlocked(bool keepDamagedCopy, QString *error) c
     return std::move(parsed.data);
 }
 
-bool RegistryStore::write(const Change &change, QString *error)
+bool RegistryStore::write(const RegistryChanges &changes, QString *error)
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!makeFolder(folder, error))
@@ -112,7 +113,7 @@ bool RegistryStore::write(const Change &change, QString *error)
         setError(error, copyError); // never write over a damaged file that could not be kept
         return false;
     }
-    change(data);
+    changes.applyTo(data);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(error, file.errorString());

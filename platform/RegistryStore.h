@@ -1,19 +1,13 @@
 #pragma once
 
-#include "platform/RegistryData.h"
-
-#include <QString>
-
-#include <functional>
+#include "core/SettingsStore.h"
 
 // The per-user settings store file. Every write is a read-modify-write under a lock file: the
 // file is read afresh, only this write's changes are applied, and the result replaces the file
 // atomically. A file that cannot be read whole is copied aside before it is written over.
-class RegistryStore
+class RegistryStore : public SettingsStore
 {
 public:
-    using Change = std::function<void(RegistryData &)>;
-
     explicit RegistryStore(const QString &filePath);
 
     // $XDG_CONFIG_HOME/typorama/user.reg, with the XDG default of ~/.config.
@@ -21,12 +15,9 @@ public:
 
     QString path() const { return m_path; }
 
-    // The store's current content; whatever could not be read is reported on standard error once.
-    RegistryData read() const;
-
-    // Applies change to the current content and saves it. On failure nothing is changed and
-    // error receives the system's message.
-    bool write(const Change &change, QString *error = nullptr);
+    // Whatever could not be read is reported on standard error once.
+    RegistryData read() const override;
+    bool write(const RegistryChanges &changes, QString *error = nullptr) override;
 
 private:
     RegistryData readUnlocked(bool keepDamagedCopy, QString *error) const;

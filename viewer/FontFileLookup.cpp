@@ -1,6 +1,7 @@
 #include "viewer/FontFileLookup.h"
 
-#include "platform/Registry.h"
+#include "core/FontsRegistry.h"
+#include "core/UserRegistry.h"
 
 namespace FontFileLookup {
 
@@ -9,19 +10,19 @@ int SystemPlatformId()
     return 2;
 }
 
-bool FontIsRegistered(Registry &hklm, const QString &faceName)
+bool FontIsRegistered(FontsRegistry &hklm, const QString &faceName)
 {
-    const QString key = SystemPlatformId() < 2 ? Registry::kFontsKey9x : Registry::kFontsKeyNT;
+    const QString key = SystemPlatformId() < 2 ? FontsRegistry::kFontsKey9x : FontsRegistry::kFontsKeyNT;
     if (!hklm.openKey(QStringLiteral("\\") + key, false))
         return false;
-    const bool registered = hklm.valueExists(faceName + Registry::kTrueTypeSuffix) || hklm.valueExists(faceName);
+    const bool registered = hklm.valueExists(faceName + FontsRegistry::kTrueTypeSuffix) || hklm.valueExists(faceName);
     hklm.closeKey();
     return registered;
 }
 
-bool ReadFontsFolder(Registry &hkcu, QString *fontsFolder, QString *error)
+bool ReadFontsFolder(UserRegistry &hkcu, QString *fontsFolder, QString *error)
 {
-    hkcu.openKey(QStringLiteral("\\") + Registry::kShellFoldersKey, false);
+    hkcu.openKey(QStringLiteral("\\") + UserRegistry::kShellFoldersKey, false);
     const std::optional<QString> folder = hkcu.readString(QStringLiteral("Fonts"), error);
     hkcu.closeKey();
     if (!folder)

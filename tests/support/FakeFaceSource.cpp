@@ -18,6 +18,7 @@ QStringList FakeFaceSource::faceNames() const
 
 QList<FaceReport> FakeFaceSource::reportsForFace(const QString &faceName) const
 {
+    ++faceQueries;
     QList<FaceReport> found;
     for (const FaceReport &report : m_reports) {
         if (report.faceName.compare(faceName, Qt::CaseInsensitive) == 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FaceSource.h"
+#include "core/FaceSource.h"
 
 // A face source that reports a fixed list of fonts.
 class FakeFaceSource : public FaceSource
@@ -17,6 +17,9 @@ public:
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
     QHash<QString, FontFile> regularFonts() const override;
     QString substituteFamily(const QString &faceName) const override { return faceName; }
+
+    // How often the fonts of a face were asked for.
+    mutable int faceQueries = 0;
 
 private:
     QList<FaceReport> m_reports;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/tprfrm.h"
-#include "platform/Application.h"
+#include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/TestEnvironment.h"
+#include "widgets/Application.h"
 
 #include <QTest>
 
@@ -31,5 +32,6 @@ protected:
     TempStore file;
     RegistryStore store{file.path()};
     FontconfigFaceSource faces;
-    TfrmMain window{store, faces};
+    FontFileMetrics metrics;
+    TfrmMain window{store, faces, metrics};
 };

@@ -1,5 +1,5 @@
-#include "platform/Application.h"
 #include "tests/support/TestEnvironment.h"
+#include "widgets/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/CodePages.h"
+#include "core/CodePages.h"
 
 #include <gtest/gtest.h>
 

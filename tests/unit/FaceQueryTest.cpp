@@ -1,9 +1,8 @@
 #include "info/FaceQuery.h"
 
-#include "info/InformationLayout.h"
+#include "core/NameComparison.h"
 #include "info/NameList.h"
 #include "platform/FontconfigFaceSource.h"
-#include "platform/NameComparison.h"
 #include "tests/support/FakeFaceSource.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +44,9 @@ Lists query(const FaceSource &faces, const QString &face)
     FaceQuery q;
     FaceInfo::MakeFaceQuery(face, q);
     EXPECT_EQ(q.lfCharSet, 1);
-    FaceInfo::ListFullNames(fullNames, q, faces);
-    FaceInfo::ListScripts(scripts, q, faces);
+    const FaceFonts fonts = FaceInfo::EnumerateFace(q, faces);
+    FaceInfo::ListFullNames(fullNames, fonts);
+    FaceInfo::ListScripts(scripts, fonts);
     return {names(fullNames), names(scripts), values(scripts)};
 }
 
@@ -101,26 +101,6 @@ TEST(FaceQuery, AsksTheInstalledFonts)
     EXPECT_EQ(sans.charsets, (QList<int>{238, 0}));
     EXPECT_EQ(query(faces, QStringLiteral("Tpr Bitmap")).fullNames, QStringList{"No info"});
     EXPECT_EQ(query(faces, QStringLiteral("Tpr Symbol")).charsets, QList<int>{2});
-}
-
-TEST(InformationLayout, StacksTheControlsByTheirHeights)
-{
-    const InformationLayout::Tops t = InformationLayout::stack(8, {27, 13, 13, 21, 13, 21, 13, 16, 81, 16});
-    EXPECT_EQ(t.faceNameSerif, 37);
-    EXPECT_EQ(t.topLine, 58);
-    EXPECT_EQ(t.fullNamesLabel, 66);
-    EXPECT_EQ(t.fullNames, 82);
-    EXPECT_EQ(t.scriptsLabel, 111);
-    EXPECT_EQ(t.scripts, 127);
-    EXPECT_EQ(t.sizeLabel, 156);
-    EXPECT_EQ(t.sizeBar, 172);
-    EXPECT_EQ(t.charPanel, 193);
-    EXPECT_EQ(t.charBar, 279);
-    EXPECT_EQ(t.charLabel, 298);
-    const InformationLayout::Tops taller = InformationLayout::stack(8, {40, 13, 13, 21, 13, 21, 13, 16, 81, 16});
-    EXPECT_EQ(taller.charPanel, 206) << "a taller name moves everything below it";
-    EXPECT_EQ(InformationLayout::charPanelHeight(367, 193, 16, 13), 129);
-    EXPECT_LE(InformationLayout::charPanelHeight(200, 193, 16, 13), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "fonts/FontCatalogue.h"
 
+#include "core/NameComparison.h"
 #include "platform/FontconfigFaceSource.h"
-#include "platform/NameComparison.h"
 
 #include <QRandomGenerator>
 

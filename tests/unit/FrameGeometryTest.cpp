@@ -1,4 +1,4 @@
-#include "platform/FrameGeometry.h"
+#include "core/FrameGeometry.h"
 
 #include <gtest/gtest.h>
 

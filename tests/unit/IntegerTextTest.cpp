@@ -1,4 +1,4 @@
-#include "platform/IntegerText.h"
+#include "core/IntegerText.h"
 
 #include <QString>
 

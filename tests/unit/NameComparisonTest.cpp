@@ -1,4 +1,4 @@
-#include "platform/NameComparison.h"
+#include "core/NameComparison.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/RegFile.h"
+#include "core/RegFile.h"
 
 #include <gtest/gtest.h>
 

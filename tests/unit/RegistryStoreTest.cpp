@@ -1,5 +1,6 @@
 #include "platform/RegistryStore.h"
 
+#include "core/RegistryChanges.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -13,9 +14,11 @@ namespace {
 
 const QString kKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama");
 
-RegistryStore::Change setDword(const QString &name, quint32 value)
+RegistryChanges setDword(const QString &name, quint32 value)
 {
-    return [=](RegistryData &d) { d.setValue(kKey, name, RegValue::fromDword(value)); };
+    RegistryChanges changes;
+    changes.setValue(kKey, name, RegValue::fromDword(value));
+    return changes;
 }
 
 TEST(RegistryStore, CreatesAPrivateFolderAndFile)
@@ -40,10 +43,39 @@ TEST(RegistryStore, TwoWritersKeepEachOthersValues)
     RegistryStore second(file.path());
     ASSERT_TRUE(first.write(setDword(QStringLiteral("x"), 1)));
     ASSERT_TRUE(second.write(setDword(QStringLiteral("y"), 2)));
-    ASSERT_TRUE(first.write([](RegistryData &d) { d.deleteTree(kKey + QStringLiteral("\\sub")); }));
+    RegistryChanges deletion;
+    deletion.deleteTree(kKey + QStringLiteral("\\sub"));
+    ASSERT_TRUE(first.write(deletion));
     const RegistryData data = first.read();
     EXPECT_TRUE(data.value(kKey, QStringLiteral("x")));
     EXPECT_TRUE(data.value(kKey, QStringLiteral("y")));
+}
+
+TEST(RegistryStore, AppliesAChangeSetInItsOrderOverWhatTheFileHoldsThen)
+{
+    TempStore file;
+    RegistryStore store(file.path());
+    const QString sub = kKey + QStringLiteral("\\.memSample_Lines");
+    RegistryChanges old;
+    old.setValue(sub, QStringLiteral("Count"), RegValue::fromString(QStringLiteral("2")));
+    old.setValue(sub, QStringLiteral("Item1"), RegValue::fromString(QStringLiteral("old line")));
+    ASSERT_TRUE(store.write(old));
+
+    // Another writer saves after this change set was made and before it is saved.
+    RegistryChanges replacement;
+    replacement.setValue(kKey, QStringLiteral("x"), RegValue::fromDword(1));
+    replacement.deleteTree(sub);
+    replacement.setValue(sub, QStringLiteral("Count"), RegValue::fromString(QStringLiteral("1")));
+    replacement.createKey(kKey + QStringLiteral("\\Empty"));
+    ASSERT_TRUE(RegistryStore(file.path()).write(setDword(QStringLiteral("y"), 2)));
+    ASSERT_TRUE(store.write(replacement));
+
+    const RegistryData data = store.read();
+    EXPECT_TRUE(data.value(kKey, QStringLiteral("x")));
+    EXPECT_TRUE(data.value(kKey, QStringLiteral("y"))) << "the other writer's value is kept";
+    EXPECT_EQ(data.value(sub, QStringLiteral("Count"))->value.toText(), QStringLiteral("1"));
+    EXPECT_FALSE(data.value(sub, QStringLiteral("Item1"))) << "a rewritten subkey is replaced as a whole";
+    EXPECT_TRUE(data.keyExists(kKey + QStringLiteral("\\Empty")));
 }
 
 TEST(RegistryStore, KeepsADamagedFileAsideBeforeWritingOverIt)

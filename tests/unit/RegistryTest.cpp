@@ -1,7 +1,9 @@
-#include "platform/Registry.h"
-
+#include "core/FontsRegistry.h"
+#include "core/Settings.h"
+#include "core/UserRegistry.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/CountingStore.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/TestEnvironment.h"
 #include "viewer/FontFileLookup.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-const QString kProgramKey = QStringLiteral("\\Software\\Quillfen\\Typorama");
+const QString &kProgramKey = Settings::kProgramKey;
 
 class RegistryTest : public testing::Test
 {
@@ -22,25 +24,70 @@ protected:
 
 TEST_F(RegistryTest, OpensKeysOnlyWhenAskedToCreateThem)
 {
-    Registry hkcu(RootKey::CurrentUser, store, faces);
+    UserRegistry hkcu(store);
     EXPECT_FALSE(hkcu.openKey(kProgramKey, false));
     ASSERT_TRUE(hkcu.openKey(kProgramKey, true));
     ASSERT_TRUE(hkcu.writeInteger(QStringLiteral("x"), -20));
     ASSERT_TRUE(hkcu.openKey(QStringLiteral(".memSample_Lines"), true)) << "relative to the open key";
     ASSERT_TRUE(hkcu.writeString(QStringLiteral("Count"), QStringLiteral("0")));
     EXPECT_EQ(hkcu.currentPath(), QStringLiteral("Software\\Quillfen\\Typorama\\.memSample_Lines"));
+    ASSERT_TRUE(hkcu.save());
     EXPECT_TRUE(file.contents().contains("[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama]\n\"x\"=dword:ffffffec\n"));
 
-    Registry again(RootKey::CurrentUser, store, faces);
+    UserRegistry again(store);
     ASSERT_TRUE(again.openKey(kProgramKey, false));
     EXPECT_EQ(again.readInteger(QStringLiteral("X")), -20);
-    EXPECT_TRUE(again.deleteKey(QStringLiteral(".memSample_Lines")));
+    again.deleteKey(QStringLiteral(".memSample_Lines"));
     EXPECT_FALSE(again.keyExists(QStringLiteral(".memSample_Lines")));
+    ASSERT_TRUE(again.save());
+    EXPECT_FALSE(file.contents().contains("memSample_Lines"));
+}
+
+TEST_F(RegistryTest, WritesReachTheStoreTogetherAtSave)
+{
+    CountingStore counting(store);
+    UserRegistry hkcu(counting);
+    ASSERT_TRUE(hkcu.openKey(kProgramKey, true));
+    for (Settings::Id id : Settings::kDirectValues)
+        ASSERT_TRUE(hkcu.writeInteger(Settings::valueName(id), 7));
+    EXPECT_EQ(hkcu.readInteger(QStringLiteral("height")), 7) << "a write shows at once";
+    EXPECT_EQ(counting.writes, 0);
+    EXPECT_TRUE(file.contents().isEmpty());
+    ASSERT_TRUE(hkcu.save());
+    EXPECT_EQ(counting.writes, 1);
+    EXPECT_EQ(store.read().keys().first()->values.size(), 5);
+    ASSERT_TRUE(hkcu.save());
+    EXPECT_EQ(counting.writes, 1) << "nothing new, nothing written";
+}
+
+// A store on a full disk.
+class FullStore : public SettingsStore
+{
+public:
+    RegistryData read() const override { return {}; }
+    bool write(const RegistryChanges &, QString *error) override
+    {
+        *error = QStringLiteral("No space left on device");
+        return false;
+    }
+};
+
+TEST(UserRegistry, AFailedSaveNamesTheFirstValueAndKeepsTheChanges)
+{
+    FullStore full;
+    UserRegistry hkcu(full);
+    ASSERT_TRUE(hkcu.openKey(kProgramKey, true));
+    ASSERT_TRUE(hkcu.writeInteger(QStringLiteral("RxTrayIcon_Active"), 1));
+    ASSERT_TRUE(hkcu.writeInteger(QStringLiteral("x"), 1));
+    QString error;
+    EXPECT_FALSE(hkcu.save(&error));
+    EXPECT_EQ(error, QStringLiteral("Failed to set data for 'RxTrayIcon_Active': No space left on device"));
+    EXPECT_EQ(hkcu.readInteger(QStringLiteral("x")), 1);
 }
 
 TEST_F(RegistryTest, ReadingAValueOfAnotherTypeIsAnError)
 {
-    Registry hkcu(RootKey::CurrentUser, store, faces);
+    UserRegistry hkcu(store);
     ASSERT_TRUE(hkcu.openKey(kProgramKey, true));
     ASSERT_TRUE(hkcu.writeString(QStringLiteral("width"), QStringLiteral("100")));
     QString error;
@@ -52,16 +99,16 @@ TEST_F(RegistryTest, ReadingAValueOfAnotherTypeIsAnError)
 
 TEST_F(RegistryTest, TheUsersFontsFolderComesFromTheStoreOrXdg)
 {
-    Registry hkcu(RootKey::CurrentUser, store, faces);
+    UserRegistry hkcu(store);
     QString folder, error;
     ASSERT_TRUE(FontFileLookup::ReadFontsFolder(hkcu, &folder, &error));
     EXPECT_EQ(folder, Registry::userFontsFolder());
-    ASSERT_TRUE(hkcu.openKey(QStringLiteral("\\") + Registry::kShellFoldersKey, true));
+    ASSERT_TRUE(hkcu.openKey(QStringLiteral("\\") + UserRegistry::kShellFoldersKey, true));
     ASSERT_TRUE(hkcu.writeString(QStringLiteral("Fonts"), QString(300, u'f')));
     hkcu.closeKey();
     ASSERT_TRUE(FontFileLookup::ReadFontsFolder(hkcu, &folder, &error));
     EXPECT_EQ(folder, QString(255, u'f'));
-    ASSERT_TRUE(hkcu.openKey(QStringLiteral("\\") + Registry::kShellFoldersKey, false));
+    ASSERT_TRUE(hkcu.openKey(QStringLiteral("\\") + UserRegistry::kShellFoldersKey, false));
     ASSERT_TRUE(hkcu.writeInteger(QStringLiteral("Fonts"), 1));
     hkcu.closeKey();
     EXPECT_FALSE(FontFileLookup::ReadFontsFolder(hkcu, &folder, &error));
@@ -70,18 +117,17 @@ TEST_F(RegistryTest, TheUsersFontsFolderComesFromTheStoreOrXdg)
 
 TEST_F(RegistryTest, TheFontsRegistryListsInstalledFontsByFullName)
 {
-    Registry hklm(RootKey::LocalMachine, store, faces);
+    FontsRegistry hklm(faces);
     EXPECT_TRUE(FontFileLookup::FontIsRegistered(hklm, QStringLiteral("Tpr Sans")));
     EXPECT_TRUE(FontFileLookup::FontIsRegistered(hklm, QStringLiteral("Tpr Bitmap Regular"))) << "the bare name";
     EXPECT_FALSE(FontFileLookup::FontIsRegistered(hklm, QStringLiteral("Tahoma")));
-    ASSERT_TRUE(hklm.openKey(QStringLiteral("\\") + Registry::kFontsKeyNT, false));
+    ASSERT_TRUE(hklm.openKey(QStringLiteral("\\") + FontsRegistry::kFontsKeyNT, false));
     EXPECT_EQ(hklm.readString(QStringLiteral("Tpr Sans Bold (TrueType)")),
               TestEnvironment::fixtureFontsFolder() + QStringLiteral("/TprSans-Bold.ttf"));
     EXPECT_FALSE(hklm.valueExists(QStringLiteral("Tpr Bitmap Regular (TrueType)")));
     QString error;
-    EXPECT_FALSE(hklm.writeString(QStringLiteral("Tpr Sans (TrueType)"), QStringLiteral("x"), &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(hklm.openKey(QStringLiteral("\\Software\\Other"), true)) << "nothing is created there";
+    EXPECT_FALSE(hklm.openKey(QStringLiteral("\\Software\\Other"), true, &error)) << "nothing is created there";
+    EXPECT_EQ(error, QStringLiteral("Access is denied."));
 }
 
 TEST_F(RegistryTest, FontsInTheUsersFolderAreListedByFileName)
@@ -89,8 +135,8 @@ TEST_F(RegistryTest, FontsInTheUsersFolderAreListedByFileName)
     const FakeFaceSource fake(
         {FaceReport{"Mine", "Mine", true, Registry::userFontsFolder() + "/mine.ttf", 0, {}, false},
          FaceReport{"Elsewhere", "Elsewhere", true, "/opt/fonts/else.ttf", 0, {}, false}});
-    Registry hklm(RootKey::LocalMachine, store, fake);
-    ASSERT_TRUE(hklm.openKey(QStringLiteral("\\") + Registry::kFontsKeyNT, false));
+    FontsRegistry hklm(fake);
+    ASSERT_TRUE(hklm.openKey(QStringLiteral("\\") + FontsRegistry::kFontsKeyNT, false));
     EXPECT_EQ(hklm.readString(QStringLiteral("Mine (TrueType)")), QStringLiteral("mine.ttf"));
     EXPECT_EQ(hklm.readString(QStringLiteral("Elsewhere (TrueType)")), QStringLiteral("/opt/fonts/else.ttf"));
 }

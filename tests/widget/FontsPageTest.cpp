@@ -1,12 +1,11 @@
 #include "app/tprfrm.h"
-#include "platform/Application.h"
-#include "platform/ColorButton.h"
-#include "platform/ColorPalette.h"
 #include "platform/FontconfigFaceSource.h"
-#include "platform/OwnerDrawListBox.h"
-#include "platform/OwnerDrawMenuStyle.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/ShownWindow.h"
+#include "widgets/Application.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ColorPalette.h"
+#include "widgets/OwnerDrawListBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -317,12 +316,12 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
     for (qsizetype i = 0; i < window.fontList().size(); ++i) {
         const QString face = window.fontList()[i];
         QAction *item = quickView->actions()[i];
-        EXPECT_EQ(OwnerDrawMenuStyle::caption(item->text()), face);
+        EXPECT_EQ(item->data().toInt(), i) << "the item is measured and drawn by its catalogue entry";
+        EXPECT_EQ(item->text(), QString(face).replace(u'&', QStringLiteral("&&"))) << "no accelerators";
         QFont font(face);
         font.setPixelSize(pixels(14));
         EXPECT_EQ(quickView->actionGeometry(item).height(), QFontMetrics(font).height() + 4) << qPrintable(face);
     }
-    EXPECT_EQ(OwnerDrawMenuStyle::caption(QStringLiteral("Fish && Chips")), QStringLiteral("Fish & Chips"));
     emit tray->aboutToShow();
     quickView->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(quickView));

@@ -1,6 +1,6 @@
-#include "platform/FramedWindow.h"
+#include "widgets/FramedWindow.h"
 
-#include "platform/FrameHook.h"
+#include "widgets/FrameHook.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #include "app/tprfrm.h"
-#include "platform/Application.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/ShownWindow.h"
+#include "widgets/Application.h"
 
 #include <QCursor>
 #include <QLabel>

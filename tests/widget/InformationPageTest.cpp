@@ -1,11 +1,13 @@
 #include "app/tprfrm.h"
-#include "platform/Application.h"
+#include "info/InformationLayout.h"
+#include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
-#include "platform/OwnerDrawListBox.h"
-#include "platform/Panel.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/ShownWindow.h"
+#include "widgets/Application.h"
+#include "widgets/OwnerDrawListBox.h"
+#include "widgets/Panel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -60,19 +63,25 @@ TEST_F(InformationPage, ShowsTheFacesNamesAndScripts)
     EXPECT_EQ(entries("cmbFullNames"), QStringList{"No info"});
 }
 
-TEST_F(InformationPage, StacksTheControlsUnderTheFaceName)
+TEST_F(InformationPage, StacksTheControlsUnderTheFaceNameByTheirHeights)
 {
     showFace(QStringLiteral("Tpr Sans"));
-    const int name = control("lblFaceName")->height();
-    const int label = control("lblFullNames")->height();
-    const int list = control("cmbFullNames")->height();
-    const int bar = control("scbCharSize")->height();
-    EXPECT_EQ(control("lblFaceNameSerif")->y(), 8 + name + 2);
-    const int line = 8 + name + 2 + control("lblFaceNameSerif")->height() + 8;
-    EXPECT_EQ(control("bvlTopLine")->y(), line);
-    EXPECT_EQ(control("lblFullNames")->y(), line + 8);
-    EXPECT_EQ(control("cmbFullNames")->y(), line + 8 + label + 3);
-    EXPECT_EQ(control("pnlChar")->y(), line + 8 + 3 * (label + 3) + 2 * (list + 8) + bar + 5);
+    const auto height = [this](const char *name) { return control(name)->height(); };
+    const InformationLayout::Tops tops =
+        InformationLayout::stack(8, {height("lblFaceName"), height("lblFaceNameSerif"), height("lblFullNames"),
+                                     height("cmbFullNames"), height("lblScripts"), height("cmbScripts"),
+                                     height("lblSize"), height("scbCharSize"), height("pnlChar"), height("scbChar")});
+    const std::pair<const char *, int> placed[] = {{"lblFaceNameSerif", tops.faceNameSerif},
+                                                   {"bvlTopLine", tops.topLine},
+                                                   {"lblFullNames", tops.fullNamesLabel},
+                                                   {"cmbFullNames", tops.fullNames},
+                                                   {"lblScripts", tops.scriptsLabel},
+                                                   {"cmbScripts", tops.scripts},
+                                                   {"lblSize", tops.sizeLabel},
+                                                   {"scbCharSize", tops.sizeBar},
+                                                   {"pnlChar", tops.charPanel}};
+    for (const auto &[name, top] : placed)
+        EXPECT_EQ(control(name)->y(), top) << name;
 }
 
 TEST_F(InformationPage, ThePanelTakesTheWidthAndTheHeightThePageLeaves)
@@ -152,17 +161,39 @@ TEST_F(InformationPage, ASymbolFaceShowsItsSymbols)
     EXPECT_EQ(shownCharacter(), QStringLiteral("\uF041"));
 }
 
-TEST(InformationPageEmpty, NoSelectionLeavesThePageAsItWas)
+// The main window over a fixed set of fonts.
+class InformationPageOf : public testing::Test
 {
+protected:
+    void open(const FakeFaceSource &faces)
+    {
+        window = std::make_unique<TfrmMain>(store, faces, metrics);
+        Application::instance()->restore();
+        window->findChild<QTabWidget *>(QStringLiteral("pgcSelector"))->setCurrentIndex(1);
+    }
+
     TempStore file;
-    RegistryStore store(file.path());
+    RegistryStore store{file.path()};
+    const FontFileMetrics metrics;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(InformationPageOf, NoFontsLeavesThePageAsItWas)
+{
     const FakeFaceSource none;
-    TfrmMain window(store, none);
-    Application::instance()->restore();
-    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pgcSelector"));
-    pages->setCurrentIndex(1);
-    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblFaceName"))->text(), QStringLiteral("FaceName"));
-    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("pnlChar"))->geometry(), QRect(8, 184, 140, 81));
+    open(none);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblFaceName"))->text(), QStringLiteral("FaceName"));
+    EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("pnlChar"))->geometry(), QRect(8, 184, 140, 81));
+}
+
+TEST_F(InformationPageOf, OneEntryAsksForTheFaceOnce)
+{
+    const FakeFaceSource faces({FaceReport{"Sym", "Sym", true, "/fonts/sym.ttf", 0, {2, "Symbol"}, true},
+                                FaceReport{"Sym", "Sym Bold", true, "/fonts/symb.ttf", 0, {0, "Western"}, false}});
+    open(faces);
+    EXPECT_EQ(faces.faceQueries, 1) << "full names, scripts and the symbol cmap come from one answer";
+    EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("cmbFullNames"))->count(), 2);
+    EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("cmbScripts"))->count(), 2);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "app/tprfrm.h"
-#include "platform/Application.h"
+#include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
-#include "platform/HelpFile.h"
 #include "platform/RegistryStore.h"
-#include "platform/UrlLabel.h"
+#include "tests/support/CountingStore.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/TestEnvironment.h"
+#include "widgets/Application.h"
+#include "widgets/ContextHelp.h"
+#include "widgets/UrlLabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -40,7 +42,7 @@ class MainWindow : public testing::Test
 protected:
     TfrmMain &start()
     {
-        window = std::make_unique<TfrmMain>(store, faces);
+        window = std::make_unique<TfrmMain>(counting, faces, metrics);
         return *window;
     }
     // Destroys the window as the end of the program does, which writes the direct values.
@@ -55,7 +57,9 @@ protected:
 
     TempStore file;
     RegistryStore store{file.path()};
+    CountingStore counting{store};
     FontconfigFaceSource faces;
+    FontFileMetrics metrics;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -82,6 +86,18 @@ TEST_F(MainWindow, WritesTheDirectValuesWhenDestroyed)
     for (const char *line : {"\"x\"=dword:0000001e\n", "\"y\"=dword:0000001e\n", "\"width\"=dword:000000f2\n",
                              "\"height\"=dword:000001ae\n", "\"RxTrayIcon_Active\"=dword:00000001\n"})
         EXPECT_TRUE(text.contains(line)) << line << " in\n" << text.constData();
+    EXPECT_EQ(counting.writes, 1) << "the five values are saved together";
+}
+
+TEST_F(MainWindow, OpeningAndClosingSavesTheStoreOnce)
+{
+    TfrmMain &w = start();
+    control<QAction>("pitOpenApp")->trigger();
+    ASSERT_TRUE(w.isVisible());
+    w.close();
+    finish();
+    EXPECT_EQ(counting.writes, 1);
+    EXPECT_TRUE(file.contents().contains("\"RxTrayIcon_Active\"=dword:00000000\n"));
 }
 
 TEST_F(MainWindow, AppliesTheStoredGeometryWithinTheMinimumSize)
@@ -155,7 +171,7 @@ TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
 TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)
 {
     FakeFaceSource none;
-    window = std::make_unique<TfrmMain>(store, none);
+    window = std::make_unique<TfrmMain>(store, none, metrics);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->count(), 0);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->currentRow(), -1);
     EXPECT_TRUE(window->fontList().isEmpty());
@@ -320,12 +336,12 @@ TEST_F(MainWindow, HelpContextsFollowThePages)
     };
     for (const auto &c : cases) {
         const QWidget *carrier =
-            HelpFile::contextCarrier(c.focus == QLatin1String("frmMain") ? window.get() : control(c.focus));
+            ContextHelp::carrier(c.focus == QLatin1String("frmMain") ? window.get() : control(c.focus));
         ASSERT_TRUE(carrier) << c.focus;
         EXPECT_EQ(carrier->objectName(), QString::fromLatin1(c.carrier)) << c.focus;
-        EXPECT_EQ(HelpFile::helpContext(carrier), c.context) << c.focus;
+        EXPECT_EQ(ContextHelp::helpContext(carrier), c.context) << c.focus;
     }
-    EXPECT_EQ(HelpFile::contextCarrier(control<QTabWidget>("pgcSelector")->tabBar()), window.get())
+    EXPECT_EQ(ContextHelp::carrier(control<QTabWidget>("pgcSelector")->tabBar()), window.get())
         << "the page tabs take the window's help";
 }
 

@@ -1,0 +1,24 @@
+#include "core/NameComparison.h"
+
+NameComparison::NameComparison() : NameComparison(userCollationLocale()) {}
+
+NameComparison::NameComparison(const QLocale &locale) : m_collator(locale)
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int NameComparison::compare(const QString &a, const QString &b) const
+{
+    return m_collator.compare(a, b);
+}
+
+QLocale NameComparison::userCollationLocale()
+{
+    // QLocale::system() follows LC_MESSAGES-like variables; sorting must follow LC_COLLATE.
+    for (const char *variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return QLocale(QString::fromLatin1(value.split('.').first()));
+    }
+    return QLocale::c();
+}

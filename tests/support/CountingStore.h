@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/SettingsStore.h"
+
+// A settings store that passes everything on to another and counts the writes that reach it.
+class CountingStore : public SettingsStore
+{
+public:
+    explicit CountingStore(SettingsStore &store) : m_store(store) {}
+
+    RegistryData read() const override { return m_store.read(); }
+    bool write(const RegistryChanges &changes, QString *error = nullptr) override
+    {
+        ++writes;
+        return m_store.write(changes, error);
+    }
+
+    int writes = 0;
+
+private:
+    SettingsStore &m_store;
+};

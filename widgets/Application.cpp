@@ -1,0 +1,99 @@
+#include "widgets/Application.h"
+
+#include "core/FaceSource.h"
+#include "widgets/CompactStyle.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QWindowStateChangeEvent>
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The main window is closed on purpose; hiding it into the tray must not end the program.
+    setQuitOnLastWindowClosed(false);
+    setStyle(new CompactStyle);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &Application::updateHint);
+}
+
+void Application::useInstalledDefaultFont(const FaceSource &faces)
+{
+    // Qt looks for a stand-in of a missing family by walking the whole font collection, which
+    // takes a good part of a second with thousands of fonts; fontconfig answers at once.
+    QFont standard = font();
+    standard.setFamily(faces.substituteFamily(standard.family()));
+    setFont(standard);
+}
+
+QString Application::hintOf(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (!widget->statusTip().isEmpty())
+            return widget->statusTip();
+    }
+    return {};
+}
+
+QString Application::currentHint() const
+{
+    if (auto *menu = qobject_cast<QMenu *>(activePopupWidget())) {
+        // The innermost open submenu holds the highlighted item.
+        while (menu->activeAction() && menu->activeAction()->menu() && menu->activeAction()->menu()->isVisible())
+            menu = menu->activeAction()->menu();
+        return menu->activeAction() ? menu->activeAction()->statusTip() : QString();
+    }
+    return hintOf(widgetAt(QCursor::pos()));
+}
+
+void Application::updateHint()
+{
+    const QString hint = currentHint();
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    emit hintChanged();
+}
+
+void Application::setMainWindow(QWidget *window)
+{
+    if (m_mainWindow)
+        m_mainWindow->removeEventFilter(this);
+    m_mainWindow = window;
+    window->installEventFilter(this);
+}
+
+// Minimising the application raises the minimise event even when the window's state was
+// minimised already, as it is when start-up restores a minimised window.
+void Application::minimize()
+{
+    if (!m_mainWindow)
+        return;
+    m_minimizing = true;
+    m_mainWindow->showMinimized();
+    m_minimizing = false;
+    emit minimized();
+}
+
+void Application::restore()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->showNormal();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange) {
+        const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        const bool is = m_mainWindow->windowState() & Qt::WindowMinimized;
+        if (is && !was && !m_minimizing)
+            emit minimized();
+        else if (was && !is)
+            emit restored();
+    }
+    return QApplication::eventFilter(watched, event);
+}

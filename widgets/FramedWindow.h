@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/FrameGeometry.h"
+
+#include <QList>
+#include <QWidget>
+
+class CaptionButton;
+class FrameHook;
+class QMenu;
+
+// A top-level window that draws its own sizing border and caption bar (icon, caption, minimise,
+// maximise/restore and close buttons). Its geometry is the window rectangle; the client area
+// lies inside the frame. Moving and sizing go through the window manager. Components installed
+// as frame hooks see the frame's events before and after the window handles them.
+class FramedWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FramedWindow(QWidget *parent = nullptr);
+
+    QWidget *clientArea() const { return m_client; }
+    QRect clientRect() const { return FrameGeometry::clientRect(size()); }
+
+    void installFrameHook(FrameHook *hook);
+    void removeFrameHook(FrameHook *hook);
+
+    // The window menu (Alt+Space, or a click on the icon): restore, minimise, maximise, close.
+    void showWindowMenu(QPoint globalPos);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    static bool isFrameEvent(const QEvent *event);
+    FrameGeometry::Area areaAt(QPoint pos) const;
+    void placeButtons();
+    void toggleMaximized();
+    void paintBorder(QPainter &painter) const;
+    void paintCaption(QPainter &painter) const;
+
+    QWidget *m_client;
+    CaptionButton *m_minimize;
+    CaptionButton *m_maximize;
+    CaptionButton *m_close;
+    QList<FrameHook *> m_hooks;
+    QPoint m_pressPos;
+    bool m_movePending = false; // the caption is pressed; a drag from there moves the window
+};
