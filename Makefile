@@ -31,7 +31,6 @@ screenshots: build
 	/usr/bin/python3 tests/e2e/screenshots.py $(BUILD)/bin/typorama $(BUILD)/fixtures docs/screenshots
 
 bench: build
-	cmake --build $(BUILD) -j$(JOBS) --target startup_bench
 	/usr/bin/python3 bench/run_bench.py $(BUILD)
 
 clean:

@@ -479,13 +479,14 @@ void TfrmMain::createMenus()
     pomTray = make<QMenu>(this, "pomTray");
     pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    // QuickView's items carry their index in the catalogue.
-    mitQuickView = new OwnerDrawMenu([this](const QAction &item, int &width,
-                                            int &height) { QuickViewMeasureItem(item.data().toInt(), width, height); },
-                                     [this](const QAction &item, QPainter &canvas, const QRect &rect, bool) {
-                                         QuickViewDrawItem(item.data().toInt(), canvas, rect);
-                                     },
-                                     pomTray);
+    // QuickView's items carry their index in the catalogue, by which they are measured and drawn.
+    const auto measure = [this](const QAction &item, int &width, int &height) {
+        QuickViewMeasureItem(item.data().toInt(), width, height);
+    };
+    const auto draw = [this](const QAction &item, QPainter &canvas, const QRect &rect, bool) {
+        QuickViewDrawItem(item.data().toInt(), canvas, rect);
+    };
+    mitQuickView = new OwnerDrawMenu(measure, draw, pomTray);
     mitQuickView->setObjectName(QStringLiteral("mitQuickView"));
     mitQuickView->setTitle(QStringLiteral("QuickView"));
     pomTray->addMenu(mitQuickView);

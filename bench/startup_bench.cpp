@@ -98,8 +98,9 @@ int query(const QString &face)
         NameList names(comparison), scriptList(comparison);
         FaceQuery q;
         FaceInfo::MakeFaceQuery(face, q);
-        FaceInfo::ListFullNames(names, q, faces);
-        FaceInfo::ListScripts(scriptList, q, faces);
+        const FaceFonts fonts = FaceInfo::EnumerateFace(q, faces);
+        FaceInfo::ListFullNames(names, fonts);
+        FaceInfo::ListScripts(scriptList, fonts);
         ms.push_back(msSince(timer));
         fullNames = names.size();
         scripts = scriptList.size();
