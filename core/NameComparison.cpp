@@ -2,14 +2,17 @@
 
 NameComparison::NameComparison() : NameComparison(userCollationLocale()) {}
 
-NameComparison::NameComparison(const QLocale &locale) : m_collator(locale)
+// In the C locale Qt's collator compares code points: its comparison ignores letter case as asked,
+// but its sort keys do not, so the two would order names differently. Folded names compare alike
+// both ways.
+NameComparison::NameComparison(const QLocale &locale) : m_collator(locale), m_foldFirst(locale.language() == QLocale::C)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 int NameComparison::compare(const QString &a, const QString &b) const
 {
-    return m_collator.compare(a, b);
+    return m_collator.compare(comparable(a), comparable(b));
 }
 
 QLocale NameComparison::userCollationLocale()

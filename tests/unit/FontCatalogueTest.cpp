@@ -79,6 +79,29 @@ TEST(FontCatalogue, QuickSortOrdersLikeTheComparison)
     EXPECT_EQ(a, b) << "the sort neither loses nor adds names";
 }
 
+TEST(FontCatalogue, IgnoresLetterCaseInEveryLocale)
+{
+    // Reported with other faces in between, so that each name stays an entry of its own.
+    const QStringList reported = {"Zebra Mono", "harrier", "Émigré", "lowercase sans", "Zeta", "Harrier", "alpha"};
+    const struct {
+        const char *locale;
+        QStringList expected; // "Harrier" and "harrier" stand next to each other in either order
+    } cases[] = {
+        // Case-insensitive code-point order of the case-folded names.
+        {"C", {"alpha", "harrier", "harrier", "lowercase sans", "zebra mono", "zeta", "émigré"}},
+        {"POSIX", {"alpha", "harrier", "harrier", "lowercase sans", "zebra mono", "zeta", "émigré"}},
+        {"en_US", {"alpha", "émigré", "harrier", "harrier", "lowercase sans", "zebra mono", "zeta"}},
+        {"sv_SE", {"alpha", "émigré", "harrier", "harrier", "lowercase sans", "zebra mono", "zeta"}},
+    };
+    for (const auto &c : cases) {
+        const NameComparison cmp{QLocale(QString::fromLatin1(c.locale))};
+        QStringList folded;
+        for (const QString &name : FontCatalogue::build(reported, cmp))
+            folded.append(name.toCaseFolded());
+        EXPECT_EQ(folded.join(u'|'), c.expected.join(u'|')) << c.locale;
+    }
+}
+
 TEST(FontCatalogue, ListsTheFixtureFamilies)
 {
     const NameComparison cmp;

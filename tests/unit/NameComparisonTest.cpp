@@ -19,16 +19,19 @@ TEST(NameComparison, SortsLowerCaseNamesAmongCapitals)
     EXPECT_GT(cmp.compare(QStringLiteral("gamma"), QStringLiteral("Beta")), 0);
 }
 
-TEST(NameComparison, SortKeysAgreeWithComparison)
+TEST(NameComparison, SortKeysAgreeWithComparisonInEveryLocale)
 {
-    const NameComparison cmp;
-    const QStringList names = {"Arial", "arial", "Times", "Äther", "Zapf", "zapf dingbats"};
-    for (const QString &a : names) {
-        for (const QString &b : names) {
-            const int direct = cmp.compare(a, b);
-            const int byKey = cmp.sortKey(a).compare(cmp.sortKey(b));
-            EXPECT_EQ(direct < 0, byKey < 0) << qPrintable(a) << " / " << qPrintable(b);
-            EXPECT_EQ(direct == 0, byKey == 0) << qPrintable(a) << " / " << qPrintable(b);
+    const QStringList names = {"Arial", "arial", "Times", "Äther", "äther", "Zapf", "zapf dingbats", "ZAPF"};
+    for (const char *locale : {"C", "POSIX", "en_US", "sv_SE", "de_DE"}) {
+        const NameComparison cmp{QLocale(QString::fromLatin1(locale))};
+        EXPECT_TRUE(cmp.equal(QStringLiteral("Äther"), QStringLiteral("äTHER"))) << locale;
+        for (const QString &a : names) {
+            for (const QString &b : names) {
+                const int direct = cmp.compare(a, b);
+                const int byKey = cmp.sortKey(a).compare(cmp.sortKey(b));
+                EXPECT_EQ(direct < 0, byKey < 0) << locale << ": " << qPrintable(a) << " / " << qPrintable(b);
+                EXPECT_EQ(direct == 0, byKey == 0) << locale << ": " << qPrintable(a) << " / " << qPrintable(b);
+            }
         }
     }
 }
