@@ -14,9 +14,14 @@ void MakeFaceQuery(const QString &faceName, FaceQuery &query)
     query.lfPitchAndFamily = 0;
 }
 
+// A TrueType font without a full name, as a variable font's own entry beside its named styles,
+// adds none.
 void CollectFullName(const FaceReport &font, NameList &list)
 {
-    list.add(font.trueType ? font.fullName : kNoInfo);
+    if (!font.trueType)
+        list.add(kNoInfo);
+    else if (!font.fullName.isEmpty())
+        list.add(font.fullName);
 }
 
 void CollectScript(const FaceReport &font, NameList &list)

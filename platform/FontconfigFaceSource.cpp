@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -30,6 +31,13 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
 using ObjectSetPtr = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
 
+int faceIndex(const FcPattern *p)
+{
+    int index = 0;
+    FcPatternGetInteger(p, FC_INDEX, 0, &index);
+    return index & 0xFFFF; // the upper bits number a variable font's named instance
+}
+
 QString stringAt(const FcPattern *p, const char *object, int n = 0)
 {
     FcChar8 *s = nullptr;
@@ -41,23 +49,6 @@ QString stringAt(const FcPattern *p, const char *object, int n = 0)
 bool isEnglish(const QString &lang)
 {
     return lang == QLatin1String("en") || lang.startsWith(QLatin1String("en-"));
-}
-
-// fontconfig lists a font's family names by name table entry (WWS family, typographic family,
-// then the legacy family of entry 1) and languages within each entry, so the legacy family
-// name in English is the last English family. Fonts without English names keep their first.
-QString legacyFamily(const FcPattern *p)
-{
-    QString first = stringAt(p, FC_FAMILY);
-    QString english;
-    for (int i = 0;; ++i) {
-        const QString family = stringAt(p, FC_FAMILY, i);
-        if (family.isNull())
-            break;
-        if (isEnglish(stringAt(p, FC_FAMILYLANG, i)))
-            english = family;
-    }
-    return english.isEmpty() ? first : english;
 }
 
 // The English full name where there is one, else the first.
@@ -73,17 +64,32 @@ QString fullName(const FcPattern *p)
     return stringAt(p, FC_FULLNAME);
 }
 
+// The English text of entry nameId of the font's Windows name records, read from its file; empty
+// where it has none.
+QString windowsName(FT_Library library, const FcPattern *p, FT_UShort nameId)
+{
+    FT_Face face = nullptr;
+    const QByteArray file = QFile::encodeName(stringAt(p, FC_FILE));
+    if (FT_New_Face(library, file.constData(), faceIndex(p), &face) != 0)
+        return {};
+    QString name;
+    for (FT_UInt i = 0, count = FT_Get_Sfnt_Name_Count(face); i < count && name.isEmpty(); ++i) {
+        FT_SfntName record;
+        const bool english = FT_Get_Sfnt_Name(face, i, &record) == 0 && record.platform_id == TT_PLATFORM_MICROSOFT &&
+                             record.name_id == nameId && (record.language_id & 0x3FF) == TT_MS_LANGID_ENGLISH_GENERAL;
+        if (english && record.encoding_id == TT_MS_ID_UNICODE_CS) {
+            QStringDecoder utf16(QStringConverter::Utf16BE);
+            name = utf16.decode(QByteArrayView(record.string, record.string_len));
+        }
+    }
+    FT_Done_Face(face);
+    return name;
+}
+
 bool isTrueType(const FcPattern *p)
 {
     const QString format = stringAt(p, FC_FONTFORMAT);
     return format == QLatin1String("TrueType") || format == QLatin1String("CFF");
-}
-
-int faceIndex(const FcPattern *p)
-{
-    int index = 0;
-    FcPatternGetInteger(p, FC_INDEX, 0, &index);
-    return index & 0xFFFF; // the upper bits number a variable font's named instance
 }
 
 // fontconfig lists fonts in the order of its hash table; files and indexes give one that stays.
@@ -162,6 +168,30 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
 
 } // namespace
 
+// fontconfig lists a font's family names platform by platform, the Windows records first, and
+// within a platform by name table entry (WWS family, typographic family, then the legacy family of
+// entry 1), leaving out repeats. So the legacy family in English is the last English family,
+// unless the Macintosh records name the font otherwise: then that last one is the Macintosh name.
+// The full name, the Windows one first, begins with the legacy family; where it does not, the
+// Windows legacy family is read from the file. Fonts without English names keep their first.
+QString FontconfigFaceSource::legacyFamily(const FcPattern *p) const
+{
+    QStringList english;
+    for (int i = 0;; ++i) {
+        const QString family = stringAt(p, FC_FAMILY, i);
+        if (family.isNull())
+            break;
+        if (isEnglish(stringAt(p, FC_FAMILYLANG, i)))
+            english.append(family);
+    }
+    if (english.isEmpty())
+        return stringAt(p, FC_FAMILY);
+    if (english.size() == 1 || fullName(p).startsWith(english.last(), Qt::CaseInsensitive))
+        return english.last();
+    const QString windows = windowsName(m_freetype, p, TT_NAME_ID_FONT_FAMILY);
+    return windows.isEmpty() ? english.last() : windows;
+}
+
 FontconfigFaceSource::FontconfigFaceSource()
 {
     FcInit();
@@ -176,7 +206,8 @@ FontconfigFaceSource::~FontconfigFaceSource()
 QStringList FontconfigFaceSource::faceNames() const
 {
     PatternPtr all(FcPatternCreate());
-    const FontSetPtr fonts = listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX});
+    const FontSetPtr fonts =
+        listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE, FC_INDEX});
     if (!fonts)
         return {};
     // Fonts come one family after the other, as a font enumeration reports them, and in a
@@ -262,8 +293,8 @@ QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
 QHash<QString, FontFile> FontconfigFaceSource::regularFonts() const
 {
     PatternPtr all(FcPatternCreate());
-    const FontSetPtr fonts =
-        listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
+    const FontSetPtr fonts = listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
+                                                   FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
     QList<const FcPattern *> ordered(fonts ? fonts->fonts : nullptr, fonts ? fonts->fonts + fonts->nfont : nullptr);
     sortByFile(ordered);
     // How far a font is from the regular style: upright first, then normal width and weight.

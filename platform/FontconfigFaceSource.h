@@ -3,6 +3,7 @@
 #include "core/FaceSource.h"
 
 typedef struct FT_LibraryRec_ *FT_Library;
+typedef struct _FcPattern FcPattern;
 
 // The installed fonts as fontconfig lists them (honouring FONTCONFIG_FILE), with the OS/2 code
 // page bits and encodings read through FreeType where the cache does not hold them.
@@ -21,5 +22,7 @@ public:
     QString substituteFamily(const QString &faceName) const override;
 
 private:
+    QString legacyFamily(const FcPattern *p) const;
+
     FT_Library m_freetype = nullptr;
 };

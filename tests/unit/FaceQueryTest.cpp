@@ -71,6 +71,9 @@ TEST(FaceQuery, ListsEachNameOnceInOrder)
         {"fonts that are not TrueType give No info",
          {font("F", "F 8", false, 0, "Western"), font("F", "F 10", false, 238, "Central European")},
          {{"No info"}, {"Central European", "Western"}, {238, 0}}},
+        {"a TrueType font without a full name, as a variable font's own entry, adds none",
+         {font("F", "", true, 0, "Western"), font("F", "F Bold", true, 0, "Western")},
+         {{"F Bold"}, {"Western"}, {0}}},
         {"TrueType and other fonts of one face",
          {font("F", "F Sans", true, 0, "Western"), font("F", "F 8", false, 0, "Western")},
          {{"F Sans", "No info"}, {"Western"}, {0}}},
@@ -101,6 +104,12 @@ TEST(FaceQuery, AsksTheInstalledFonts)
     EXPECT_EQ(sans.charsets, (QList<int>{238, 0}));
     EXPECT_EQ(query(faces, QStringLiteral("Tpr Bitmap")).fullNames, QStringList{"No info"});
     EXPECT_EQ(query(faces, QStringLiteral("Tpr Symbol")).charsets, QList<int>{2});
+    EXPECT_EQ(query(faces, QStringLiteral("Tpr Variable")).fullNames,
+              (QStringList{"Tpr Variable", "Tpr Variable Bold", "Tpr Variable Light"}))
+        << "the named instances, and no empty name for the variable font itself";
+    EXPECT_EQ(query(faces, QStringLiteral("Tpr Windows Name")).fullNames, QStringList{"Tpr Windows Name"})
+        << "the Windows record, not the Macintosh one";
+    EXPECT_TRUE(query(faces, QStringLiteral("Tpr Mac Name")).fullNames.isEmpty());
 }
 
 } // namespace

@@ -117,6 +117,8 @@ TEST(FontCatalogue, ListsTheFixtureFamilies)
                                   "Tpr No Code Pages",
                                   "Tpr Sans",
                                   "Tpr Symbol",
+                                  "Tpr Variable",
+                                  "Tpr Windows Name",
                                   "Typorama Fixture Family With A Really Long Name"};
     ASSERT_EQ(built.size(), expected.size()) << qPrintable(built.join(u'|'));
     for (qsizetype i = 0; i < built.size(); ++i)

@@ -136,6 +136,8 @@ TEST_F(FontsPage, PaintsTheSelectedRowInHighlightColoursWithAButtonFaceLine)
 
 TEST_F(FontsPage, HoveringShowsTheNameInBoldAndNothingBelowTheLastRow)
 {
+    window.resize(window.width(), 700); // room below the last row
+    QCoreApplication::processEvents();
     auto *panel = control<QLabel>("stbMainPanel");
     QTest::mouseMove(list()->viewport(), rowRect(2).center());
     EXPECT_EQ(panel->text(), list()->item(2)->text());
