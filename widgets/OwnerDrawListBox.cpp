@@ -59,6 +59,7 @@ void OwnerDrawListBox::setListStyle(Style style)
     if (style == m_style)
         return;
     m_style = style;
+    m_keptTop = indexAt(QPoint(0, 0)).row(); // before the new delegate makes the rows laid out anew
     const bool ownerDrawn = style == Style::OwnerDrawVariable;
     setItemDelegate(ownerDrawn ? static_cast<QAbstractItemDelegate *>(m_ownerDelegate) : m_standardDelegate);
     setUniformItemSizes(!ownerDrawn);
@@ -67,6 +68,28 @@ void OwnerDrawListBox::setListStyle(Style style)
 
 void OwnerDrawListBox::recreate()
 {
+    if (m_keptTop < 0)
+        m_keptTop = indexAt(QPoint(0, 0)).row();
     scheduleDelayedItemsLayout();
     viewport()->update();
+}
+
+// The list lays its rows out in batches and sets its scroll bars anew at the first and the last.
+// Once the kept top row has its place, and the rows below it fill the view or the last row is laid
+// out, the row goes back to the top.
+void OwnerDrawListBox::updateGeometries()
+{
+    QListWidget::updateGeometries();
+    if (m_keptTop < 0)
+        return;
+    const QModelIndex top = model()->index(m_keptTop, 0);
+    if (!top.isValid()) {
+        m_keptTop = -1;
+        return;
+    }
+    if (rectForIndex(top).isEmpty())
+        return;
+    scrollTo(top, PositionAtTop);
+    if (indexAt(QPoint(0, 0)) == top || !rectForIndex(model()->index(count() - 1, 0)).isEmpty())
+        m_keptTop = -1;
 }

@@ -7,7 +7,8 @@
 // A list box in one of two styles: standard (the list draws its items in its own font, all rows
 // alike) or owner-drawn with variable row heights (a measure handler gives each row its height
 // and a draw handler paints it). A change of style, or recreate(), makes the list measure every
-// row again, the rows that show first at once and the rest in batches without blocking.
+// row again, the rows that show first at once and the rest in batches without blocking; the row
+// at the top stays at the top.
 class OwnerDrawListBox : public QListWidget
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     // The standard row height, the start value of every measurement.
     static constexpr int kStandardItemHeight = 13;
 
+protected:
+    void updateGeometries() override;
+
 private:
     class Delegate;
 
@@ -37,4 +41,5 @@ private:
     Draw m_draw;
     QAbstractItemDelegate *m_standardDelegate;
     Delegate *m_ownerDelegate;
+    int m_keptTop = -1; // the row to bring back to the top once the rows are laid out again
 };

@@ -1,0 +1,75 @@
+#include "widgets/OwnerDrawListBox.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list of 300 rows, owner-drawn ones 31 pixels high, in a window of its own.
+class OwnerDrawListBoxTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 300; ++i)
+            list.addItem(QStringLiteral("Face %1").arg(i));
+        list.setHandlers([](int, int &height) { height = 31; }, [](QPainter &, int, const QRect &) {});
+        list.resize(200, 300);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        settle();
+    }
+
+    int topRow() const { return list.indexAt(QPoint(2, 2)).row(); }
+
+    // Waits until the list has laid out all its rows, which it does in batches.
+    void settle()
+    {
+        for (int i = 0; i < 100; ++i)
+            QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+    }
+
+    OwnerDrawListBox list;
+};
+
+TEST_F(OwnerDrawListBoxTest, KeepsTheTopRowWhenItsRowsAreMeasuredAnew)
+{
+    list.scrollToItem(list.item(36), QAbstractItemView::PositionAtTop);
+    settle();
+    ASSERT_EQ(topRow(), 36);
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } changes[] = {
+        {"to the owner-drawn style", [this] { list.setListStyle(OwnerDrawListBox::Style::OwnerDrawVariable); }},
+        {"measured again", [this] { list.recreate(); }},
+        {"back to the standard style", [this] { list.setListStyle(OwnerDrawListBox::Style::Standard); }},
+    };
+    for (const auto &c : changes) {
+        c.change();
+        settle();
+        EXPECT_EQ(topRow(), 36) << c.what;
+    }
+}
+
+TEST_F(OwnerDrawListBoxTest, StaysFullAtTheEnd)
+{
+    list.setListStyle(OwnerDrawListBox::Style::OwnerDrawVariable);
+    settle();
+    list.scrollToBottom();
+    settle();
+    const int top = topRow();
+    list.setListStyle(OwnerDrawListBox::Style::Standard);
+    settle();
+    const QRect last = list.visualItemRect(list.item(299));
+    EXPECT_LE(last.bottom(), list.viewport()->height());
+    EXPECT_GT(last.bottom() + last.height(), list.viewport()->height())
+        << "the shorter rows fill the list down to its bottom edge";
+    EXPECT_LE(topRow(), top);
+}
+
+} // namespace
