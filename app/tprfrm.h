@@ -92,6 +92,7 @@ private:
     int selectorPixelSize() const;
     int pointsToPixels(int points) const;
     FaceRenderer &faceRenderer();
+    void followInstalledFonts();
     void applySampleSettings();
     void setSampleText(const QString &text);
     void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));

@@ -54,6 +54,13 @@ FaceRenderer &TfrmMain::faceRenderer()
     return *FRenderer;
 }
 
+// The catalogue stays as it was made at start-up, but a face is drawn from the file it has now.
+void TfrmMain::followInstalledFonts()
+{
+    if (FFaces.bringUpToDate())
+        FRenderer.reset();
+}
+
 void TfrmMain::enterFontsPage()
 {
     // The rows are measured again after a change of the selector size; otherwise names of the

@@ -34,6 +34,7 @@ void TfrmMain::enterInformationPage()
     if (ltbFonts->currentRow() < 0)
         return;
     const QString &face = FFontList.at(ltbFonts->currentRow());
+    followInstalledFonts();
     lblFaceName->setText(face);
     QFont nameFont = lblFaceName->font();
     nameFont.setFamily(face);

@@ -63,6 +63,7 @@ void TfrmMain::followTray()
 // by which it is measured and drawn; its text is for screen readers.
 void TfrmMain::pomTrayPopup()
 {
+    followInstalledFonts();
     mitQuickView->clear();
     for (qsizetype i = 0; i < FFontList.size(); ++i) {
         QString text = FFontList[i];

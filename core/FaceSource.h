@@ -49,4 +49,9 @@ public:
 
     // The installed family that stands in for faceName (faceName itself when it is installed).
     virtual QString substituteFamily(const QString &faceName) const = 0;
+
+    // Makes the answers from now on tell the fonts installed at this moment, where the font cache
+    // would otherwise notice an installed or removed font only some time later; true when the
+    // installed fonts changed. Cheap when nothing changed.
+    virtual bool bringUpToDate() const = 0;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,6 +167,21 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
     return result;
 }
 
+// When each folder that fontconfig takes fonts from last changed, in nanoseconds; -1 for a folder
+// that is not there. Installing or removing a font changes its folder's time.
+QList<qint64> fontFolderTimes()
+{
+    QList<qint64> times;
+    FcStrList *folders = FcConfigGetFontDirs(nullptr);
+    for (FcChar8 *folder; (folder = FcStrListNext(folders));) {
+        struct stat info;
+        const bool there = ::stat(reinterpret_cast<const char *>(folder), &info) == 0;
+        times.append(there ? qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec : -1);
+    }
+    FcStrListDone(folders);
+    return times;
+}
+
 } // namespace
 
 // fontconfig lists a font's family names platform by platform, the Windows records first, and
@@ -196,6 +212,19 @@ FontconfigFaceSource::FontconfigFaceSource()
 {
     FcInit();
     FT_Init_FreeType(&m_freetype);
+    m_folderTimes = fontFolderTimes();
+}
+
+// fontconfig looks for changed font folders itself only every 30 seconds, and compares whole
+// seconds; the folders' own times tell a change at once.
+bool FontconfigFaceSource::bringUpToDate() const
+{
+    const QList<qint64> times = fontFolderTimes();
+    if (times == m_folderTimes)
+        return false;
+    FcInitReinitialize();
+    m_folderTimes = fontFolderTimes(); // the folders found on the way in, too
+    return true;
 }
 
 FontconfigFaceSource::~FontconfigFaceSource()

@@ -20,9 +20,11 @@ public:
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
     QHash<QString, FontFile> regularFonts() const override;
     QString substituteFamily(const QString &faceName) const override;
+    bool bringUpToDate() const override;
 
 private:
     QString legacyFamily(const FcPattern *p) const;
 
     FT_Library m_freetype = nullptr;
+    mutable QList<qint64> m_folderTimes; // when each font folder last changed, as last seen
 };

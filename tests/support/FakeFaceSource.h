@@ -17,6 +17,7 @@ public:
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
     QHash<QString, FontFile> regularFonts() const override;
     QString substituteFamily(const QString &faceName) const override { return faceName; }
+    bool bringUpToDate() const override { return false; }
 
     // How often the fonts of a face were asked for.
     mutable int faceQueries = 0;

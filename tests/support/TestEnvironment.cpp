@@ -5,10 +5,29 @@
 
 namespace TestEnvironment {
 
+namespace {
+
+// The fixture fonts and, as on a desktop, the user's fonts folder, which is this process's own: a
+// test may install a font there without another test process seeing it. Its font cache stays in
+// the process's folder too.
+void writeFontConfiguration(const QString &home)
+{
+    QFile conf(home + QStringLiteral("/fonts.conf"));
+    if (!conf.open(QIODevice::WriteOnly))
+        return;
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n  <cachedir>%1/cache</cachedir>\n"
+                              "  <include>%2/fonts.conf</include>\n  <dir>%1/data/fonts</dir>\n</fontconfig>\n")
+                   .arg(home, QStringLiteral(TPR_FIXTURES))
+                   .toUtf8());
+}
+
+} // namespace
+
 void useFixtures()
 {
-    qputenv("FONTCONFIG_FILE", QByteArray(TPR_FIXTURES "/fonts.conf"));
     static QTemporaryDir home;
+    writeFontConfiguration(home.path());
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(home.path() + QStringLiteral("/fonts.conf")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
     // Name comparisons follow the same locale on every machine.
@@ -18,6 +37,11 @@ void useFixtures()
 QString fixtureFontsFolder()
 {
     return QStringLiteral(TPR_FIXTURES "/fonts");
+}
+
+QString fixtureSpareFont()
+{
+    return QStringLiteral(TPR_FIXTURES "/spare/TprSpare.ttf");
 }
 
 } // namespace TestEnvironment

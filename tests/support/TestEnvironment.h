@@ -5,12 +5,15 @@
 
 namespace TestEnvironment {
 
-// Points fontconfig at the fixture fonts and the settings store and fonts folder at a private
-// folder. Runs before anything asks fontconfig or Qt for fonts.
+// Points fontconfig at the fixture fonts and the user's fonts folder, and the settings store and
+// that fonts folder at a private folder. Runs before anything asks fontconfig or Qt for fonts.
 void useFixtures();
 
 // The folder of the fixture font files.
 QString fixtureFontsFolder();
+
+// A font file outside the fixture fonts, for a test to install.
+QString fixtureSpareFont();
 
 } // namespace TestEnvironment
 

@@ -1,5 +1,10 @@
+#include "core/Registry.h"
 #include "platform/FontconfigFaceSource.h"
 #include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,23 @@ TEST_F(FixtureFaces, KnowsTheRegularFontOfEveryFace)
               (FontFile{folder + QStringLiteral("/TprCollection.ttc"), 1}));
     EXPECT_EQ(files.value(QStringLiteral("quill mono")),
               (FontFile{folder + QStringLiteral("/quillmono-lower.ttf"), 0}));
+}
+
+TEST_F(FixtureFaces, AnswersFromTheFontsInstalledNow)
+{
+    // Within the same second as the last look, and long before fontconfig's own next look.
+    const QString folder = Registry::userFontsFolder();
+    const QString installed = folder + QStringLiteral("/TprSpare.ttf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
+    EXPECT_TRUE(faces.bringUpToDate());
+    EXPECT_EQ(faces.reportsForFace(QStringLiteral("Tpr Spare")).size(), 1);
+    EXPECT_FALSE(faces.bringUpToDate()) << "nothing changed since";
+    QThread::msleep(20); // past the file system clock's tick
+    ASSERT_TRUE(QFile::remove(installed));
+    EXPECT_TRUE(faces.bringUpToDate());
+    EXPECT_TRUE(faces.reportsForFace(QStringLiteral("Tpr Spare")).isEmpty());
+    EXPECT_EQ(faces.reportsForFace(QStringLiteral("Tpr Sans")).size(), 4) << "the other fonts stay";
 }
 
 TEST_F(FixtureFaces, SubstitutesMissingFacesAsFontconfigDoes)

@@ -1,19 +1,24 @@
 #include "app/tprfrm.h"
+#include "core/Registry.h"
 #include "info/InformationLayout.h"
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/ShownWindow.h"
+#include "tests/support/TestEnvironment.h"
 #include "widgets/Application.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/Panel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -194,6 +199,28 @@ TEST_F(InformationPageOf, OneEntryAsksForTheFaceOnce)
     EXPECT_EQ(faces.faceQueries, 1) << "full names, scripts and the symbol cmap come from one answer";
     EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("cmbFullNames"))->count(), 2);
     EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("cmbScripts"))->count(), 2);
+}
+
+TEST(InformationPageOfARemovedFont, ListsNothingAtTheNextEntry)
+{
+    const QString installed = Registry::userFontsFolder() + QStringLiteral("/TprSpare.ttf");
+    ASSERT_TRUE(QDir().mkpath(Registry::userFontsFolder()));
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
+    const FontconfigFaceSource faces;
+    faces.bringUpToDate();
+    const FontFileMetrics metrics;
+    TempStore file;
+    RegistryStore store(file.path());
+    TfrmMain window(store, faces, metrics);
+    Application::instance()->restore();
+    auto *list = window.findChild<OwnerDrawListBox *>(QStringLiteral("ltbFonts"));
+    list->setCurrentRow(int(window.fontList().indexOf(QStringLiteral("Tpr Spare"))));
+    ASSERT_GE(list->currentRow(), 0);
+    QThread::msleep(20); // past the file system clock's tick
+    ASSERT_TRUE(QFile::remove(installed));
+    window.findChild<QTabWidget *>(QStringLiteral("pgcSelector"))->setCurrentIndex(1);
+    EXPECT_EQ(window.findChild<QComboBox *>(QStringLiteral("cmbFullNames"))->count(), 0);
+    EXPECT_EQ(window.findChild<QComboBox *>(QStringLiteral("cmbScripts"))->count(), 0);
 }
 
 } // namespace
