@@ -6,6 +6,7 @@
 #include "core/NameComparison.h"
 #include "core/Settings.h"
 #include "core/UserRegistry.h"
+#include "core/WindowPlacement.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontCatalogue.h"
 #include "viewer/FontFileLookup.h"
@@ -123,8 +124,9 @@ TfrmMain::StartupValues TfrmMain::readStartupValues(Registry &hkcu) const
     const bool opened = hkcu.openKey(Settings::kProgramKey, false);
     // A missing key gives every default.
     const auto read = [&](Settings::Id id) { return opened ? readStartupValue(hkcu, id) : Settings::fallback(id); };
-    const StartupValues values{read(Settings::TrayActive) != 0, QRect(read(Settings::X), read(Settings::Y),
-                                                                      read(Settings::Width), read(Settings::Height))};
+    const StartupValues values{read(Settings::TrayActive) != 0,
+                               WindowPlacement::fromStored(read(Settings::X), read(Settings::Y), read(Settings::Width),
+                                                           read(Settings::Height))};
     hkcu.closeKey();
     return values;
 }

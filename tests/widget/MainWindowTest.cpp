@@ -1,4 +1,6 @@
 #include "app/tprfrm.h"
+#include "core/Settings.h"
+#include "core/UserRegistry.h"
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
@@ -108,6 +110,30 @@ TEST_F(MainWindow, AppliesTheStoredGeometryWithinTheMinimumSize)
     finish();
     EXPECT_TRUE(file.contents().contains("\"width\"=dword:000000f2\n\"x\"=dword:ffffffce\n"));
     EXPECT_TRUE(file.contents().contains("\"height\"=dword:00000145\n"));
+}
+
+TEST_F(MainWindow, AppliesStoredGeometryAsFarAsTheWindowSystemReaches)
+{
+    const struct {
+        const char *stored;
+        QRect applied; // and written back at exit
+    } cases[] = {
+        {"\"x\"=dword:7fffffff\n\"y\"=dword:80000000\n\"width\"=dword:7fffffff\n\"height\"=dword:7fffffff\n",
+         QRect(32767, -32768, 32767, 32767)},
+        {"\"x\"=dword:fffe7960\n\"y\"=dword:fffe7960\n", QRect(-32768, -32768, 242, 430)},
+        {"\"x\"=dword:00007fff\n\"y\"=dword:ffff8000\n", QRect(32767, -32768, 242, 430)},
+        {"\"width\"=dword:80000000\n\"height\"=dword:ffffffff\n", QRect(30, 30, 242, 325)},
+    };
+    for (const auto &c : cases) {
+        file.write(kHeader + c.stored);
+        EXPECT_EQ(start().geometry(), c.applied) << c.stored;
+        finish();
+        UserRegistry hkcu(store);
+        ASSERT_TRUE(hkcu.openKey(Settings::kProgramKey, false));
+        const QRect written(*hkcu.readInteger(QStringLiteral("x")), *hkcu.readInteger(QStringLiteral("y")),
+                            *hkcu.readInteger(QStringLiteral("width")), *hkcu.readInteger(QStringLiteral("height")));
+        EXPECT_EQ(written, c.applied) << c.stored;
+    }
 }
 
 TEST_F(MainWindow, TreatsDirectValuesOfAnotherTypeAsMissing)
