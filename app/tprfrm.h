@@ -90,6 +90,7 @@ private:
 
     // The Fonts page (tprfrmFonts.cpp).
     int selectorPixelSize() const;
+    int maxNameWidth() const;
     int pointsToPixels(int points) const;
     FaceRenderer &faceRenderer();
     void followInstalledFonts();

@@ -5,6 +5,7 @@
 #include "core/FontSize.h"
 #include "core/IntegerText.h"
 #include "core/Settings.h"
+#include "core/VisibleText.h"
 #include "fonts/FaceRenderer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/OwnerDrawListBox.h"
@@ -39,6 +40,12 @@ const QString SampleTexts[] = {
 int TfrmMain::pointsToPixels(int points) const
 {
     return FontSize::pixels(points, screen()->logicalDotsPerInch(), QFontInfo(font()).pixelSize());
+}
+
+// A name wider than the screen is cut short with an ellipsis; the status bar shows it whole.
+int TfrmMain::maxNameWidth() const
+{
+    return screen()->availableGeometry().width();
 }
 
 // The selector size is read afresh at every use.
@@ -93,7 +100,7 @@ void TfrmMain::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect)
 {
     canvas.fillRect(rect, canvas.brush());
     const QString &face = FFontList.at(index);
-    faceRenderer().drawText(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), face);
+    faceRenderer().drawName(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), maxNameWidth());
     // A line in the button-face colour on the row's bottom pixel row separates it from the next.
     canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().button());
 }
@@ -105,7 +112,7 @@ void TfrmMain::ltbFontsMouseMove(QMouseEvent *event)
     stbMainPanel->setFont(bold);
     const QPoint at = event->position().toPoint();
     const int row = ltbFonts->viewport()->rect().contains(at) ? ltbFonts->indexAt(at).row() : -1;
-    stbMainPanel->setText(row >= 0 ? FFontList.at(row) : QString());
+    stbMainPanel->setText(row >= 0 ? visibleText(FFontList.at(row)) : QString());
 }
 
 void TfrmMain::cmbSelectorSizeChange()

@@ -2,7 +2,9 @@
 
 #include "app/tprfrm.h"
 #include "core/FaceSource.h"
+#include "core/FontSize.h"
 #include "core/NameComparison.h"
+#include "core/VisibleText.h"
 #include "info/FaceQuery.h"
 #include "info/InformationLayout.h"
 #include "info/NameList.h"
@@ -22,6 +24,16 @@ void fill(QComboBox *box, const NameList &list)
         box->addItem(entry.name, entry.value);
 }
 
+// A face's name on a one-line label: its control characters made visible, cut short with an
+// ellipsis past maxWidth, and the label no taller than a sane face's text of the label's size.
+void showName(QLabel *label, const QString &face, int maxWidth)
+{
+    label->setText(QFontMetrics(label->font()).elidedText(visibleText(face), Qt::ElideRight, maxWidth));
+    label->adjustSize();
+    const int tallest = FontSize::maxTextHeight(QFontInfo(label->font()).pixelSize());
+    label->resize(label->width(), qMin(label->height(), tallest));
+}
+
 int bottom(const QWidget *w)
 {
     return w->y() + w->height();
@@ -35,11 +47,10 @@ void TfrmMain::enterInformationPage()
         return;
     const QString &face = FFontList.at(ltbFonts->currentRow());
     followInstalledFonts();
-    lblFaceName->setText(face);
     QFont nameFont = lblFaceName->font();
     nameFont.setFamily(face);
     lblFaceName->setFont(nameFont);
-    lblFaceName->adjustSize();
+    showName(lblFaceName, face, maxNameWidth());
     stackInformationPage(face);
 
     cmbFullNames->clear();
@@ -75,8 +86,7 @@ void TfrmMain::stackInformationPage(const QString &face)
                            cmbFullNames->height(), lblScripts->height(), cmbScripts->height(), lblSize->height(),
                            scbCharSize->height(), pnlChar->height(), scbChar->height()});
     lblFaceNameSerif->move(lblFaceNameSerif->x(), tops.faceNameSerif);
-    lblFaceNameSerif->setText(face);
-    lblFaceNameSerif->adjustSize();
+    showName(lblFaceNameSerif, face, maxNameWidth());
     const std::pair<QWidget *, int> placed[] = {{bvlTopLine, tops.topLine},     {lblFullNames, tops.fullNamesLabel},
                                                 {cmbFullNames, tops.fullNames}, {lblScripts, tops.scriptsLabel},
                                                 {cmbScripts, tops.scripts},     {lblSize, tops.sizeLabel},

@@ -2,6 +2,7 @@
 // there is no tray.
 
 #include "app/tprfrm.h"
+#include "core/VisibleText.h"
 #include "fonts/FaceRenderer.h"
 #include "widgets/Application.h"
 
@@ -66,8 +67,8 @@ void TfrmMain::pomTrayPopup()
     followInstalledFonts();
     mitQuickView->clear();
     for (qsizetype i = 0; i < FFontList.size(); ++i) {
-        QString text = FFontList[i];
-        mitQuickView->addAction(text.replace(u'&', QStringLiteral("&&")))->setData(int(i)); // no accelerators
+        const QString text = visibleText(FFontList[i]).replace(u'&', QStringLiteral("&&")); // no accelerators
+        mitQuickView->addAction(text)->setData(int(i));
     }
 }
 
@@ -75,7 +76,7 @@ void TfrmMain::QuickViewMeasureItem(int index, int &width, int &height)
 {
     const QString &face = FFontList.at(index);
     const int size = selectorPixelSize();
-    width = faceRenderer().nameWidth(face, size) + 4;
+    width = qMin(faceRenderer().nameWidth(face, size) + 4, maxNameWidth());
     height = faceRenderer().textHeight(face, size) + 4;
 }
 
@@ -83,7 +84,7 @@ void TfrmMain::QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect)
 {
     const QString &face = FFontList.at(index);
     canvas.fillRect(rect, canvas.brush());
-    faceRenderer().drawText(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), face);
+    faceRenderer().drawName(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), rect.width() - 4);
 }
 
 void TfrmMain::pitOpenAppClick()

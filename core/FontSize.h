@@ -8,6 +8,14 @@ namespace FontSize {
 // size cannot make the program render glyphs of a hundred thousand pixels.
 constexpr int kMaxPixels = 1000;
 
+// The tallest text that a face is given room for at pixelSize: three times the size, more than any
+// sane face needs. A font that states a larger ascent and descent is measured at this height, so
+// that it cannot push its neighbours off the screen.
+constexpr int maxTextHeight(int pixelSize)
+{
+    return 3 * pixelSize;
+}
+
 // The pixel height for a size in points. Sizes reach here without a range test: 0 stands for
 // the default size defaultPixels, and a negative size is taken by its magnitude, as the font
 // layers of other platforms do with a negative height.

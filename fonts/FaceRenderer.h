@@ -19,13 +19,15 @@ class FaceRenderer
 public:
     FaceRenderer(QHash<QString, FontFile> files, const FaceMetrics &metrics);
 
-    // The height of text in face at pixelSize, as QFontMetrics::height() gives it.
+    // The height of text in face at pixelSize, as QFontMetrics::height() gives it, at most
+    // FontSize::maxTextHeight().
     int textHeight(const QString &face, int pixelSize);
-    // The width of face's own name in face at pixelSize.
+    // The width of face's own name, with its control characters made visible, in face at pixelSize.
     int nameWidth(const QString &face, int pixelSize);
-    // Draws text in face at pixelSize with its top-left corner at topLeft, on an opaque
-    // background of the painter's brush.
-    void drawText(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &text);
+    // Draws face's own name, with its control characters made visible, in face at pixelSize with
+    // its top-left corner at topLeft, on an opaque background of the painter's brush, and nothing
+    // outside the name's box. A name wider than maxWidth is cut short there with an ellipsis.
+    void drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth);
 
 private:
     struct Key {
@@ -40,6 +42,10 @@ private:
 
     // The face's font at pixelSize, or an invalid raw font when the face has no usable file.
     QRawFont rawFont(const QString &face, int pixelSize);
+    void drawRawName(QPainter &painter, QPoint topLeft, const QRawFont &raw, const QString &name, int height,
+                     int maxWidth);
+    void drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &name,
+                        int height, int maxWidth);
 
     QHash<QString, FontFile> m_files;
     const FaceMetrics &m_metrics;

@@ -1,0 +1,132 @@
+#include "app/tprfrm.h"
+#include "core/FontSize.h"
+#include "core/Registry.h"
+#include "platform/FontFileMetrics.h"
+#include "platform/FontconfigFaceSource.h"
+#include "platform/RegistryStore.h"
+#include "tests/support/TestEnvironment.h"
+#include "widgets/Application.h"
+#include "widgets/OwnerDrawListBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kTall = QStringLiteral("Tpr Tall");
+const QString kControl = QStringLiteral("Tpr\nLine\tBreak");
+
+// The window over the fixture fonts and, installed in the user's fonts folder, fonts that try to
+// wreck the layout: one with the largest ascent and descent a font can state, one whose name holds
+// control characters, and one whose name is 10,000 characters long.
+class HostileFonts : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(Registry::userFontsFolder());
+        for (const char *file : {"TprTall.ttf", "TprControl.ttf", "TprEndless.ttf"}) {
+            const QString source = QFileInfo(TestEnvironment::fixtureSpareFont()).dir().filePath(QLatin1String(file));
+            installed.append(Registry::userFontsFolder() + u'/' + QLatin1String(file));
+            ASSERT_TRUE(QFile::copy(source, installed.last()));
+        }
+        faces.bringUpToDate();
+        window = std::make_unique<TfrmMain>(store, faces, metrics);
+        Application::instance()->restore();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        endless = window->fontList().filter(QRegularExpression(QStringLiteral("^Tpr Endless"))).value(0);
+        ASSERT_EQ(endless.size(), 10000);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        for (const QString &file : installed)
+            QFile::remove(file);
+        faces.bringUpToDate();
+    }
+
+    template <typename T = QWidget> T *control(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    int pixels(int points) const { return qRound(points * window->screen()->logicalDotsPerInch() / 72.0); }
+    int screenWidth() const { return window->screen()->availableGeometry().width(); }
+    int row(const QString &face) const { return int(window->fontList().indexOf(face)); }
+    void showInformation(const QString &face)
+    {
+        control<OwnerDrawListBox>("ltbFonts")->setCurrentRow(row(face));
+        control<QTabWidget>("pgcSelector")->setCurrentWidget(control("tbsSelector"));
+        control<QTabWidget>("pgcSelector")->setCurrentWidget(control("tbsInformation"));
+    }
+
+    QStringList installed;
+    TempStore file;
+    RegistryStore store{file.path()};
+    FontconfigFaceSource faces;
+    FontFileMetrics metrics;
+    std::unique_ptr<TfrmMain> window;
+    QString endless;
+};
+
+TEST_F(HostileFonts, ATallFaceGetsARowAndAMenuItemOfASaneHeight)
+{
+    auto *list = control<OwnerDrawListBox>("ltbFonts");
+    QCoreApplication::processEvents();
+    const int cap = FontSize::maxTextHeight(pixels(14)) + 4;
+    EXPECT_LE(list->visualItemRect(list->item(row(kTall))).height(), cap);
+    EXPECT_GT(list->visualItemRect(list->item(row(kTall))).height(), 4);
+
+    auto *quickView = control<QMenu>("mitQuickView");
+    emit control<QMenu>("pomTray")->aboutToShow();
+    EXPECT_LE(quickView->actionGeometry(quickView->actions().value(row(kTall))).height(), cap);
+}
+
+TEST_F(HostileFonts, NoNameWidensTheTrayMenuPastTheScreen)
+{
+    auto *quickView = control<QMenu>("mitQuickView");
+    emit control<QMenu>("pomTray")->aboutToShow();
+    EXPECT_LE(quickView->sizeHint().width(), screenWidth());
+    EXPECT_LE(quickView->actionGeometry(quickView->actions().value(row(endless))).width(), screenWidth());
+}
+
+TEST_F(HostileFonts, TheInformationPageKeepsItsControlsOnThePage)
+{
+    showInformation(kTall);
+    EXPECT_LE(control("lblFaceName")->height(), FontSize::maxTextHeight(control("lblFaceName")->font().pixelSize()));
+    QWidget *page = control("tbsInformation");
+    QWidget *last = control("lblChar");
+    EXPECT_LE(last->y() + last->height(), page->height()) << "the lowest control stays on the page";
+
+    showInformation(endless);
+    EXPECT_LE(control("lblFaceName")->width(), screenWidth());
+    EXPECT_TRUE(control<QLabel>("lblFaceName")->text().endsWith(u'\u2026')) << "a name past the screen is elided";
+}
+
+TEST_F(HostileFonts, ControlCharactersShowAsVisibleSigns)
+{
+    showInformation(kControl);
+    const QString visible = QStringLiteral("Tpr\u240ALine\u2409Break");
+    EXPECT_EQ(control<QLabel>("lblFaceName")->text(), visible);
+    EXPECT_EQ(control<QLabel>("lblFaceNameSerif")->text(), visible);
+    emit control<QMenu>("pomTray")->aboutToShow();
+    EXPECT_EQ(control<QMenu>("mitQuickView")->actions().value(row(kControl))->text(), visible);
+}
+
+TEST_F(HostileFonts, TheStatusBarShowsTheWholeName)
+{
+    auto *list = control<OwnerDrawListBox>("ltbFonts");
+    list->scrollToItem(list->item(row(endless)));
+    QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(row(endless))).center());
+    EXPECT_EQ(control<QLabel>("stbMainPanel")->text(), endless);
+}
+
+} // namespace
