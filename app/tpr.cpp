@@ -5,6 +5,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/QuitSignals.h"
 #include "platform/RegistryStore.h"
+#include "platform/X11WindowSystem.h"
 #include "widgets/Application.h"
 
 int main(int argc, char **argv)
@@ -13,8 +14,9 @@ int main(int argc, char **argv)
     app.setTitle(QStringLiteral("Typorama"));
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
+    X11WindowSystem windows;
     RegistryStore store(RegistryStore::defaultPath());
-    auto *frmMain = new TfrmMain(store, faces, metrics);
+    auto *frmMain = new TfrmMain(store, faces, metrics, windows);
     // Being told to quit closes the window like the user would, so the settings are written.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, frmMain, &QWidget::close);

@@ -45,8 +45,9 @@ int readStartupValue(const Registry &registry, Settings::Id id)
 
 } // namespace
 
-TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics)
-    : FStore(store), FFaces(faces), FMetrics(metrics)
+TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics,
+                   const WindowSystem &windows)
+    : FStore(store), FFaces(faces), FMetrics(metrics), FWindows(windows)
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
@@ -94,7 +95,7 @@ void TfrmMain::FormCreate()
     }
 
     FFirstRestore = connect(app, &Application::restored, this, &TfrmMain::FirstRestore);
-    app->minimize();
+    minimizeOrOpen();
 }
 
 void TfrmMain::chooseWindowFont()

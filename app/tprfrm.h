@@ -12,6 +12,7 @@
 
 class ColorButton;
 class FaceMetrics;
+class WindowSystem;
 class FaceSource;
 class FaceRenderer;
 class OwnerDrawListBox;
@@ -44,8 +45,8 @@ class TfrmMain : public FramedWindow
     Q_OBJECT
 public:
     // store holds the user's settings; faces lists the installed fonts, whose files metrics
-    // measures.
-    TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics);
+    // measures; windows tells what the window system does beyond the toolkit.
+    TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics, const WindowSystem &windows);
     ~TfrmMain() override;
 
     const QStringList &fontList() const { return FFontList; }
@@ -107,6 +108,7 @@ private:
     // The tray (tprfrmTray.cpp).
     void bindTray();
     void followTray();
+    void minimizeOrOpen();
     void QuickViewMeasureItem(int index, int &width, int &height);
     void QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect);
 
@@ -147,6 +149,7 @@ private:
     SettingsStore &FStore;
     const FaceSource &FFaces;
     const FaceMetrics &FMetrics;
+    const WindowSystem &FWindows;
 
     QStringList FFontList;
     QString FontsFolder;

@@ -3,6 +3,7 @@
 
 #include "app/tprfrm.h"
 #include "core/VisibleText.h"
+#include "core/WindowSystem.h"
 #include "fonts/FaceRenderer.h"
 #include "widgets/Application.h"
 
@@ -55,8 +56,22 @@ void TfrmMain::followTray()
         RxTrayIcon->show();
         hide();
     } else if (!trayThere && !isVisible()) {
-        showMinimized();
+        if (FWindows.hasWindowManager())
+            showMinimized();
+        else
+            pitOpenAppClick();
     }
+}
+
+// Minimises the application. Without a window manager nothing keeps a minimised window out of
+// sight: the X server shows it as it is, the user has it before them, and so it opens as Open opens
+// it, with its first show and no wish to move into a tray that may appear later.
+void TfrmMain::minimizeOrOpen()
+{
+    if (FWindows.hasWindowManager())
+        Application::instance()->minimize();
+    else
+        pitOpenAppClick();
 }
 
 // The QuickView submenu is made anew from the catalogue each time the tray menu opens. Its items

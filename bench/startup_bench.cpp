@@ -19,6 +19,7 @@
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
+#include "platform/X11WindowSystem.h"
 #include "widgets/Application.h"
 
 #include <QElapsedTimer>
@@ -59,12 +60,13 @@ int catalogue()
 // The program as it starts: its application object and main window, on a private store.
 struct Program {
     Program(int &argc, char **argv)
-        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces, metrics)
+        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces, metrics, windows)
     {
     }
     Application app;
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
+    X11WindowSystem windows;
     QTemporaryDir folder;
     RegistryStore store;
     TfrmMain window;

@@ -76,13 +76,18 @@ void Application::minimize()
     emit minimized();
 }
 
+// Restoring the application raises the restore event even when the window was not minimised, as
+// it is not when the program opens at once for want of a window manager.
 void Application::restore()
 {
     if (!m_mainWindow)
         return;
+    m_restoring = true;
     m_mainWindow->showNormal();
+    m_restoring = false;
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+    emit restored();
 }
 
 bool Application::eventFilter(QObject *watched, QEvent *event)
@@ -92,7 +97,7 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
         const bool is = m_mainWindow->windowState() & Qt::WindowMinimized;
         if (is && !was && !m_minimizing)
             emit minimized();
-        else if (was && !is)
+        else if (was && !is && !m_restoring)
             emit restored();
     }
     return QApplication::eventFilter(watched, event);

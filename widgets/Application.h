@@ -56,4 +56,5 @@ private:
     QString m_hint;
     QPointer<QWidget> m_mainWindow;
     bool m_minimizing = false; // minimize() raises the minimise event itself
+    bool m_restoring = false;  // restore() raises the restore event itself
 };

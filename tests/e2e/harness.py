@@ -44,10 +44,14 @@ class Desktop:
                 os.makedirs(os.path.join(self.home, ".icewm"))
                 with open(os.path.join(self.home, ".icewm", "preferences"), "w") as preferences:
                     preferences.write("TaskBarEnableSystemTray=0\n")
-            self._start(["icewm"])
-            wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
-                       what="IceWM")
-            time.sleep(0.5)
+            self.start_window_manager()
+
+    def start_window_manager(self):
+        """Starts IceWM, with its taskbar and tray, and waits until it manages the display."""
+        self._start(["icewm"])
+        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
+                   what="IceWM")
+        time.sleep(0.5)
 
     def _start(self, command):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -71,6 +71,11 @@ class NoTray(unittest.TestCase):
                 time.sleep(1.5)
                 self.assertIsNone(program.tray_icon())
                 self.assertTrue(program.viewable(), "with nobody to iconify it, the window shows")
+                desktop.start_window_manager()
+                time.sleep(2.5)  # the program looks for a tray every second
+                self.assertTrue(program.viewable(), "the window the user works in stays when a tray appears")
+                self.assertEqual(program.state(), "Normal")
+                self.assertIsNone(program.tray_icon())
             finally:
                 program.close()
         finally:

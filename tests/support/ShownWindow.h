@@ -4,6 +4,7 @@
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/FakeWindowSystem.h"
 #include "tests/support/TestEnvironment.h"
 #include "widgets/Application.h"
 
@@ -33,5 +34,6 @@ protected:
     RegistryStore store{file.path()};
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
-    TfrmMain window{store, faces, metrics};
+    FakeWindowSystem windows;
+    TfrmMain window{store, faces, metrics, windows};
 };

@@ -4,6 +4,7 @@
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/FakeWindowSystem.h"
 #include "tests/support/TestEnvironment.h"
 #include "widgets/Application.h"
 #include "widgets/OwnerDrawListBox.h"
@@ -40,7 +41,7 @@ protected:
             ASSERT_TRUE(QFile::copy(source, installed.last()));
         }
         faces.bringUpToDate();
-        window = std::make_unique<TfrmMain>(store, faces, metrics);
+        window = std::make_unique<TfrmMain>(store, faces, metrics, windows);
         Application::instance()->restore();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         endless = window->fontList().filter(QRegularExpression(QStringLiteral("^Tpr Endless"))).value(0);
@@ -73,6 +74,7 @@ protected:
     RegistryStore store{file.path()};
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
+    FakeWindowSystem windows;
     std::unique_ptr<TfrmMain> window;
     QString endless;
 };

@@ -5,6 +5,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeFaceSource.h"
+#include "tests/support/FakeWindowSystem.h"
 #include "tests/support/ShownWindow.h"
 #include "tests/support/TestEnvironment.h"
 #include "widgets/Application.h"
@@ -172,7 +173,7 @@ class InformationPageOf : public testing::Test
 protected:
     void open(const FakeFaceSource &faces)
     {
-        window = std::make_unique<TfrmMain>(store, faces, metrics);
+        window = std::make_unique<TfrmMain>(store, faces, metrics, windows);
         Application::instance()->restore();
         window->findChild<QTabWidget *>(QStringLiteral("pgcSelector"))->setCurrentIndex(1);
     }
@@ -180,6 +181,7 @@ protected:
     TempStore file;
     RegistryStore store{file.path()};
     const FontFileMetrics metrics;
+    const FakeWindowSystem windows;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -209,9 +211,10 @@ TEST(InformationPageOfARemovedFont, ListsNothingAtTheNextEntry)
     const FontconfigFaceSource faces;
     faces.bringUpToDate();
     const FontFileMetrics metrics;
+    const FakeWindowSystem windows;
     TempStore file;
     RegistryStore store(file.path());
-    TfrmMain window(store, faces, metrics);
+    TfrmMain window(store, faces, metrics, windows);
     Application::instance()->restore();
     auto *list = window.findChild<OwnerDrawListBox *>(QStringLiteral("ltbFonts"));
     list->setCurrentRow(int(window.fontList().indexOf(QStringLiteral("Tpr Spare"))));

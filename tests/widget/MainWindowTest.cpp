@@ -6,9 +6,11 @@
 #include "platform/RegistryStore.h"
 #include "tests/support/CountingStore.h"
 #include "tests/support/FakeFaceSource.h"
+#include "tests/support/FakeWindowSystem.h"
 #include "tests/support/TestEnvironment.h"
 #include "widgets/Application.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/OwnerDrawListBox.h"
 #include "widgets/UrlLabel.h"
 
 #include <QAbstractButton>
@@ -44,7 +46,7 @@ class MainWindow : public testing::Test
 protected:
     TfrmMain &start()
     {
-        window = std::make_unique<TfrmMain>(counting, faces, metrics);
+        window = std::make_unique<TfrmMain>(counting, faces, metrics, windows);
         return *window;
     }
     // Destroys the window as the end of the program does, which writes the direct values.
@@ -62,6 +64,7 @@ protected:
     CountingStore counting{store};
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
+    FakeWindowSystem windows;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -186,6 +189,28 @@ TEST_F(MainWindow, MinimisingGoesToTheTrayOnlyWithMinimizeToTray)
     EXPECT_TRUE(w.isMinimized());
 }
 
+TEST_F(MainWindow, WithoutAWindowManagerTheWindowOpensFullySetUp)
+{
+    const struct {
+        const char *what;
+        QByteArray stored;
+    } cases[] = {{"a first start", ""}, {"an active icon stored", "\"RxTrayIcon_Active\"=dword:00000001\n"}};
+    for (const auto &c : cases) {
+        file.write(kHeader + c.stored);
+        windows.windowManager = false;
+        TfrmMain &w = start();
+        EXPECT_TRUE(w.isVisible()) << c.what;
+        EXPECT_FALSE(w.isMinimized()) << c.what;
+        EXPECT_EQ(control<OwnerDrawListBox>("ltbFonts")->listStyle(), OwnerDrawListBox::Style::OwnerDrawVariable)
+            << c.what << ": the first show drew the list in its own faces";
+        EXPECT_FALSE(control("pnlSample")->isVisible()) << c.what;
+        EXPECT_FALSE(window->findChild<QSystemTrayIcon *>(QStringLiteral("RxTrayIcon"))->isVisible()) << c.what;
+        QTest::qWait(1200); // a tray watch later
+        EXPECT_TRUE(w.isVisible() && !w.isMinimized()) << c.what;
+        finish();
+    }
+}
+
 TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
 {
     file.write(kHeader + "\"RxTrayIcon_Active\"=dword:00000001\n");
@@ -197,7 +222,7 @@ TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
 TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)
 {
     FakeFaceSource none;
-    window = std::make_unique<TfrmMain>(store, none, metrics);
+    window = std::make_unique<TfrmMain>(store, none, metrics, windows);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->count(), 0);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->currentRow(), -1);
     EXPECT_TRUE(window->fontList().isEmpty());

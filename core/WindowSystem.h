@@ -1,0 +1,12 @@
+#pragma once
+
+// The window system, where the program needs more of it than the toolkit tells.
+class WindowSystem
+{
+public:
+    virtual ~WindowSystem() = default;
+
+    // Whether a window manager runs, one that keeps a minimised window out of sight. Without one,
+    // the X server shows every window that the program maps, minimised or not.
+    virtual bool hasWindowManager() const = 0;
+};

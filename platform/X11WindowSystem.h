@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/WindowSystem.h"
+
+// The X window system, through Qt's connection to the X server. Under another platform (as the
+// offscreen one) a window manager is taken to be there.
+class X11WindowSystem : public WindowSystem
+{
+public:
+    bool hasWindowManager() const override;
+};
