@@ -95,11 +95,16 @@ void TfrmMain::QuickViewMeasureItem(int index, int &width, int &height)
     height = faceRenderer().textHeight(face, size) + 4;
 }
 
+// Only a name wider than the screen, whose item the screen's width bounds, is cut short at its
+// item's edge; the measured and the drawn width of other names may differ by a pixel or two.
 void TfrmMain::QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect)
 {
     const QString &face = FFontList.at(index);
+    const int size = selectorPixelSize();
+    const bool tooWide = faceRenderer().nameWidth(face, size) + 4 > maxNameWidth();
     canvas.fillRect(rect, canvas.brush());
-    faceRenderer().drawName(canvas, rect.topLeft() + QPoint(2, 2), face, selectorPixelSize(), rect.width() - 4);
+    faceRenderer().drawName(canvas, rect.topLeft() + QPoint(2, 2), face, size,
+                            tooWide ? rect.width() - 4 : maxNameWidth());
 }
 
 void TfrmMain::pitOpenAppClick()
