@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     auto *frmMain = new TfrmMain(store, faces, metrics, windows);
     // Being told to quit closes the window like the user would, so the settings are written.
     QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::quitRequested, frmMain, &QWidget::close);
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, frmMain, &TfrmMain::closeUnattended);
     const int result = app.exec();
     delete frmMain;
     return result;

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -58,7 +59,40 @@ TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetr
 TfrmMain::~TfrmMain()
 {
     hide();
+    writeStoredStates(FormStorage::Moment::Destruction);
     FormDestroy();
+}
+
+void TfrmMain::closeUnattended()
+{
+    FUnattended = true;
+    close();
+}
+
+// A failure nobody may be there to answer (a quit signal, the end of the session) goes to
+// standard error; a box would keep the program, and the session's end, waiting for ever.
+void TfrmMain::reportError(const QString &error)
+{
+    if (FUnattended)
+        qWarning("%s", qPrintable(error));
+    else
+        QMessageBox::critical(nullptr, Application::instance()->title(), error);
+}
+
+void TfrmMain::writeStoredStates(FormStorage::Moment moment)
+{
+    QString error;
+    if (!FormStorage.write(moment, &error))
+        reportError(error);
+}
+
+// The session manager asks before a logout whether the program may end: the close query of the
+// session's end. The program may always end; the stored states are written now, for the session
+// may end it with a signal.
+void TfrmMain::commitSessionData()
+{
+    const QScopedValueRollback unattended(FUnattended, true); // a cancelled logout leaves the user here
+    writeStoredStates(FormStorage::Moment::CloseQuery);
 }
 
 void TfrmMain::FormCreate()
@@ -67,6 +101,7 @@ void TfrmMain::FormCreate()
     app->setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/tpr.hlp"));
     connect(app, &Application::hintChanged, this, &TfrmMain::HandleHint);
     connect(app, &Application::minimized, this, &TfrmMain::HandleMinimize);
+    connect(app, &QGuiApplication::commitDataRequest, this, &TfrmMain::commitSessionData);
     chooseWindowFont();
 
     SelectorSizeChanged = false;
@@ -139,6 +174,7 @@ void TfrmMain::FirstRestore()
     activateWindow();
     if (!FShown) {
         FShown = true;
+        FormStorage.apply();
         FormShow();
     }
     disconnect(FFirstRestore);
@@ -152,6 +188,7 @@ void TfrmMain::FormShow()
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    writeStoredStates(FormStorage::Moment::CloseQuery);
     event->accept();
     QCoreApplication::quit();
 }
@@ -175,7 +212,7 @@ void TfrmMain::writeDirectValues()
         written = hkcu.writeInteger(Settings::valueName(Settings::kDirectValues[i]), numbers[i], &error);
     // The five values are saved together: all of them, or, with the error reported, none.
     if (!written || !hkcu.save(&error))
-        QMessageBox::critical(nullptr, Application::instance()->title(), error);
+        reportError(error);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

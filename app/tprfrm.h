@@ -50,6 +50,9 @@ public:
     ~TfrmMain() override;
 
     const QStringList &fontList() const { return FFontList; }
+    // Closes the window as close() does, for a quit that nobody at the screen asked for (a quit
+    // signal): failures are reported on standard error, not in a box.
+    void closeUnattended();
     QString fontsFolder() const { return FontsFolder; }
 
 protected:
@@ -82,6 +85,9 @@ private:
     void FormShow();
     void FormDestroy();
     void writeDirectValues();
+    void writeStoredStates(FormStorage::Moment moment);
+    void commitSessionData();
+    void reportError(const QString &error);
 
     // Page entries.
     void enterFontsPage();
@@ -157,6 +163,7 @@ private:
     int FPanelCharSet = 1;         // the character panel font's character set
     bool FPanelSymbolCmap = false; // the panel's face has a symbol cmap
     bool FShown = false;
+    bool FUnattended = false; // the program ends with nobody to answer a box
     bool FTrayWanted = false; // the window was minimised to live in the tray
     QMetaObject::Connection FFirstRestore;
     std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face
@@ -250,5 +257,5 @@ private:
     QAction *pitExitApp = nullptr;
     QHash<int, QIcon> ImageList1;
     QSystemTrayIcon *RxTrayIcon = nullptr;
-    ::FormStorage FormStorage{this};
+    ::FormStorage FormStorage{this, FStore};
 };

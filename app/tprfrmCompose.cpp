@@ -3,7 +3,6 @@
 
 #include "app/tprfrm.h"
 #include "core/FaceSource.h"
-#include "core/Settings.h"
 #include "widgets/ColorButton.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/OwnerDrawMenu.h"
@@ -93,12 +92,11 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
     return b;
 }
 
-QComboBox *sizeBox(QWidget *parent, const char *name, const QString &text, const QString &hint, QRect place)
+QComboBox *sizeBox(QWidget *parent, const char *name, const QString &hint, QRect place)
 {
     auto *c = make<QComboBox>(parent, name, place);
     c->setEditable(true);
     c->addItems(kSizeEntries);
-    c->setEditText(text);
     setHint(c, hint);
     return c;
 }
@@ -115,17 +113,14 @@ template <typename Button> Button *optionButton(QWidget *parent, const char *nam
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QString &hint, int y)
 {
     auto *c = optionButton<QCheckBox>(parent, name, caption, QRect(12, y, 138, 17));
-    c->setChecked(true);
     setHint(c, hint);
     return c;
 }
 
-QScrollBar *scrollBar(QWidget *parent, const char *name, QRect place, int min, int max, int position,
-                      const QString &hint)
+QScrollBar *scrollBar(QWidget *parent, const char *name, QRect place, int min, int max, const QString &hint)
 {
     auto *s = make<ScrollBar>(parent, name, place);
     s->setRange(min, max);
-    s->setValue(position);
     s->setPageStep(8);
     setHint(s, hint);
     return s;
@@ -149,6 +144,8 @@ void TfrmMain::createControls()
     createAboutPage();
     createMenus();
     createComponents();
+    // The controls' values at creation come from the settings table, before any handler is bound.
+    FormStorage.setDefaults();
     bindHandlers();
 }
 
@@ -238,7 +235,6 @@ void TfrmMain::createFontsPage()
 
     pnlSample = make<Panel>(tbsSelector, "pnlSample");
     pnlSample->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
-    pnlSample->setFixedHeight(85);
     pnlSample->setAccessibleName(QStringLiteral("Sample"));
     splSelector->setControl(pnlSample);
     page->addWidget(pnlSample);
@@ -288,10 +284,10 @@ void TfrmMain::createInformationPage()
     cmbScripts->setMaxVisibleItems(2);
     setHint(cmbScripts, QStringLiteral("All scripts in selected font."));
     lblSize = label(p, "lblSize", QStringLiteral("Point &size"), QRect(8, 148, 45, 13));
-    scbCharSize = scrollBar(p, "scbCharSize", QRect(8, 164, 140, 16), 10, 144, 72,
+    scbCharSize = scrollBar(p, "scbCharSize", QRect(8, 164, 140, 16), 10, 144,
                             QStringLiteral("Decrease or increase size of viewed character."));
-    scbChar = scrollBar(p, "scbChar", QRect(8, 273, 140, 16), 0, 255, 65,
-                        QStringLiteral("Previous or next character in font."));
+    scbChar =
+        scrollBar(p, "scbChar", QRect(8, 273, 140, 16), 0, 255, QStringLiteral("Previous or next character in font."));
     pnlChar = make<Panel>(p, "pnlChar", QRect(8, 184, 140, 81));
     pnlChar->setBevels(Panel::Bevel::Lowered, Panel::Bevel::None, 0);
     pnlChar->setCaption(QStringLiteral("A"));
@@ -344,18 +340,17 @@ void TfrmMain::createOptionsPage()
                                              QRect(12, 21, 138, 17));
     robCustom =
         optionButton<QRadioButton>(grbSelector, "robCustom", QStringLiteral("the font itself"), QRect(12, 45, 138, 17));
-    robCustom->setChecked(true);
     lblSelectorSizeCaption =
         label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"), QRect(12, 73, 44, 13));
-    cmbSelectorSize = sizeBox(grbSelector, "cmbSelectorSize", Settings::fallbackText(Settings::SelectorSize),
-                              QStringLiteral("Size of font in Selector."), QRect(104, 69, 45, 21));
+    cmbSelectorSize =
+        sizeBox(grbSelector, "cmbSelectorSize", QStringLiteral("Size of font in Selector."), QRect(104, 69, 45, 21));
     lblSelectorSizeCaption->setBuddy(cmbSelectorSize);
 
     grbSample = make<QGroupBox>(content, "grbSample", QRect(8, 119, 161, 102));
     grbSample->setTitle(QStringLiteral(" S&ample "));
     lblSampleSize = label(grbSample, "lblSampleSize", QStringLiteral("Font Size"), QRect(12, 20, 44, 13));
-    cmbSampleSize = sizeBox(grbSample, "cmbSampleSize", Settings::fallbackText(Settings::SampleSize),
-                            QStringLiteral("Size of font in sample-window"), QRect(104, 16, 45, 21));
+    cmbSampleSize =
+        sizeBox(grbSample, "cmbSampleSize", QStringLiteral("Size of font in sample-window"), QRect(104, 16, 45, 21));
     lblSampleColor = label(grbSample, "lblSampleColor", QStringLiteral("Text Color"), QRect(12, 49, 48, 13));
     colbtnSampletext = make<ColorButton>(grbSample, "colbtnSampletext", QRect(104, 45, 45, 22));
     colbtnSampletext->setAccessibleName(QStringLiteral("Text Color"));
@@ -463,7 +458,6 @@ void TfrmMain::createMenus()
     pomText->addSeparator()->setObjectName(QStringLiteral("N1"));
     preset(pitCustom, "pitCustom", QStringLiteral("Custom Text"), 0);
     pitCustom->setEnabled(false);
-    pitMixed->setChecked(true);
     tbbChangeText->setMenu(pomText);
 
     ImageList1.insert(0, picture("printer"));

@@ -3,6 +3,7 @@
 #include "widgets/ColorPalette.h"
 
 #include <QColorDialog>
+#include <QGuiApplication>
 #include <QPainter>
 
 ColorButton::ColorButton(QWidget *parent) : QToolButton(parent), m_palette(new ColorPalette(this))
@@ -21,9 +22,49 @@ void ColorButton::setColor(qint32 color)
     update();
 }
 
+namespace {
+
+// The palette roles of the system colours, by their index (the value's lowest byte).
+constexpr QPalette::ColorRole kSystemColors[] = {
+    QPalette::Button,
+    QPalette::Dark,
+    QPalette::Highlight,
+    QPalette::Mid,
+    QPalette::Window,
+    QPalette::Base,
+    QPalette::Shadow,
+    QPalette::WindowText,
+    QPalette::Text,
+    QPalette::HighlightedText,
+    QPalette::Button,
+    QPalette::Button,
+    QPalette::Dark,
+    QPalette::Highlight,
+    QPalette::HighlightedText,
+    QPalette::Button,
+    QPalette::Dark,
+    QPalette::PlaceholderText,
+    QPalette::ButtonText,
+    QPalette::Text,
+    QPalette::Light,
+    QPalette::Shadow,
+    QPalette::Midlight,
+    QPalette::ToolTipText,
+    QPalette::ToolTipBase,
+};
+
+} // namespace
+
+// A negative value is a system colour (its highest bit set), which stands for the palette's colour
+// of that kind.
 QColor ColorButton::toQColor(qint32 color)
 {
     const quint32 v = quint32(color);
+    if (color < 0) {
+        const quint32 index = v & 0xFF;
+        const QPalette::ColorRole role = index < std::size(kSystemColors) ? kSystemColors[index] : QPalette::Text;
+        return QGuiApplication::palette().color(role);
+    }
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 

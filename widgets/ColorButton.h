@@ -4,10 +4,11 @@
 
 // A flat button that shows a chosen colour; pressing it opens a palette of colours. Colours are
 // kept as the 32-bit value the settings store holds: red in the lowest byte, then green, then
-// blue.
+// blue; a negative value names a system colour by its index in the lowest byte.
 class ColorButton : public QToolButton
 {
     Q_OBJECT
+    Q_PROPERTY(qint32 color READ color WRITE setColor)
 public:
     explicit ColorButton(QWidget *parent = nullptr);
 

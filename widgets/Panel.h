@@ -8,6 +8,8 @@
 class Panel : public QWidget
 {
     Q_OBJECT
+    // The height the panel keeps whatever its layout would give it; what the form storage keeps.
+    Q_PROPERTY(int fixedHeight READ height WRITE setFixedHeight)
 public:
     enum class Bevel { None, Raised, Lowered };
 

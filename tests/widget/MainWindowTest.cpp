@@ -94,14 +94,15 @@ TEST_F(MainWindow, WritesTheDirectValuesWhenDestroyed)
     EXPECT_EQ(counting.writes, 1) << "the five values are saved together";
 }
 
-TEST_F(MainWindow, OpeningAndClosingSavesTheStoreOnce)
+TEST_F(MainWindow, OpeningAndClosingSavesTheStoreOncePerWriter)
 {
     TfrmMain &w = start();
     control<QAction>("pitOpenApp")->trigger();
     ASSERT_TRUE(w.isVisible());
     w.close();
+    EXPECT_EQ(counting.writes, 1) << "the control states and placement at the close query";
     finish();
-    EXPECT_EQ(counting.writes, 1);
+    EXPECT_EQ(counting.writes, 2) << "and the direct values at the end, not once per value";
     EXPECT_TRUE(file.contents().contains("\"RxTrayIcon_Active\"=dword:00000000\n"));
 }
 
