@@ -17,7 +17,8 @@ int main(int argc, char **argv)
     X11WindowSystem windows;
     RegistryStore store(RegistryStore::defaultPath());
     auto *frmMain = new TfrmMain(store, faces, metrics, windows);
-    // Being told to quit closes the window like the user would, so the settings are written.
+    // Being told to quit closes the window like the user would, so the settings are written; a
+    // failure goes to standard error, for nobody may be there to answer a box.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, frmMain, &TfrmMain::closeUnattended);
     const int result = app.exec();
