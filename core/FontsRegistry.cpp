@@ -35,6 +35,7 @@ std::optional<RegValue> FontsRegistry::value(const QString &path, const QString 
     if (files.isEmpty())
         return std::nullopt;
     const QFileInfo file(files.first());
-    const bool inFontsFolder = file.absolutePath() == QDir(userFontsFolder()).absolutePath();
+    const QString folder = userFontsFolder();
+    const bool inFontsFolder = !folder.isEmpty() && file.absolutePath() == QDir(folder).absolutePath();
     return RegValue::fromString(inFontsFolder ? file.fileName() : file.absoluteFilePath());
 }

@@ -163,10 +163,6 @@ struct Parser {
             problem(QStringLiteral("value \"%1\" outside any key").arg(name));
             return;
         }
-        if (result.data.valueCount() >= RegFile::kMaxValues) {
-            problem(QStringLiteral("more than %1 values").arg(RegFile::kMaxValues));
-            return;
-        }
         result.data.setValue(currentKey, name, *value);
     }
 
@@ -197,10 +193,6 @@ ParseResult parse(const QByteArray &bytes)
 {
     Parser parser;
     QByteArray text = bytes;
-    if (text.size() > kMaxFileSize) {
-        text.truncate(text.lastIndexOf('\n', kMaxFileSize - 1) + 1);
-        parser.result.problems.append(QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileSize));
-    }
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     const QList<QByteArray> rawLines = text.split('\n');

@@ -9,9 +9,6 @@
 // ends, keys and values in a stable order.
 namespace RegFile {
 
-constexpr qsizetype kMaxFileSize = 1024 * 1024;
-constexpr int kMaxValues = 10000;
-
 struct ParseResult {
     RegistryData data;    // every key and value that could be read
     QStringList problems; // one line per part that could not be read; empty for a sound file

@@ -1,15 +1,12 @@
 #include "core/Registry.h"
 
 #include "core/RegistryData.h"
-
-#include <QDir>
+#include "core/UserFolders.h"
 
 QString Registry::userFontsFolder()
 {
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return data + QStringLiteral("/fonts");
+    const QString data = UserFolders::data();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/fonts");
 }
 
 bool Registry::isAncestorOrSelf(const QString &path, const QString &key)

@@ -27,7 +27,8 @@ public:
     // A REG_SZ or REG_EXPAND_SZ value; a missing value reads as empty, another type is an error.
     std::optional<QString> readString(const QString &name, QString *error = nullptr) const;
 
-    // The user's fonts folder: $XDG_DATA_HOME/fonts, with the XDG default of ~/.local/share.
+    // The user's fonts folder: $XDG_DATA_HOME/fonts, with the XDG default of ~/.local/share; empty
+    // without a home folder.
     static QString userFontsFolder();
 
 protected:

@@ -4,23 +4,40 @@
 
 // The per-user settings store file. Every write is a read-modify-write under a lock file: the
 // file is read afresh, only this write's changes are applied, and the result replaces the file
-// atomically. A file that cannot be read whole is copied aside before it is written over.
+// atomically. Nothing the file held is lost by a write: a file that can be read only in part is
+// copied aside before it is written over, and one that cannot be read at all (unreadable, too
+// large) is not written over. A link to a settings file is kept and its target replaced; a link
+// to anything else is moved aside, its target left alone.
 class RegistryStore : public SettingsStore
 {
 public:
-    explicit RegistryStore(const QString &filePath);
+    // The largest file that is read; a larger one is left as it is.
+    static constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 
-    // $XDG_CONFIG_HOME/typorama/user.reg, with the XDG default of ~/.config.
+    explicit RegistryStore(const QString &filePath, qint64 maxFileSize = kMaxFileSize);
+
+    // $XDG_CONFIG_HOME/typorama/user.reg, with the XDG default of ~/.config; empty when the user
+    // has no home folder, and then nothing is kept.
     static QString defaultPath();
 
     QString path() const { return m_path; }
 
     // Whatever could not be read is reported on standard error once.
     RegistryData read() const override;
+    // The error names what failed, the path and the system's reason.
     bool write(const RegistryChanges &changes, QString *error = nullptr) override;
 
 private:
-    RegistryData readUnlocked(bool keepDamagedCopy, QString *error) const;
+    struct Content {
+        RegistryData data;
+        bool damaged = false; // read in part: some lines could not be understood
+        QString unreadable;   // why the file could not be read at all; empty when it could
+    };
+    Content readFile() const;
+    bool keepDamagedCopy(QString *error) const;
+    bool moveForeignLinkAside(QString *error) const;
+    void removeLeftovers() const;
 
     QString m_path;
+    qint64 m_maxFileSize;
 };

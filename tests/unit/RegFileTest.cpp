@@ -94,20 +94,16 @@ TEST(RegFile, KeepsWhatItCanReadOfADamagedFile)
     }
 }
 
-TEST(RegFile, StopsAtTheLimits)
+TEST(RegFile, ReadsAStoreOfAnySizeWhole)
 {
     QByteArray many = "Windows Registry Editor Version 5.00\n\n[K]\n";
-    for (int i = 0; i < RegFile::kMaxValues + 5; ++i)
+    for (int i = 0; i < 20000; ++i)
         many += "\"v" + QByteArray::number(i) + "\"=dword:00000001\n";
-    const RegFile::ParseResult tooMany = RegFile::parse(many);
-    EXPECT_TRUE(tooMany.damaged());
-    EXPECT_EQ(tooMany.data.valueCount(), RegFile::kMaxValues);
-
-    QByteArray large =
-        "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=\"" + QByteArray(RegFile::kMaxFileSize, 'x') + "\"\n";
-    const RegFile::ParseResult tooLarge = RegFile::parse(large);
-    EXPECT_TRUE(tooLarge.damaged());
-    EXPECT_TRUE(tooLarge.data.keyExists(QStringLiteral("K")));
+    many += "\"a\"=\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"\n\n[L]\n\"last\"=dword:00000002\n";
+    const RegFile::ParseResult whole = RegFile::parse(many);
+    EXPECT_FALSE(whole.damaged());
+    EXPECT_EQ(whole.data.valueCount(), 20002);
+    EXPECT_TRUE(whole.data.value(QStringLiteral("L"), QStringLiteral("last")));
 }
 
 } // namespace

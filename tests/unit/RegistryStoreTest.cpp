@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,38 +80,176 @@ TEST(RegistryStore, AppliesAChangeSetInItsOrderOverWhatTheFileHoldsThen)
     EXPECT_TRUE(data.keyExists(kKey + QStringLiteral("\\Empty")));
 }
 
-TEST(RegistryStore, KeepsADamagedFileAsideBeforeWritingOverIt)
+QStringList filesBeside(const TempStore &file, const QString &pattern)
 {
-    TempStore file;
-    const QByteArray garbage = "Windows Registry Editor Version 5.00\n\n[" + kKey.toUtf8() +
-                               "]\n\"width\"=dword:00000100\n\x01\x02 garbage \xff\n";
-    file.write(garbage);
-    RegistryStore store(file.path());
-    EXPECT_EQ(*store.read().value(kKey, QStringLiteral("width"))->value.toDword(), 256u) << "what can be read is used";
-    ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 30)));
-    const QFileInfo info(file.path());
-    const QStringList copies = info.dir().entryList({QStringLiteral("user.reg.bad-*")}, QDir::Files);
-    ASSERT_EQ(copies.size(), 1);
-    QFile copy(info.dir().filePath(copies.first()));
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), garbage);
-    const RegistryData data = store.read();
-    EXPECT_TRUE(data.value(kKey, QStringLiteral("width")));
-    EXPECT_TRUE(data.value(kKey, QStringLiteral("x")));
-    ASSERT_TRUE(store.write(setDword(QStringLiteral("y"), 30)));
-    EXPECT_EQ(info.dir().entryList({QStringLiteral("user.reg.bad-*")}, QDir::Files).size(), 1)
-        << "a sound file is not copied again";
+    return QFileInfo(file.path()).dir().entryList({pattern}, QDir::Files | QDir::System | QDir::Hidden);
 }
 
-TEST(RegistryStore, ReportsWhyAWriteFailed)
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(RegistryStore, WritesOverNoValueItCouldRead)
+{
+    const QByteArray header = "Windows Registry Editor Version 5.00\n\n";
+    QByteArray manyValues = header + "[HKEY_CURRENT_USER\\Software\\Other]\n";
+    for (int i = 0; i < 20000; ++i)
+        manyValues += "\"v" + QByteArray::number(i) + "\"=dword:00000001\n";
+    const QByteArray later = "\n[HKEY_CURRENT_USER\\Software\\Later]\n\"kept\"=\"yes\"\n";
+    const struct {
+        const char *what;
+        QByteArray contents;
+        int copies; // kept aside, however often the store is written
+    } cases[] = {
+        {"a sound store", header + "[HKEY_CURRENT_USER\\Software\\Later]\n\"kept\"=\"yes\"\n", 0},
+        {"a line of garbage", header + "garbage\n" + later, 1},
+        {"bad UTF-8", header + "[HKEY_CURRENT_USER\\Software\\Bad]\n\"b\"=\"\xff\xfe\"\n" + later, 1},
+        {"no header", "[HKEY_CURRENT_USER\\Software\\Later]\n\"kept\"=\"yes\"\n", 1},
+        {"20,000 values of another program first", manyValues + later, 0},
+        {"a value beyond the first MiB",
+         header + "[HKEY_CURRENT_USER\\Software\\Big]\n\"big\"=\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"\n" + later,
+         0},
+    };
+    for (const auto &c : cases) {
+        TempStore file;
+        file.write(c.contents);
+        RegistryStore store(file.path());
+        for (quint32 run = 0; run < 3; ++run) { // three exits
+            RegistryChanges exit;
+            for (const char *name : {"RxTrayIcon_Active", "x", "y", "width", "height"})
+                exit.setValue(kKey, QString::fromLatin1(name), RegValue::fromDword(run));
+            ASSERT_TRUE(store.write(exit)) << c.what;
+        }
+        const RegistryData data = store.read();
+        EXPECT_TRUE(data.value(QStringLiteral("HKEY_CURRENT_USER\\Software\\Later"), QStringLiteral("kept"))) << c.what;
+        for (const char *name : {"RxTrayIcon_Active", "x", "y", "width", "height"})
+            EXPECT_EQ(data.value(kKey, QString::fromLatin1(name))->value.toDword(), 2u) << c.what << " " << name;
+        const QStringList copies = filesBeside(file, QStringLiteral("user.reg.bad-*"));
+        ASSERT_EQ(copies.size(), c.copies) << c.what;
+        if (!copies.isEmpty()) {
+            EXPECT_EQ(contentsOf(QFileInfo(file.path()).dir().filePath(copies.first())), c.contents) << c.what;
+        }
+    }
+}
+
+TEST(RegistryStore, NeverWritesOverAFileItCannotRead)
+{
+    TempStore file;
+    const QByteArray large = "Windows Registry Editor Version 5.00\n\n[K]\n\"a\"=\"" + QByteArray(2048, 'x') + "\"\n";
+    file.write(large);
+    RegistryStore small(file.path(), 1024);
+    QString error;
+    EXPECT_FALSE(small.write(setDword(QStringLiteral("x"), 1), &error));
+    EXPECT_TRUE(error.contains(file.path()) && error.contains(QStringLiteral("larger"))) << qPrintable(error);
+    EXPECT_EQ(file.contents(), large) << "left as it is";
+
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file of mode 0200 all the same";
+    QFile::setPermissions(file.path(), QFile::WriteOwner);
+    RegistryStore store(file.path());
+    EXPECT_FALSE(store.write(setDword(QStringLiteral("x"), 1), &error));
+    EXPECT_TRUE(error.contains(file.path())) << qPrintable(error);
+    QFile::setPermissions(file.path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(file.contents(), large);
+}
+
+TEST(RegistryStore, KeepsALinkToASettingsFileAndMovesAnyOtherAside)
+{
+    const struct {
+        const char *what;
+        QByteArray target; // empty: a link that leads nowhere
+        bool kept;
+    } cases[] = {
+        {"a link to a settings file", "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"1\"\n",
+         true},
+        {"a link to another file", "root:x:0:0:root:/root:/bin/bash\n", false},
+        {"a link that leads nowhere", QByteArray(), false},
+    };
+    for (const auto &c : cases) {
+        TempStore file;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        if (!c.target.isEmpty()) {
+            QFile out(target);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.target);
+        }
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file.path()).absolutePath()));
+        ASSERT_TRUE(QFile::link(target, file.path()));
+        RegistryStore store(file.path());
+        ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 7))) << c.what;
+        EXPECT_EQ(QFileInfo(file.path()).isSymLink(), c.kept) << c.what;
+        EXPECT_TRUE(store.read().value(kKey, QStringLiteral("x"))) << c.what;
+        if (c.kept) {
+            EXPECT_TRUE(contentsOf(target).contains("\"x\"=dword:00000007")) << c.what << ": the target updated";
+        } else {
+            EXPECT_EQ(contentsOf(target), c.target) << c.what << ": the target untouched";
+            EXPECT_EQ(filesBeside(file, QStringLiteral("user.reg.link-*")).size(), 1) << c.what;
+        }
+    }
+}
+
+TEST(RegistryStore, ClearsWhatAKilledWriterLeft)
+{
+    TempStore file;
+    file.write("Windows Registry Editor Version 5.00\n\n");
+    const QDir folder = QFileInfo(file.path()).dir();
+    for (const char *name : {"user.reg.Ab3dEf", "user.reg.lock.rmlock", "user.reg.lock.rmlock.rmlock.rmlock",
+                             "user.reg.bad-20261214T100000.000Z"}) {
+        QFile leftover(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
+    RegistryStore store(file.path());
+    ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 1)));
+    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"user.reg", "user.reg.bad-20261214T100000.000Z"}))
+        << "the damaged copy stays";
+}
+
+TEST(RegistryStore, ErrorsNameThePathAndTheReason)
 {
     QTemporaryDir dir;
-    QFile blocker(dir.path() + QStringLiteral("/typorama"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
-    RegistryStore store(dir.path() + QStringLiteral("/typorama/user.reg"));
-    QString error;
-    EXPECT_FALSE(store.write(setDword(QStringLiteral("x"), 30), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const struct {
+        const char *what;
+        const char *blocker; // a file or folder that stands in the way
+        bool folder;
+        const char *reason;
+    } cases[] = {
+        {"a file in place of the folder", "typorama", false, "Not a directory"},
+        {"a folder in place of the file", "typorama/user.reg", true, "user.reg"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir home;
+        const QString blocker = home.filePath(QString::fromLatin1(c.blocker));
+        QDir().mkpath(QFileInfo(blocker).absolutePath());
+        if (c.folder) {
+            QDir().mkpath(blocker);
+        } else {
+            QFile file(blocker);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        RegistryStore store(home.filePath(QStringLiteral("typorama/user.reg")));
+        QString error;
+        EXPECT_FALSE(store.write(setDword(QStringLiteral("x"), 1), &error)) << c.what;
+        EXPECT_TRUE(error.contains(home.path())) << c.what << ": " << qPrintable(error);
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.what << ": " << qPrintable(error);
+        EXPECT_TRUE(QFileInfo(blocker).exists()) << c.what;
+    }
+}
+
+TEST(RegistryStore, FindsTheHomeFolderWithoutHome)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString path = RegistryStore::defaultPath();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", config);
+    const passwd *entry = ::getpwuid(::getuid());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(path, QFile::decodeName(entry->pw_dir) + QStringLiteral("/.config/typorama/user.reg"));
 }
 
 } // namespace
