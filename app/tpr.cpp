@@ -8,20 +8,57 @@
 #include "platform/X11WindowSystem.h"
 #include "widgets/Application.h"
 
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+TfrmMain *frmMain = nullptr;
+bool quitBeforeWindow = false; // a quit signal came while the window was being made
+
+// Being told to quit closes the window like the user would, so the settings are written; a
+// failure goes to standard error, for nobody may be there to answer a box. A signal that comes
+// while the window is still being made (its start-up error box open) closes the box and ends the
+// program once the window is there.
+void quit()
+{
+    if (frmMain) {
+        frmMain->closeUnattended();
+        return;
+    }
+    quitBeforeWindow = true;
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->close();
+}
+
+// Qt ends the process with exit() when the X server goes away; the window's values are written
+// first, as an orderly end writes them.
+void writeAtAbruptEnd()
+{
+    if (frmMain)
+        frmMain->endUnattended();
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Typorama"));
+    // Before anything can block, so that no quit signal ends the program without its settings.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &quit);
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
     X11WindowSystem windows;
     RegistryStore store(RegistryStore::defaultPath());
-    auto *frmMain = new TfrmMain(store, faces, metrics, windows);
-    // Being told to quit closes the window like the user would, so the settings are written; a
-    // failure goes to standard error, for nobody may be there to answer a box.
-    QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::quitRequested, frmMain, &TfrmMain::closeUnattended);
-    const int result = app.exec();
-    delete frmMain;
+    frmMain = new TfrmMain(store, faces, metrics, windows);
+    std::atexit(writeAtAbruptEnd);
+    int result = 0;
+    if (quitBeforeWindow)
+        frmMain->closeUnattended();
+    else
+        result = app.exec();
+    delete std::exchange(frmMain, nullptr);
     return result;
 }

@@ -17,6 +17,7 @@
 #include "widgets/Panel.h"
 #include "widgets/UrlLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -63,10 +64,21 @@ TfrmMain::~TfrmMain()
     FormDestroy();
 }
 
+// A box that waits for an answer (a failed write of the Exit the user chose) is closed first:
+// nobody may be there to answer it.
 void TfrmMain::closeUnattended()
 {
     FUnattended = true;
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->close();
     close();
+}
+
+void TfrmMain::endUnattended()
+{
+    FUnattended = true;
+    writeStoredStates(FormStorage::Moment::Destruction);
+    writeDirectValues();
 }
 
 // A failure nobody may be there to answer (a quit signal, the end of the session) goes to

@@ -53,6 +53,9 @@ public:
     // Closes the window as close() does, for a quit that nobody at the screen asked for (a quit
     // signal): failures are reported on standard error, not in a box.
     void closeUnattended();
+    // Writes what the end of the window object writes, with failures on standard error, where the
+    // program ends without it (the X server went away).
+    void endUnattended();
     QString fontsFolder() const { return FontsFolder; }
 
 protected:

@@ -4,10 +4,11 @@
 import os
 import signal
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import DesktopTest, store_with  # noqa: E402
+from harness import HEADER, Desktop, DesktopTest, Typorama, store_with  # noqa: E402
 
 
 class ShutDown(DesktopTest):
@@ -35,18 +36,62 @@ class ShutDown(DesktopTest):
         self.assertEqual(program.wait_exit(), 0)
         self.assert_direct_values_written(program)
 
-    def test_a_store_that_cannot_be_written_does_not_keep_the_program_running(self):
-        program = self.start()
-        program.open()
+    def block_the_store(self, program):
         folder = os.path.dirname(program.store)
         os.remove(program.store)
         os.rmdir(folder)
         with open(folder, "w") as blocker:  # a file where the settings folder should be
             blocker.write("x")
+
+    def log(self, program):
+        with open(os.path.join(program.folder, "typorama.log")) as log:
+            return log.read()
+
+    def test_a_store_that_cannot_be_written_does_not_keep_a_quit_signal_waiting(self):
+        program = self.start()
+        program.open()
+        self.block_the_store(program)
         program.send_signal(signal.SIGTERM)
-        # The error box waits for the user; Enter dismisses it and the program ends.
-        self.desktop.run(["xdotool", "sleep", "1", "key", "Return"])
-        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.wait_exit(timeout=10), 0, "no box waits for an answer")
+        self.assertIn("Not a directory", self.log(program), "the failure is told on standard error")
+
+    def test_a_quit_signal_closes_the_error_box_of_an_exit(self):
+        program = self.start()
+        program.open()
+        self.block_the_store(program)
+        program.click_close_button()
+        time.sleep(1)  # the error box of the close query waits for the user
+        self.assertIsNone(program.process.poll())
+        program.send_signal(signal.SIGTERM)
+        self.assertEqual(program.wait_exit(timeout=10), 0)
+
+    def test_a_quit_signal_during_the_start_up_error_box_ends_in_order(self):
+        shell_folders = (b"[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
+                         b"Shell Folders]\n\"Fonts\"=dword:00000001\n\n")
+        program = super().start(HEADER + shell_folders)
+        time.sleep(1)  # the box that tells of the damaged value
+        program.send_signal(signal.SIGTERM)
+        self.assertEqual(program.wait_exit(timeout=10), 0)
+        self.assertEqual(program.stored_dword("x"), 30, "the direct values are written")
+
+
+class XServerGone(unittest.TestCase):
+    def test_the_window_writes_its_values_when_the_x_server_goes(self):
+        desktop = Desktop()
+        try:
+            program = Typorama(desktop, store_with(x=70, y=40, width=260, height=400))
+            try:
+                program.open()
+                xvfb = desktop.processes[0]
+                xvfb.kill()
+                xvfb.wait()
+                program.wait_exit(timeout=10)
+                self.assertEqual(program.stored_dword("RxTrayIcon_Active"), 0, "the direct values are written")
+                self.assertIn('"Visible"="1"', program.stored(), "the stored states too")
+            finally:
+                program.close()
+        finally:
+            desktop.close()
 
 
 if __name__ == "__main__":
