@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test screenshots bench clean
+.PHONY: setup build run test screenshots bench stress clean
 
 setup:
 	@scripts/setup.sh
@@ -32,6 +32,10 @@ screenshots: build
 
 bench: build
 	/usr/bin/python3 bench/run_bench.py $(BUILD)
+
+# Kills writers of the settings store, runs two at once and feeds it damaged files.
+stress: build
+	/usr/bin/python3 bench/store_stress.py $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -27,8 +27,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -82,13 +84,19 @@ void TfrmMain::endUnattended()
 }
 
 // A failure nobody may be there to answer (a quit signal, the end of the session) goes to
-// standard error; a box would keep the program, and the session's end, waiting for ever.
+// standard error, and to the desktop's notifications where it has a service for them; a box would
+// keep the program, and the session's end, waiting for ever.
 void TfrmMain::reportError(const QString &error)
 {
-    if (FUnattended)
-        qWarning("%s", qPrintable(error));
-    else
+    if (!FUnattended) {
         QMessageBox::critical(nullptr, Application::instance()->title(), error);
+        return;
+    }
+    qWarning("%s", qPrintable(error));
+    const QString notifier = QStandardPaths::findExecutable(QStringLiteral("notify-send"));
+    if (!notifier.isEmpty())
+        QProcess::startDetached(notifier,
+                                {QStringLiteral("--app-name=Typorama"), Application::instance()->title(), error});
 }
 
 void TfrmMain::writeStoredStates(FormStorage::Moment moment)
