@@ -6,7 +6,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeWindowSystem.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/MainWindowFixture.h"
 #include "widgets/ColorButton.h"
 
 #include <QAction>
@@ -49,28 +49,16 @@ private:
     bool m_failed = false;
 };
 
-class FormStorageTest : public testing::Test
+class FormStorageTest : public MainWindowFixture
 {
 protected:
-    TfrmMain &start(SettingsStore &settings)
-    {
-        window = std::make_unique<TfrmMain>(settings, faces, metrics, windows);
-        return *window;
-    }
-    TfrmMain &start() { return start(store); }
     // Opens the window from the tray, as the user does: its first show applies the stored states.
     void open() { window->findChild<QAction *>(QStringLiteral("pitOpenApp"))->trigger(); }
     // Closes the window and ends the program as Exit does.
     void exit()
     {
         window->closeUnattended();
-        window.reset();
-    }
-    template <typename T = QObject> T *control(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
+        finish();
     }
     // The stored text of a value of the program's key; null when there is none.
     QString stored(const QString &name)
@@ -80,13 +68,6 @@ protected:
             return {};
         return hkcu.readString(name).value_or(QString());
     }
-
-    TempStore file;
-    RegistryStore store{file.path()};
-    FontconfigFaceSource faces;
-    FontFileMetrics metrics;
-    FakeWindowSystem windows;
-    std::unique_ptr<TfrmMain> window;
 };
 
 TEST_F(FormStorageTest, AFirstRunWritesEveryStateAsItWasMade)
@@ -146,7 +127,7 @@ TEST_F(FormStorageTest, AppliesEachTextFormAsThePartSays)
         file.write(kHeader + c.stored + "\n");
         start();
         open();
-        EXPECT_EQ(control(c.control)->property(c.property), c.value) << c.stored;
+        EXPECT_EQ(control<QObject>(c.control)->property(c.property), c.value) << c.stored;
         exit();
     }
 }

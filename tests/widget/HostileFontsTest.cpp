@@ -5,7 +5,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeWindowSystem.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/MainWindowFixture.h"
 #include "widgets/Application.h"
 #include "widgets/OwnerDrawListBox.h"
 
@@ -29,7 +29,7 @@ const QString kControl = QStringLiteral("Tpr\nLine\tBreak");
 // The window over the fixture fonts and, installed in the user's fonts folder, fonts that try to
 // wreck the layout: one with the largest ascent and descent a font can state, one whose name holds
 // control characters, and one whose name is 10,000 characters long.
-class HostileFonts : public testing::Test
+class HostileFonts : public MainWindowFixture
 {
 protected:
     void SetUp() override
@@ -41,7 +41,7 @@ protected:
             ASSERT_TRUE(QFile::copy(source, installed.last()));
         }
         faces.bringUpToDate();
-        window = std::make_unique<TfrmMain>(store, faces, metrics, windows);
+        start();
         Application::instance()->restore();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         endless = window->fontList().filter(QRegularExpression(QStringLiteral("^Tpr Endless"))).value(0);
@@ -49,16 +49,12 @@ protected:
     }
     void TearDown() override
     {
-        window.reset();
+        finish();
         for (const QString &file : installed)
             QFile::remove(file);
         faces.bringUpToDate();
     }
 
-    template <typename T = QWidget> T *control(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
     int pixels(int points) const { return qRound(points * window->screen()->logicalDotsPerInch() / 72.0); }
     int screenWidth() const { return window->screen()->availableGeometry().width(); }
     int row(const QString &face) const { return int(window->fontList().indexOf(face)); }
@@ -70,12 +66,6 @@ protected:
     }
 
     QStringList installed;
-    TempStore file;
-    RegistryStore store{file.path()};
-    FontconfigFaceSource faces;
-    FontFileMetrics metrics;
-    FakeWindowSystem windows;
-    std::unique_ptr<TfrmMain> window;
     QString endless;
 };
 

@@ -7,6 +7,7 @@
 #include "tests/support/CountingStore.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/FakeWindowSystem.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "widgets/Application.h"
 #include "widgets/ContextHelp.h"
@@ -41,31 +42,13 @@ namespace {
 const QByteArray kHeader =
     "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama]\n";
 
-class MainWindow : public testing::Test
+// The main window over a store that counts its writes.
+class MainWindow : public MainWindowFixture
 {
 protected:
-    TfrmMain &start()
-    {
-        window = std::make_unique<TfrmMain>(counting, faces, metrics, windows);
-        return *window;
-    }
-    // Destroys the window as the end of the program does, which writes the direct values.
-    void finish() { window.reset(); }
+    TfrmMain &start() { return MainWindowFixture::start(counting); }
 
-    template <typename T = QWidget> T *control(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-
-    TempStore file;
-    RegistryStore store{file.path()};
     CountingStore counting{store};
-    FontconfigFaceSource faces;
-    FontFileMetrics metrics;
-    FakeWindowSystem windows;
-    std::unique_ptr<TfrmMain> window;
 };
 
 TEST_F(MainWindow, FirstStartComesUpMinimisedAtTheDefaultPlaceOnTheFontsPage)
