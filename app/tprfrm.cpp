@@ -13,6 +13,7 @@
 #include "widgets/Application.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/HelpWindow.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/Panel.h"
 #include "widgets/UrlLabel.h"
@@ -35,6 +36,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -343,11 +345,44 @@ void TfrmMain::pitExitAppClick()
     close();
 }
 
+// The window stays above all others through the window manager's "above" state, which Qt sets on
+// the live window (a request to the window manager while the window is mapped, the state property
+// before it is mapped). The widget's own flags are overridden, not set: setting them would hide
+// the window and make its native window anew. Without a window manager nothing keeps a window
+// above; the tray watch raises it instead.
+void TfrmMain::ckbTopMostClick()
+{
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, ckbTopMost->isChecked());
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
+}
+
+void TfrmMain::ckbStatusbarClick()
+{
+    stbMain->setVisible(ckbStatusbar->isChecked());
+}
+
+// Also bound to "Minimize to tray", which re-applies the tab's visibility and does nothing else.
+void TfrmMain::ckbEnableAboutClick()
+{
+    const bool shown = ckbEnableAbout->isChecked();
+    if (!shown && pgcSelector->currentWidget() == tbsAbout)
+        pgcSelector->setCurrentWidget(tbsSelector);
+    pgcSelector->setTabVisible(pgcSelector->indexOf(tbsAbout), shown);
+}
+
 // Handlers whose behaviour the pages bring with them.
 void TfrmMain::ltbFontsDblClick() {}
-void TfrmMain::ckbTopMostClick() {}
-void TfrmMain::ckbStatusbarClick() {}
-void TfrmMain::ckbEnableAboutClick() {}
-void TfrmMain::tbbOpenHelpClick() {}
+
+// One help window, raised again when it is open already.
+void TfrmMain::tbbOpenHelpClick()
+{
+    if (!FHelpWindow) {
+        FHelpWindow = new HelpWindow(this);
+        FHelpWindow->setWindowTitle(windowTitle() + QStringLiteral(" Help"));
+    }
+    FHelpWindow->showContents(Application::instance()->helpFile());
+}
 void TfrmMain::pomListPopup() {}
 void TfrmMain::pitViewPrintFontClick(QAction *) {}

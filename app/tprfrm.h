@@ -15,6 +15,7 @@ class FaceMetrics;
 class WindowSystem;
 class FaceSource;
 class FaceRenderer;
+class HelpWindow;
 class OwnerDrawListBox;
 class Panel;
 class QAction;
@@ -170,6 +171,7 @@ private:
     bool FTrayWanted = false; // the window was minimised to live in the tray
     QMetaObject::Connection FFirstRestore;
     std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face
+    HelpWindow *FHelpWindow = nullptr;       // made when help is first asked for
 
     // Window frame and page control.
     QWidget *pnlWindow = nullptr;

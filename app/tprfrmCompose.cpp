@@ -329,6 +329,7 @@ void TfrmMain::createOptionsPage()
     scbOptions->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scbOptions->setProperty("helpContext", 40);
     scbOptions->setAccessibleName(QStringLiteral("Options"));
+    scbOptions->setFocusPolicy(Qt::NoFocus); // Tab goes straight to the options inside
     page->addWidget(scbOptions);
     auto *content = make<QWidget>(nullptr, "scbOptionsContent");
     // The lowest group ends 351 pixels down; the scroll box keeps a margin of 8 below it.
@@ -344,6 +345,7 @@ void TfrmMain::createOptionsPage()
         label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"), QRect(12, 73, 44, 13));
     cmbSelectorSize =
         sizeBox(grbSelector, "cmbSelectorSize", QStringLiteral("Size of font in Selector."), QRect(104, 69, 45, 21));
+    // Screen readers announce a size field by its label (the label relation), not by its number.
     lblSelectorSizeCaption->setBuddy(cmbSelectorSize);
 
     grbSample = make<QGroupBox>(content, "grbSample", QRect(8, 119, 161, 102));
@@ -351,6 +353,7 @@ void TfrmMain::createOptionsPage()
     lblSampleSize = label(grbSample, "lblSampleSize", QStringLiteral("Font Size"), QRect(12, 20, 44, 13));
     cmbSampleSize =
         sizeBox(grbSample, "cmbSampleSize", QStringLiteral("Size of font in sample-window"), QRect(104, 16, 45, 21));
+    lblSampleSize->setBuddy(cmbSampleSize);
     lblSampleColor = label(grbSample, "lblSampleColor", QStringLiteral("Text Color"), QRect(12, 49, 48, 13));
     colbtnSampletext = make<ColorButton>(grbSample, "colbtnSampletext", QRect(104, 45, 45, 22));
     colbtnSampletext->setAccessibleName(QStringLiteral("Text Color"));
@@ -421,6 +424,7 @@ void TfrmMain::createAboutPage()
     scbAboutDown->setFrameShape(QFrame::NoFrame);
     scbAboutDown->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scbAboutDown->setAccessibleName(QStringLiteral("Credits"));
+    scbAboutDown->setFocusPolicy(Qt::NoFocus);
     page->addWidget(scbAboutDown, 1);
     auto *credits = make<QWidget>(nullptr, "scbAboutDownContent");
     label(credits, "Label1", QStringLiteral("Special thanks to:"), QRect(8, 5, 85, 13));

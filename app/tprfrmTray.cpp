@@ -28,8 +28,12 @@ void TfrmMain::bindTray()
         if (reason == QSystemTrayIcon::DoubleClick && pitOpenApp->isEnabled())
             pitOpenApp->trigger();
     });
-    // Any restore, from the tray or the taskbar, ends the wish to live in the tray.
-    connect(Application::instance(), &Application::restored, this, [this] { FTrayWanted = false; });
+    // Any restore, from the tray or the taskbar, ends the wish to live in the tray. The window
+    // comes back above the others when it should be.
+    connect(Application::instance(), &Application::restored, this, [this] {
+        FTrayWanted = false;
+        ckbTopMostClick();
+    });
     auto *watch = new QTimer(this);
     watch->setObjectName(QStringLiteral("trayWatch"));
     connect(watch, &QTimer::timeout, this, &TfrmMain::followTray);
@@ -49,6 +53,8 @@ void TfrmMain::HandleMinimize()
 // or comes back, minimised in the taskbar, and moves into the tray once one appears.
 void TfrmMain::followTray()
 {
+    if (ckbTopMost->isChecked() && isVisible() && !isMinimized() && !FWindows.hasWindowManager())
+        raise();
     if (!FTrayWanted)
         return;
     const bool trayThere = QSystemTrayIcon::isSystemTrayAvailable();
@@ -79,6 +85,7 @@ void TfrmMain::minimizeOrOpen()
 // by which it is measured and drawn; its text is for screen readers.
 void TfrmMain::pomTrayPopup()
 {
+    pomTray->setActiveAction(pitOpenApp); // the default item, ready for Enter
     followInstalledFonts();
     mitQuickView->clear();
     for (qsizetype i = 0; i < FFontList.size(); ++i) {

@@ -13,8 +13,8 @@ namespace ContextHelp {
 const QWidget *carrier(const QWidget *widget);
 int helpContext(const QWidget *widget);
 
-// Shows topic context of the help file at path in a pop-up at globalPos; false when there is no
-// such topic.
-bool showPopup(const QString &path, int context, QPoint globalPos);
+// Shows topic context of the help file at path in a pop-up whose top-left corner stands at
+// globalPos; the pop-up, or null when there is no such topic.
+QWidget *showPopup(const QString &path, int context, QPoint globalPos);
 
 } // namespace ContextHelp

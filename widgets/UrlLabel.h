@@ -28,9 +28,11 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void apply(const Look &look);
+    void open() const;
 
     QString m_target;
     Look m_normal;

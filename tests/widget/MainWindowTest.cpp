@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -285,12 +287,21 @@ TEST_F(MainWindow, EveryControlTellsScreenReadersWhatItIs)
 }
 
 // Catches the links that the program asks the desktop to open.
+// Catches the links the program opens, on a desktop that can open links (xdg-open on PATH) or
+// one that cannot.
 class LinkCatcher : public QObject
 {
     Q_OBJECT
 public:
-    LinkCatcher()
+    explicit LinkCatcher(bool desktopOpensLinks = true) : m_path(qgetenv("PATH"))
     {
+        if (desktopOpensLinks) {
+            QFile opener(m_bin.filePath(QStringLiteral("xdg-open")));
+            opener.open(QIODevice::WriteOnly);
+            opener.write("#!/bin/sh\n");
+            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(m_bin.path()));
         for (const char *scheme : {"https", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
     }
@@ -298,8 +309,13 @@ public:
     {
         for (const char *scheme : {"https", "mailto"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        qputenv("PATH", m_path);
     }
     QList<QUrl> opened;
+
+private:
+    QByteArray m_path;
+    QTemporaryDir m_bin;
 public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
@@ -320,6 +336,14 @@ TEST_F(MainWindow, LinksOpenByMouseOrKeyboard)
     EXPECT_EQ(links.opened[0].scheme(), QStringLiteral("https"));
     EXPECT_EQ(links.opened[1].toString(QUrl::FullyEncoded),
               QStringLiteral("mailto:typorama@quillfen.example?subject=%5BTPR%5D%3A%20%3Cwrite%20subject%20here%3E"));
+}
+
+TEST_F(MainWindow, LinksStaySilentWhereNothingOpensThem)
+{
+    start();
+    LinkCatcher links(false);
+    QTest::mouseClick(control("urlHomepage"), Qt::LeftButton);
+    EXPECT_TRUE(links.opened.isEmpty()) << "no toolkit dialog or message, only the program's one line";
 }
 
 TEST_F(MainWindow, MenusHaveTheirItems)
@@ -390,11 +414,14 @@ TEST_F(MainWindow, F1ShowsTheHelpTopicOfTheFocusedControl)
     QTest::keyClick(list, Qt::Key_F1);
     QWidget *popup = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->inherits("QWhatsThat") && top->isVisible())
+        if (top->objectName() == QLatin1String("contextHelp") && top->isVisible())
             popup = top;
     }
     ASSERT_TRUE(popup) << "a help pop-up is shown";
-    popup->close();
+    EXPECT_EQ(popup->pos(), ContextHelp::carrier(list)->mapToGlobal(QPoint(0, 0)))
+        << "at the top-left corner of the control that carries the help context";
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 } // namespace
