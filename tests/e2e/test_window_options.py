@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""The window options of the real program under a real window manager: "Show window on Top"
+keeps the window above a window of another program, and the help button opens the help window."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import DesktopTest, wait_until  # noqa: E402
+
+SHOW_ON_TOP = (36, 286)
+
+
+class WindowOptions(DesktopTest):
+    def window_at(self, x, y):
+        """The program window that shows at (x, y) on the screen."""
+        where = self.desktop.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.2", "getmouselocation", "--shell"])
+        return int(re.search(r"WINDOW=(\d+)", where).group(1))
+
+    def click_at(self, x, y):
+        self.desktop.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"])
+        time.sleep(0.7)
+
+    def test_show_window_on_top_keeps_another_program_below(self):
+        program = self.start()
+        program.open()
+        self.assertIn("_NET_WM_STATE_ABOVE", self.desktop.run(["xprop", "-id", program.window, "_NET_WM_STATE"]))
+        left, top, width, _ = program.geometry()
+        # Another program's window over the right half of Typorama's place and beyond it, clicked
+        # where Typorama does not cover it.
+        other = subprocess.Popen(["xmessage", "-geometry", f"300x300+{left + 100}+{top + 20}",
+                                  "A window of another program"],
+                                 env=self.desktop.env, stderr=subprocess.DEVNULL)
+        self.addCleanup(other.kill)
+        wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--class", "xmessage"],
+                                            check=False).split(), what="the other program's window")
+        time.sleep(0.5)
+        outside = (left + width + 60, top + 150)
+        overlap = (left + width - 60, top + 150)
+        self.click_at(*outside)
+        self.assertEqual(self.window_at(*overlap), int(program.window), "Typorama stays above the clicked window")
+
+        program.open()
+        program.key("ctrl+Tab", "ctrl+Tab")
+        program.click(*SHOW_ON_TOP)
+        time.sleep(0.5)  # the window manager takes the request
+        self.assertNotIn("_NET_WM_STATE_ABOVE",
+                         self.desktop.run(["xprop", "-id", program.window, "_NET_WM_STATE"], check=False))
+        self.click_at(*outside)
+        self.assertNotEqual(self.window_at(*overlap), int(program.window), "unchecked, the clicked window covers it")
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+
+    def test_the_help_button_opens_the_help_window(self):
+        program = self.start()
+        program.open()
+        program.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab", "alt+h")
+        help_window = wait_until(lambda: self.desktop.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Typorama Help$"], check=False).split(),
+            what="the help window")
+        self.assertEqual(len(help_window), 1)
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
