@@ -3,6 +3,7 @@
 
 #include "app/tprfrm.h"
 #include "core/FaceSource.h"
+#include "core/WindowSystem.h"
 #include "widgets/ColorButton.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/OwnerDrawMenu.h"
@@ -552,6 +553,7 @@ void TfrmMain::bindHandlers()
     connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
     connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
     bindTray();
+    setKeyboardMoveResize([this](bool resize) { FWindows.startKeyboardMoveResize(winId(), resize); });
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TfrmMain::showContextHelp);
 }

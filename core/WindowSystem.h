@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The window system, where the program needs more of it than the toolkit tells.
 class WindowSystem
 {
@@ -9,4 +11,8 @@ public:
     // Whether a window manager runs, one that keeps a minimised window out of sight. Without one,
     // the X server shows every window that the program maps, minimised or not.
     virtual bool hasWindowManager() const = 0;
+
+    // Asks the window manager to move or size the native window with the keyboard, as the window
+    // menu's Move and Size do.
+    virtual void startKeyboardMoveResize(quintptr window, bool resize) const = 0;
 };

@@ -48,3 +48,26 @@ bool X11WindowSystem::hasWindowManager() const
     const xcb_window_t manager = supportingWindow(connection, root, check);
     return manager != XCB_WINDOW_NONE && supportingWindow(connection, manager, check) == manager;
 }
+
+// The window manager specification's _NET_WM_MOVERESIZE request, in its keyboard form.
+void X11WindowSystem::startKeyboardMoveResize(quintptr window, bool resize) const
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    constexpr uint32_t kSizeKeyboard = 9;
+    constexpr uint32_t kMoveKeyboard = 10;
+    constexpr uint32_t kFromApplication = 1;
+    xcb_connection_t *connection = x11->connection();
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window);
+    request.type = atom(connection, "_NET_WM_MOVERESIZE");
+    request.data.data32[2] = resize ? kSizeKeyboard : kMoveKeyboard;
+    request.data.data32[4] = kFromApplication;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+}

@@ -8,4 +8,5 @@ class X11WindowSystem : public WindowSystem
 {
 public:
     bool hasWindowManager() const override;
+    void startKeyboardMoveResize(quintptr window, bool resize) const override;
 };

@@ -150,6 +150,9 @@ void FramedWindow::showWindowMenu(QPoint globalPos)
     menu.setObjectName(QStringLiteral("windowMenu"));
     QAction *restore = menu.addAction(tr("&Restore"), this, &QWidget::showNormal);
     restore->setEnabled(isMaximized() || isMinimized());
+    const bool movable = m_keyboardMoveResize && !isMaximized();
+    menu.addAction(tr("&Move"), this, [this] { m_keyboardMoveResize(false); })->setEnabled(movable);
+    menu.addAction(tr("&Size"), this, [this] { m_keyboardMoveResize(true); })->setEnabled(movable);
     menu.addAction(tr("Mi&nimize"), this, &QWidget::showMinimized);
     menu.addAction(tr("Ma&ximize"), this, &QWidget::showMaximized)->setEnabled(!isMaximized());
     menu.addSeparator();

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class CaptionButton;
 class FrameHook;
 class QMenu;
@@ -25,7 +27,12 @@ public:
     void installFrameHook(FrameHook *hook);
     void removeFrameHook(FrameHook *hook);
 
-    // The window menu (Alt+Space, or a click on the icon): restore, minimise, maximise, close.
+    // Starts the window manager's keyboard move (or size, when resize is set) of the window.
+    using KeyboardMoveResize = std::function<void(bool resize)>;
+    void setKeyboardMoveResize(KeyboardMoveResize start) { m_keyboardMoveResize = std::move(start); }
+
+    // The window menu (Alt+Space, or a click on the icon): restore, move, size, minimise, maximise,
+    // close.
     void showWindowMenu(QPoint globalPos);
 
 protected:
@@ -53,4 +60,5 @@ private:
     QList<FrameHook *> m_hooks;
     QPoint m_pressPos;
     bool m_movePending = false; // the caption is pressed; a drag from there moves the window
+    KeyboardMoveResize m_keyboardMoveResize;
 };

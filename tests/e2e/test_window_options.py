@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The window options of the real program under a real window manager: "Show window on Top"
-keeps the window above a window of another program, and the help button opens the help window."""
+keeps the window above a window of another program, the window menu moves the window with the
+keyboard, and the help button opens the help window."""
 
 import os
 import re
@@ -52,6 +53,19 @@ class WindowOptions(DesktopTest):
                          self.desktop.run(["xprop", "-id", program.window, "_NET_WM_STATE"], check=False))
         self.click_at(*outside)
         self.assertNotEqual(self.window_at(*overlap), int(program.window), "unchecked, the clicked window covers it")
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+
+    def test_the_window_menu_moves_the_window_with_the_keyboard(self):
+        program = self.start()
+        program.open()
+        left, top, width, height = program.geometry()
+        program.key("alt+space")
+        self.desktop.run(["xdotool", "sleep", "0.5", "key", "m", "sleep", "0.5", "key", "Right", "key", "Right",
+                          "key", "Right", "key", "Down", "sleep", "0.3", "key", "Return", "sleep", "0.8"])
+        moved_left, moved_top, _, _ = program.geometry()
+        self.assertGreater(moved_left, left)
+        self.assertGreater(moved_top, top)
         program.click_close_button()
         self.assertEqual(program.wait_exit(), 0)
 

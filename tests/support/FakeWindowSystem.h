@@ -2,11 +2,15 @@
 
 #include "core/WindowSystem.h"
 
+#include <QStringList>
+
 // A window system with or without a window manager, as the test says.
 class FakeWindowSystem : public WindowSystem
 {
 public:
     bool hasWindowManager() const override { return windowManager; }
+    void startKeyboardMoveResize(quintptr, bool resize) const override { requests.append(resize ? "size" : "move"); }
 
     bool windowManager = true;
+    mutable QStringList requests; // the keyboard moves and sizes asked for
 };

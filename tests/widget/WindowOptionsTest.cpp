@@ -3,11 +3,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -77,6 +79,25 @@ TEST_F(WindowOptions, TheHelpButtonOpensOneHelpWindowOnItsContents)
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Typorama Help")));
     help->close();
+}
+
+TEST_F(WindowOptions, TheWindowMenuMovesAndSizesTheWindowWithTheKeyboard)
+{
+    for (const char *item : {"&Move", "&Size"}) {
+        QTimer::singleShot(0, [item] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QLatin1String(item)) {
+                    EXPECT_TRUE(action->isEnabled()) << item;
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        window.showWindowMenu(window.mapToGlobal(QPoint(4, 4)));
+    }
+    EXPECT_EQ(windows.requests, (QStringList{"move", "size"})) << "the window manager's keyboard move and size";
 }
 
 TEST_F(WindowOptions, TheKeyboardAndScreenReadersFindTheirWay)
