@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/UserRegistry.h"
 #include "core/WindowPlacement.h"
+#include "core/WindowSystem.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontCatalogue.h"
 #include "viewer/FontFileLookup.h"
@@ -36,7 +37,6 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 
@@ -345,17 +345,16 @@ void TfrmMain::pitExitAppClick()
     close();
 }
 
-// The window stays above all others through the window manager's "above" state, which Qt sets on
-// the live window (a request to the window manager while the window is mapped, the state property
-// before it is mapped). The widget's own flags are overridden, not set: setting them would hide
-// the window and make its native window anew. Without a window manager nothing keeps a window
-// above; the tray watch raises it instead.
+// The window stays above all others through the window manager's "above" state, set on the live
+// window. (Qt's stays-on-top flag would do it too, but its change makes Qt create the native window
+// anew when the window is next hidden.) The help window goes with it, or it would open behind the
+// window it explains. Without a window manager nothing keeps a window above; the tray watch raises
+// it instead.
 void TfrmMain::ckbTopMostClick()
 {
-    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, ckbTopMost->isChecked());
-    overrideWindowFlags(flags);
-    if (QWindow *window = windowHandle())
-        window->setFlags(flags);
+    FWindows.keepAbove(winId(), ckbTopMost->isChecked());
+    if (FHelpWindow)
+        FWindows.keepAbove(FHelpWindow->winId(), ckbTopMost->isChecked());
 }
 
 void TfrmMain::ckbStatusbarClick()
@@ -381,6 +380,7 @@ void TfrmMain::tbbOpenHelpClick()
     if (!FHelpWindow) {
         FHelpWindow = new HelpWindow(this);
         FHelpWindow->setWindowTitle(windowTitle() + QStringLiteral(" Help"));
+        ckbTopMostClick();
     }
     FHelpWindow->showContents(Application::instance()->helpFile());
 }

@@ -12,6 +12,10 @@ public:
     // the X server shows every window that the program maps, minimised or not.
     virtual bool hasWindowManager() const = 0;
 
+    // Keeps the native window above all others, or lets it be stacked as usual, through the window
+    // manager's "above" state.
+    virtual void keepAbove(quintptr window, bool above) const = 0;
+
     // Asks the window manager to move or size the native window with the keyboard, as the window
     // menu's Move and Size do.
     virtual void startKeyboardMoveResize(quintptr window, bool resize) const = 0;

@@ -8,5 +8,6 @@ class X11WindowSystem : public WindowSystem
 {
 public:
     bool hasWindowManager() const override;
+    void keepAbove(quintptr window, bool above) const override;
     void startKeyboardMoveResize(quintptr window, bool resize) const override;
 };

@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
-picture of its tray menu with the QuickView submenu, of each of its four pages, of the Fonts page
-in the standard mode, and of the whole desktop.
+picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
+window, of the Fonts page in the standard mode, and of the whole desktop.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
 
 import os
+import re
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Desktop, Typorama  # noqa: E402
+from harness import Desktop, Typorama, wait_until  # noqa: E402
 from test_fonts_page import FONTS_TAB, STANDARD_FONT  # noqa: E402
 
 MARGIN = 12
@@ -57,6 +58,22 @@ def main(program, fixtures, out_dir):
             typorama.key("ctrl+Tab")
             time.sleep(0.7)
             save(desktop, out_dir, page, crop)
+        # The help window, opened by the About page's button.
+        typorama.key("alt+h")
+        help_window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama Help$"],
+                                                      check=False).split(), what="the help window")[0]
+        time.sleep(0.7)
+        info = desktop.run(["xwininfo", "-id", help_window])
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        # The window manager's frame around it: left, right, top, bottom.
+        frame = [int(n) for n in re.findall(r"\d+", desktop.run(["xprop", "-id", help_window,
+                                                                "_NET_FRAME_EXTENTS"]).split("=")[-1])]
+        save(desktop, out_dir, "help", (number("Absolute upper-left X") - frame[0] - MARGIN,
+                                        number("Absolute upper-left Y") - frame[2] - MARGIN,
+                                        number("Width") + frame[0] + frame[1] + 2 * MARGIN,
+                                        number("Height") + frame[2] + frame[3] + 2 * MARGIN))
+        desktop.run(["xdotool", "key", "Escape"])
+        time.sleep(0.5)
         # The Fonts page once more in the standard mode, with the sample of the third family.
         typorama.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")
         typorama.click(*STANDARD_FONT)

@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 
@@ -25,15 +24,17 @@ protected:
 TEST_F(WindowOptions, ShowWindowOnTopKeepsTheLiveWindowAbove)
 {
     auto *topMost = control<QCheckBox>("ckbTopMost");
-    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint) << "applied at the first show";
+    const quintptr native = window.winId();
+    EXPECT_TRUE(windows.keptAbove.value(native)) << "applied at the first show";
     topMost->setChecked(false);
-    EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(window.isVisible()) << "the window stays as it is, not made anew";
+    EXPECT_FALSE(windows.keptAbove.value(native));
     topMost->setChecked(true);
-    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(windows.keptAbove.value(native));
+    windows.keptAbove.clear();
     window.showMinimized();
     window.findChild<QAction *>(QStringLiteral("pitOpenApp"))->trigger();
-    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint) << "through the tray and back";
+    EXPECT_TRUE(windows.keptAbove.value(native)) << "applied again when the window comes back from the tray";
+    EXPECT_EQ(window.winId(), native) << "the same native window";
 }
 
 TEST_F(WindowOptions, ShowHintsShowsTheStatusBar)
@@ -68,6 +69,7 @@ TEST_F(WindowOptions, TheHelpButtonOpensOneHelpWindowOnItsContents)
     auto *help = window.findChild<HelpWindow *>(QStringLiteral("helpWindow"));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(windows.keptAbove.value(help->winId())) << "above, with the window it explains";
     EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Typorama Help")));
     emit help->anchorClicked(QUrl(QStringLiteral("#30")));
     EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Information")));
