@@ -49,6 +49,8 @@ class MainWindow : public MainWindowFixture
 {
 protected:
     TfrmMain &start() { return MainWindowFixture::start(counting); }
+    // The window writes into the counting store as it ends, so it ends before the store goes.
+    void TearDown() override { finish(); }
 
     CountingStore counting{store};
 };
