@@ -35,7 +35,7 @@ xcb_window_t supportingWindow(xcb_connection_t *connection, xcb_window_t window,
 } // namespace
 
 // A window manager names a window of its own on the root window, and that window names itself
-// (the window manager specification's check), so that a manager that ended leaves no false trace.
+// (EWMH's check), so that a manager that ended leaves no false trace.
 bool X11WindowSystem::hasWindowManager() const
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -50,7 +50,7 @@ bool X11WindowSystem::hasWindowManager() const
     return manager != XCB_WINDOW_NONE && supportingWindow(connection, manager, check) == manager;
 }
 
-// The window manager specification's _NET_WM_MOVERESIZE request, in its keyboard form.
+// EWMH's _NET_WM_MOVERESIZE request, in its keyboard form.
 void X11WindowSystem::startKeyboardMoveResize(quintptr window, bool resize) const
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
