@@ -36,9 +36,6 @@ public:
     // the system's reason, and a later write tries again.
     bool write(Moment moment, QString *error);
 
-    bool applied() const { return m_applied; }
-    bool written() const { return m_written; }
-
 private:
     QObject *control(const Settings::Row &row) const;
     QString currentText(const Settings::Row &row, const QObject *control) const;

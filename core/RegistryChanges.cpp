@@ -15,6 +15,15 @@ void RegistryChanges::deleteTree(const QString &path)
     m_changes.append({Kind::DeleteTree, path, {}, {}});
 }
 
+QString RegistryChanges::firstValueName() const
+{
+    for (const Change &change : m_changes) {
+        if (change.kind == Kind::SetValue)
+            return change.name;
+    }
+    return {};
+}
+
 void RegistryChanges::applyTo(RegistryData &data) const
 {
     for (const Change &change : m_changes) {

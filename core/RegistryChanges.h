@@ -16,6 +16,8 @@ public:
     void deleteTree(const QString &path);
 
     bool isEmpty() const { return m_changes.isEmpty(); }
+    // The name of the first value the changes set; empty when they set none.
+    QString firstValueName() const;
     void clear() { m_changes.clear(); }
     void applyTo(RegistryData &data) const;
 

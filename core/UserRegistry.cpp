@@ -44,8 +44,6 @@ bool UserRegistry::writeValue(const QString &name, const RegValue &value, QStrin
     const QString path = storePath(currentPath());
     m_data.setValue(path, name, value);
     m_pending.setValue(path, name, value);
-    if (m_firstPendingValue.isEmpty())
-        m_firstPendingValue = name;
     return true;
 }
 
@@ -72,13 +70,11 @@ bool UserRegistry::save(QString *error)
         return true;
     QString reason;
     if (!m_store.write(m_pending, &reason)) {
+        const QString value = m_pending.firstValueName();
         if (error)
-            *error = m_firstPendingValue.isEmpty()
-                         ? reason
-                         : QStringLiteral("Failed to set data for '%1': %2").arg(m_firstPendingValue, reason);
+            *error = value.isEmpty() ? reason : QStringLiteral("Failed to set data for '%1': %2").arg(value, reason);
         return false;
     }
     m_pending.clear();
-    m_firstPendingValue.clear();
     return true;
 }

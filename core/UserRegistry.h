@@ -38,7 +38,6 @@ private:
     static QString storePath(const QString &path);
 
     SettingsStore &m_store;
-    RegistryData m_data;         // the store as read, with the changes since
-    RegistryChanges m_pending;   // the changes not saved yet
-    QString m_firstPendingValue; // the name the error of a failed save gives
+    RegistryData m_data;       // the store as read, with the changes since
+    RegistryChanges m_pending; // the changes not saved yet
 };

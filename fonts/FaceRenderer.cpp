@@ -74,10 +74,12 @@ int FaceRenderer::textHeight(const QString &face, int pixelSize)
 
 int FaceRenderer::nameWidth(const QString &face, int pixelSize)
 {
-    const QString name = visibleText(face);
+    // The name is made visible only when its width is not known yet: QuickView asks for every
+    // face at every opening.
     return metric(
-        m_nameWidths, face, pixelSize, [&](const FontFile &file) { return m_metrics.textWidth(file, pixelSize, name); },
-        [&] { return QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(name); });
+        m_nameWidths, face, pixelSize,
+        [&](const FontFile &file) { return m_metrics.textWidth(file, pixelSize, visibleText(face)); },
+        [&] { return QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(visibleText(face)); });
 }
 
 void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth)
