@@ -3,6 +3,7 @@
 #include "app/tprfrm.h"
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/QuitSignals.h"
 #include "platform/RegistryStore.h"
 #include "platform/X11WindowSystem.h"
@@ -51,8 +52,9 @@ int main(int argc, char **argv)
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
     X11WindowSystem windows;
+    ProcessLauncher launcher;
     RegistryStore store(RegistryStore::defaultPath());
-    frmMain = new TfrmMain(store, faces, metrics, windows);
+    frmMain = new TfrmMain(store, faces, metrics, windows, launcher);
     std::atexit(writeAtAbruptEnd);
     int result = 0;
     if (quitBeforeWindow)

@@ -52,8 +52,8 @@ int readStartupValue(const Registry &registry, Settings::Id id)
 } // namespace
 
 TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics,
-                   const WindowSystem &windows)
-    : FStore(store), FFaces(faces), FMetrics(metrics), FWindows(windows)
+                   const WindowSystem &windows, const ProgramLauncher &launcher)
+    : FStore(store), FFaces(faces), FMetrics(metrics), FWindows(windows), FLauncher(launcher)
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
@@ -371,9 +371,6 @@ void TfrmMain::ckbEnableAboutClick()
     pgcSelector->setTabVisible(pgcSelector->indexOf(tbsAbout), shown);
 }
 
-// Handlers whose behaviour the pages bring with them.
-void TfrmMain::ltbFontsDblClick() {}
-
 // One help window, raised again when it is open already.
 void TfrmMain::tbbOpenHelpClick()
 {
@@ -384,5 +381,3 @@ void TfrmMain::tbbOpenHelpClick()
     }
     FHelpWindow->showContents(Application::instance()->helpFile());
 }
-void TfrmMain::pomListPopup() {}
-void TfrmMain::pitViewPrintFontClick(QAction *) {}

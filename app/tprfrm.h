@@ -17,6 +17,7 @@ class FaceSource;
 class FaceRenderer;
 class HelpWindow;
 class OwnerDrawListBox;
+class ProgramLauncher;
 class Panel;
 class QAction;
 class QCheckBox;
@@ -38,6 +39,7 @@ class Registry;
 class SettingsStore;
 class Splitter;
 class UrlLabel;
+struct ViewerCommand;
 
 // The program's main window: four pages (Fonts, Information, Options, About) with their tabs
 // along the bottom edge, a status bar for hints, the tray icon and the popup menus.
@@ -46,8 +48,10 @@ class TfrmMain : public FramedWindow
     Q_OBJECT
 public:
     // store holds the user's settings; faces lists the installed fonts, whose files metrics
-    // measures; windows tells what the window system does beyond the toolkit.
-    TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics, const WindowSystem &windows);
+    // measures; windows tells what the window system does beyond the toolkit; launcher starts the
+    // font viewer.
+    TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics, const WindowSystem &windows,
+             const ProgramLauncher &launcher);
     ~TfrmMain() override;
 
     const QStringList &fontList() const { return FFontList; }
@@ -122,6 +126,12 @@ private:
     void QuickViewMeasureItem(int index, int &width, int &height);
     void QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect);
 
+    // The font viewer (tprfrmViewer.cpp).
+    QString selectedFontFile() const;
+    bool LaunchProgram(const ViewerCommand &command);
+    bool MatchProcessWindow(quintptr window);
+    void printInViewer();
+
     // Context help on F1 for the control that has the keyboard focus.
     void showContextHelp();
 
@@ -160,9 +170,12 @@ private:
     const FaceSource &FFaces;
     const FaceMetrics &FMetrics;
     const WindowSystem &FWindows;
+    const ProgramLauncher &FLauncher;
 
     QStringList FFontList;
     QString FontsFolder;
+    qint64 FViewerProcessId = 0; // the viewer started last
+    quintptr FViewerWindow = 0;  // a top-level window of the viewer that printed last
     bool SelectorSizeChanged = false;
     int FPanelCharSet = 1;         // the character panel font's character set
     bool FPanelSymbolCmap = false; // the panel's face has a symbol cmap

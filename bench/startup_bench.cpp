@@ -18,6 +18,7 @@
 #include "info/NameList.h"
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/RegistryStore.h"
 #include "platform/X11WindowSystem.h"
 #include "widgets/Application.h"
@@ -60,13 +61,14 @@ int catalogue()
 // The program as it starts: its application object and main window, on a private store.
 struct Program {
     Program(int &argc, char **argv)
-        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces, metrics, windows)
+        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces, metrics, windows, launcher)
     {
     }
     Application app;
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
     X11WindowSystem windows;
+    ProcessLauncher launcher;
     QTemporaryDir folder;
     RegistryStore store;
     TfrmMain window;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 // The window system, where the program needs more of it than the toolkit tells.
@@ -19,4 +20,15 @@ public:
     // Asks the window manager to move or size the native window with the keyboard, as the window
     // menu's Move and Size do.
     virtual void startKeyboardMoveResize(quintptr window, bool resize) const = 0;
+
+    // The top-level windows of all programs that are on the screen.
+    virtual QList<quintptr> topLevelWindows() const = 0;
+    // The process that owns a top-level window (as the window says of itself), or 0 when unknown.
+    virtual qint64 windowProcess(quintptr window) const = 0;
+    // Waits until the process shows a top-level window, at most timeoutMs; true when it does.
+    virtual bool waitForWindowOf(qint64 processId, int timeoutMs) const = 0;
+    // Brings another program's top-level window to the top and gives it the keyboard focus.
+    virtual void activate(quintptr window) const = 0;
+    // Sends the window a press and a release of the Enter key, and to no other window.
+    virtual void sendEnter(quintptr window) const = 0;
 };

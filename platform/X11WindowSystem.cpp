@@ -1,9 +1,12 @@
 #include "platform/X11WindowSystem.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QList>
+#include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,22 +17,101 @@ namespace {
 struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
 };
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// Qt's connection to the X server, or none under another platform.
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(xcb_intern_atom_reply(
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, true, uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit items of a window's property of the given type, at most maxItems; none when the
+// property is missing or of another type.
+QList<uint32_t> property32(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                           uint32_t maxItems)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, property, type, 0, maxItems), nullptr));
+    if (!reply || reply->type != type || reply->format != 32)
+        return {};
+    const auto *items = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return QList<uint32_t>(items, items + xcb_get_property_value_length(reply.get()) / 4);
 }
 
 // The window that window's _NET_SUPPORTING_WM_CHECK names, or none.
 xcb_window_t supportingWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t check)
 {
-    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) != 4)
-        return XCB_WINDOW_NONE;
-    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    const QList<uint32_t> named = property32(connection, window, check, XCB_ATOM_WINDOW, 1);
+    return named.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE) : named.first();
+}
+
+// An EWMH request about window, a client message to the root window that the window manager takes.
+void sendRequest(xcb_connection_t *connection, xcb_window_t window, const char *type,
+                 const std::array<uint32_t, 5> &data)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom(connection, type);
+    std::copy(data.begin(), data.end(), request.data.data32);
+    xcb_send_event(connection, false, rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+}
+
+constexpr uint32_t kFromApplication = 1;
+constexpr uint32_t kFromPager = 2; // a request the user made through a tool, not a program's own wish
+
+uint8_t mapState(xcb_connection_t *connection, xcb_window_t window)
+{
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    return attributes ? attributes->map_state : uint8_t(XCB_MAP_STATE_UNMAPPED);
+}
+
+// The window's own _NET_WM_STATE property with state added or taken out, for a window the window
+// manager reads it from when it maps the window.
+void changeStateProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t state,
+                         bool add)
+{
+    QList<uint32_t> states = property32(connection, window, property, XCB_ATOM_ATOM, 64);
+    states.removeAll(state);
+    if (add)
+        states.append(state);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
+                        states.constData());
+}
+
+// The key code that the keyboard map gives the keysym, or 0 when no key has it.
+xcb_keycode_t keyCode(xcb_connection_t *connection, uint32_t keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
+    const Reply<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr));
+    if (!map || map->keysyms_per_keycode == 0)
+        return 0;
+    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int length = xcb_get_keyboard_mapping_keysyms_length(map.get());
+    for (int i = 0; i < length; ++i) {
+        if (keysyms[i] == keysym)
+            return xcb_keycode_t(setup->min_keycode + i / map->keysyms_per_keycode);
+    }
+    return 0;
 }
 
 } // namespace
@@ -38,98 +120,139 @@ xcb_window_t supportingWindow(xcb_connection_t *connection, xcb_window_t window,
 // (EWMH's check), so that a manager that ended leaves no false trace.
 bool X11WindowSystem::hasWindowManager() const
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
         return true;
-    xcb_connection_t *connection = x11->connection();
     const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
     if (check == XCB_ATOM_NONE)
         return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_window_t manager = supportingWindow(connection, root, check);
+    const xcb_window_t manager = supportingWindow(connection, rootWindow(connection), check);
     return manager != XCB_WINDOW_NONE && supportingWindow(connection, manager, check) == manager;
 }
 
 // EWMH's _NET_WM_MOVERESIZE request, in its keyboard form.
 void X11WindowSystem::startKeyboardMoveResize(quintptr window, bool resize) const
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
         return;
     constexpr uint32_t kSizeKeyboard = 9;
     constexpr uint32_t kMoveKeyboard = 10;
-    constexpr uint32_t kFromApplication = 1;
-    xcb_connection_t *connection = x11->connection();
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = xcb_window_t(window);
-    request.type = atom(connection, "_NET_WM_MOVERESIZE");
-    request.data.data32[2] = resize ? kSizeKeyboard : kMoveKeyboard;
-    request.data.data32[4] = kFromApplication;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&request));
+    sendRequest(connection, xcb_window_t(window), "_NET_WM_MOVERESIZE",
+                {0, 0, resize ? kSizeKeyboard : kMoveKeyboard, 0, kFromApplication});
     xcb_flush(connection);
 }
-
-namespace {
-
-bool isMapped(xcb_connection_t *connection, xcb_window_t window)
-{
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeDeleter> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
-    return attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-}
-
-// The window's own _NET_WM_STATE property with state added or taken out, for a window the window
-// manager reads it from when it maps the window.
-void changeStateProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t state,
-                         bool add)
-{
-    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, window, property, XCB_ATOM_ATOM, 0, 64), nullptr));
-    QList<xcb_atom_t> states;
-    if (reply && reply->type == XCB_ATOM_ATOM) {
-        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        states = QList<xcb_atom_t>(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
-    }
-    states.removeAll(state);
-    if (add)
-        states.append(state);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
-                        states.constData());
-}
-
-} // namespace
 
 // A mapped window's state is the window manager's to change, on request; an unmapped one's is a
 // property that the window manager reads when it maps the window.
 void X11WindowSystem::keepAbove(quintptr window, bool above) const
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t *connection = x11->connection();
     const xcb_atom_t property = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE_ABOVE");
-    if (isMapped(connection, xcb_window_t(window)) && hasWindowManager()) {
+    if (mapState(connection, xcb_window_t(window)) != XCB_MAP_STATE_UNMAPPED && hasWindowManager()) {
         constexpr uint32_t kRemove = 0;
         constexpr uint32_t kAdd = 1;
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = xcb_window_t(window);
-        request.type = property;
-        request.data.data32[0] = above ? kAdd : kRemove;
-        request.data.data32[1] = state;
-        request.data.data32[3] = 1; // from an application
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_send_event(connection, false, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&request));
+        sendRequest(connection, xcb_window_t(window), "_NET_WM_STATE",
+                    {above ? kAdd : kRemove, state, 0, kFromApplication, 0});
     } else {
         changeStateProperty(connection, xcb_window_t(window), property, state, above);
+    }
+    xcb_flush(connection);
+}
+
+// The window manager lists the windows it manages; without one, the top-level windows are the
+// root window's children that are shown.
+QList<quintptr> X11WindowSystem::topLevelWindows() const
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return {};
+    const xcb_window_t root = rootWindow(connection);
+    QList<quintptr> windows;
+    if (hasWindowManager()) {
+        const xcb_atom_t list = atom(connection, "_NET_CLIENT_LIST");
+        for (uint32_t window : property32(connection, root, list, XCB_ATOM_WINDOW, 1u << 16))
+            windows.append(window);
+        return windows;
+    }
+    const Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        if (mapState(connection, children[i]) == XCB_MAP_STATE_VIEWABLE)
+            windows.append(children[i]);
+    }
+    return windows;
+}
+
+// What the window's _NET_WM_PID says.
+qint64 X11WindowSystem::windowProcess(quintptr window) const
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return 0;
+    const QList<uint32_t> pid =
+        property32(connection, xcb_window_t(window), atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 1);
+    return pid.isEmpty() ? 0 : pid.first();
+}
+
+bool X11WindowSystem::waitForWindowOf(qint64 processId, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        for (quintptr window : topLevelWindows()) {
+            if (windowProcess(window) == processId)
+                return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+// Through the window manager when there is one; without one, the window is stacked on top and
+// takes the keyboard focus directly.
+void X11WindowSystem::activate(quintptr window) const
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    if (hasWindowManager()) {
+        sendRequest(connection, xcb_window_t(window), "_NET_ACTIVE_WINDOW", {kFromPager, XCB_CURRENT_TIME, 0, 0, 0});
+    } else {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection, xcb_window_t(window), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, xcb_window_t(window), XCB_CURRENT_TIME);
+    }
+    xcb_flush(connection);
+}
+
+// The events go to the program that made the window, whatever window has the keyboard focus.
+void X11WindowSystem::sendEnter(quintptr window) const
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    constexpr uint32_t kReturn = 0xff0d; // XK_Return
+    const xcb_keycode_t code = keyCode(connection, kReturn);
+    if (code == 0)
+        return;
+    for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t key{};
+        key.response_type = type;
+        key.detail = code;
+        key.time = XCB_CURRENT_TIME;
+        key.root = rootWindow(connection);
+        key.event = xcb_window_t(window);
+        key.child = XCB_WINDOW_NONE;
+        key.same_screen = 1;
+        xcb_send_event(connection, false, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&key));
     }
     xcb_flush(connection);
 }

@@ -10,4 +10,9 @@ public:
     bool hasWindowManager() const override;
     void keepAbove(quintptr window, bool above) const override;
     void startKeyboardMoveResize(quintptr window, bool resize) const override;
+    QList<quintptr> topLevelWindows() const override;
+    qint64 windowProcess(quintptr window) const override;
+    bool waitForWindowOf(qint64 processId, int timeoutMs) const override;
+    void activate(quintptr window) const override;
+    void sendEnter(quintptr window) const override;
 };

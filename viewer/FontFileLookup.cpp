@@ -1,7 +1,10 @@
 #include "viewer/FontFileLookup.h"
 
 #include "core/FontsRegistry.h"
+#include "core/NameComparison.h"
 #include "core/UserRegistry.h"
+#include "info/FaceQuery.h"
+#include "info/NameList.h"
 
 namespace FontFileLookup {
 
@@ -18,6 +21,22 @@ bool FontIsRegistered(FontsRegistry &hklm, const QString &faceName)
     const bool registered = hklm.valueExists(faceName + FontsRegistry::kTrueTypeSuffix) || hklm.valueExists(faceName);
     hklm.closeKey();
     return registered;
+}
+
+QString LookUpFontFile(Registry &hklm, const FaceSource &faces, const QString &faceName)
+{
+    FaceQuery query;
+    FaceInfo::MakeFaceQuery(faceName, query);
+    const NameComparison comparison;
+    NameList fullNames(comparison);
+    FaceInfo::ListFullNames(fullNames, FaceInfo::EnumerateFace(query, faces));
+    const QString name = fullNames.isEmpty() ? faceName : fullNames.at(0).name;
+
+    // Any failure, a value of another type included, means that no file is known.
+    hklm.openKey(QStringLiteral("\\") + FontsRegistry::kFontsKeyNT, false);
+    const std::optional<QString> file = hklm.readString(name + FontsRegistry::kTrueTypeSuffix);
+    hklm.closeKey();
+    return file && !file->isEmpty() ? *file : NoFontFileMarker;
 }
 
 bool ReadFontsFolder(UserRegistry &hkcu, QString *fontsFolder, QString *error)

@@ -2,17 +2,27 @@
 
 #include <QString>
 
+class FaceSource;
 class FontsRegistry;
+class Registry;
 class UserRegistry;
 
 // Questions put to the fonts registry and the user's fonts folder.
 namespace FontFileLookup {
+
+// What LookUpFontFile answers when no font file is known.
+inline const QString NoFontFileMarker = QStringLiteral(":NO_FONTFILE_FOUND");
 
 // The platform identifier of the version query: 2, the NT family.
 int SystemPlatformId();
 
 // Whether faceName has an entry in the fonts registry, as "<faceName> (TrueType)" or bare.
 bool FontIsRegistered(FontsRegistry &hklm, const QString &faceName);
+
+// The fonts registry's entry for the face's first full name as a TrueType font (its face name when
+// it has no full name): a file name or a path, or NoFontFileMarker. Nothing is cached; every call
+// asks the installed fonts anew.
+QString LookUpFontFile(Registry &hklm, const FaceSource &faces, const QString &faceName);
 
 // The "Fonts" value of the user's Shell Folders key, cut to 255 characters; empty when missing.
 // A value that is not a string is an error, reported through error.

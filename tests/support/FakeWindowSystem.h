@@ -3,6 +3,7 @@
 #include "core/WindowSystem.h"
 
 #include <QHash>
+#include <QList>
 #include <QStringList>
 
 // A window system with or without a window manager, as the test says.
@@ -14,7 +15,29 @@ public:
 
     void keepAbove(quintptr window, bool above) const override { keptAbove[window] = above; }
 
+    QList<quintptr> topLevelWindows() const override { return shown; }
+    qint64 windowProcess(quintptr window) const override { return owners.value(window); }
+    bool waitForWindowOf(qint64 processId, int) const override
+    {
+        waitedFor.append(processId);
+        return owners.key(processId) != 0;
+    }
+    void activate(quintptr window) const override { activated.append(window); }
+    void sendEnter(quintptr window) const override { entersSentTo.append(window); }
+
+    // Shows a top-level window of the process.
+    void show(quintptr window, qint64 processId)
+    {
+        shown.append(window);
+        owners.insert(window, processId);
+    }
+
     bool windowManager = true;
     mutable QHash<quintptr, bool> keptAbove; // by native window
     mutable QStringList requests;            // the keyboard moves and sizes asked for
+    QList<quintptr> shown;                   // in stacking order
+    QHash<quintptr, qint64> owners;
+    mutable QList<qint64> waitedFor;
+    mutable QList<quintptr> activated;
+    mutable QList<quintptr> entersSentTo; // one entry per press and release
 };

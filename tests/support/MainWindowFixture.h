@@ -4,6 +4,7 @@
 #include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/FakeLauncher.h"
 #include "tests/support/FakeWindowSystem.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -17,7 +18,7 @@ class MainWindowFixture : public testing::Test
 protected:
     TfrmMain &start(SettingsStore &settings)
     {
-        window = std::make_unique<TfrmMain>(settings, faces, metrics, windows);
+        window = std::make_unique<TfrmMain>(settings, faces, metrics, windows, launcher);
         return *window;
     }
     TfrmMain &start() { return start(store); }
@@ -37,5 +38,6 @@ protected:
     FontconfigFaceSource faces;
     FontFileMetrics metrics;
     FakeWindowSystem windows;
+    FakeLauncher launcher;
     std::unique_ptr<TfrmMain> window;
 };

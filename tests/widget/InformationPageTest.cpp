@@ -5,6 +5,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeFaceSource.h"
+#include "tests/support/FakeLauncher.h"
 #include "tests/support/FakeWindowSystem.h"
 #include "tests/support/ShownWindow.h"
 #include "tests/support/TestEnvironment.h"
@@ -173,7 +174,7 @@ class InformationPageOf : public testing::Test
 protected:
     void open(const FakeFaceSource &faces)
     {
-        window = std::make_unique<TfrmMain>(store, faces, metrics, windows);
+        window = std::make_unique<TfrmMain>(store, faces, metrics, windows, launcher);
         Application::instance()->restore();
         window->findChild<QTabWidget *>(QStringLiteral("pgcSelector"))->setCurrentIndex(1);
     }
@@ -182,6 +183,7 @@ protected:
     RegistryStore store{file.path()};
     const FontFileMetrics metrics;
     const FakeWindowSystem windows;
+    const FakeLauncher launcher;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -212,9 +214,10 @@ TEST(InformationPageOfARemovedFont, ListsNothingAtTheNextEntry)
     faces.bringUpToDate();
     const FontFileMetrics metrics;
     const FakeWindowSystem windows;
+    const FakeLauncher launcher;
     TempStore file;
     RegistryStore store(file.path());
-    TfrmMain window(store, faces, metrics, windows);
+    TfrmMain window(store, faces, metrics, windows, launcher);
     Application::instance()->restore();
     auto *list = window.findChild<OwnerDrawListBox *>(QStringLiteral("ltbFonts"));
     list->setCurrentRow(int(window.fontList().indexOf(QStringLiteral("Tpr Spare"))));

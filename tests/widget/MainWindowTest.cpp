@@ -210,7 +210,7 @@ TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
 TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)
 {
     FakeFaceSource none;
-    window = std::make_unique<TfrmMain>(store, none, metrics, windows);
+    window = std::make_unique<TfrmMain>(store, none, metrics, windows, launcher);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->count(), 0);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->currentRow(), -1);
     EXPECT_TRUE(window->fontList().isEmpty());

@@ -1,0 +1,247 @@
+#include "fontview/FontFaces.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Outlines are read at this size and scaled, so that a variable font's instance is applied and no
+// hinting bends them.
+constexpr int kOutlinePixels = 256;
+
+enum NameId : FT_UShort { Copyright = 0, FullName = 4, Version = 5, Designer = 9, License = 13 };
+
+// The name table entry, in English where there is a choice; empty when the font has none.
+QString sfntName(FT_Face face, FT_UShort id)
+{
+    QString found;
+    int foundRank = 0;
+    for (FT_UInt i = 0, count = FT_Get_Sfnt_Name_Count(face); i < count; ++i) {
+        FT_SfntName record;
+        if (FT_Get_Sfnt_Name(face, i, &record) != 0 || record.name_id != id)
+            continue;
+        const QByteArray bytes(reinterpret_cast<const char *>(record.string), int(record.string_len));
+        int rank = 0;
+        QString text;
+        if (record.platform_id == TT_PLATFORM_MICROSOFT || record.platform_id == TT_PLATFORM_APPLE_UNICODE) {
+            text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
+            rank = record.platform_id == TT_PLATFORM_MICROSOFT && record.language_id == TT_MS_LANGID_ENGLISH_UNITED_STATES
+                       ? 3
+                       : 2;
+        } else if (record.platform_id == TT_PLATFORM_MACINTOSH && record.encoding_id == TT_MAC_ID_ROMAN) {
+            text = QString::fromLatin1(bytes);
+            rank = 1;
+        }
+        if (rank > foundRank && !text.trimmed().isEmpty()) {
+            found = text.trimmed();
+            foundRank = rank;
+        }
+    }
+    return found;
+}
+
+// FreeType's outline walk, drawn into a painter path in pixels with y growing downwards.
+struct OutlineSink {
+    QPainterPath *path;
+    QPointF origin;
+    qreal scale;
+
+    QPointF point(const FT_Vector *v) const { return origin + QPointF(v->x, -v->y) * (scale / 64.0); }
+    static OutlineSink &of(void *user) { return *static_cast<OutlineSink *>(user); }
+    static int moveTo(const FT_Vector *to, void *user)
+    {
+        of(user).path->closeSubpath();
+        of(user).path->moveTo(of(user).point(to));
+        return 0;
+    }
+    static int lineTo(const FT_Vector *to, void *user)
+    {
+        of(user).path->lineTo(of(user).point(to));
+        return 0;
+    }
+    static int conicTo(const FT_Vector *control, const FT_Vector *to, void *user)
+    {
+        of(user).path->quadTo(of(user).point(control), of(user).point(to));
+        return 0;
+    }
+    static int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void *user)
+    {
+        of(user).path->cubicTo(of(user).point(c1), of(user).point(c2), of(user).point(to));
+        return 0;
+    }
+};
+
+QString fileError(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("The file \u201C%1\u201D does not exist.").arg(path);
+    if (!file.isFile())
+        return QStringLiteral("\u201C%1\u201D is not a file.").arg(path);
+    if (!file.isReadable())
+        return QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(path);
+    return QString();
+}
+
+// Licenses can run to pages; the sheet shows their first paragraph.
+QString firstParagraph(const QString &text)
+{
+    constexpr qsizetype kMostCharacters = 300;
+    QString paragraph = text.section(QStringLiteral("\n\n"), 0, 0).simplified();
+    if (paragraph.size() > kMostCharacters)
+        paragraph = paragraph.left(kMostCharacters - 1) + u'\u2026';
+    return paragraph;
+}
+
+} // namespace
+
+std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
+{
+    *error = fileError(path);
+    if (!error->isEmpty())
+        return nullptr;
+    std::unique_ptr<FontFaces> faces(new FontFaces);
+    if (FT_Init_FreeType(&faces->m_library) != 0) {
+        *error = QStringLiteral("The font library could not be started.");
+        return nullptr;
+    }
+    const QByteArray file = QFile::encodeName(path);
+    FT_Face first = nullptr;
+    const FT_Error opened = FT_New_Face(faces->m_library, file.constData(), -1, &first);
+    if (opened == FT_Err_Unknown_File_Format) {
+        *error = QStringLiteral("\u201C%1\u201D is not a font file.").arg(path);
+        return nullptr;
+    }
+    if (opened != 0) {
+        *error = QStringLiteral("\u201C%1\u201D is a damaged font file (error %2).").arg(path).arg(opened);
+        return nullptr;
+    }
+    const long count = first->num_faces;
+    FT_Done_Face(first);
+    for (long index = 0; index < count; ++index) {
+        if (!faces->addFace(file, index, error))
+            return nullptr;
+    }
+    return faces;
+}
+
+// A face, then each of its named instances.
+bool FontFaces::addFace(const QByteArray &file, long index, QString *error)
+{
+    for (long instance = 0;; ++instance) {
+        FT_Face face = nullptr;
+        FT_Error failure = FT_New_Face(m_library, file.constData(), (instance << 16) | index, &face);
+        if (failure == 0 && FT_IS_SCALABLE(face))
+            failure = FT_Set_Pixel_Sizes(face, 0, kOutlinePixels);
+        if (failure != 0) {
+            if (face)
+                FT_Done_Face(face);
+            *error = QStringLiteral("\u201C%1\u201D is a damaged font file (error %2 in face %3).")
+                         .arg(QFile::decodeName(file))
+                         .arg(failure)
+                         .arg(index + 1);
+            return false;
+        }
+        const QString family = QString::fromUtf8(face->family_name);
+        const QString style = QString::fromUtf8(face->style_name);
+        Face described{face,
+                       instance == 0 ? sfntName(face, FullName) : QString(),
+                       sfntName(face, Version),
+                       sfntName(face, Copyright),
+                       sfntName(face, Designer),
+                       firstParagraph(sfntName(face, License))};
+        if (described.fullName.isEmpty())
+            described.fullName = style.isEmpty() ? family : family + u' ' + style;
+        m_faces.append(described);
+        const long instances = face->style_flags >> 16;
+        if (instance >= instances)
+            return true;
+    }
+}
+
+FontFaces::~FontFaces()
+{
+    for (const Face &face : m_faces)
+        FT_Done_Face(face.ft);
+    if (m_library)
+        FT_Done_FreeType(m_library);
+}
+
+bool FontFaces::hasOutlines(int face) const
+{
+    return FT_IS_SCALABLE(m_faces.at(face).ft);
+}
+
+QString FontFaces::covered(int face, const QString &text) const
+{
+    QList<char32_t> found;
+    for (char32_t c : text.toUcs4()) {
+        if (FT_Get_Char_Index(m_faces.at(face).ft, c) != 0)
+            found.append(c);
+    }
+    return QString::fromUcs4(found.constData(), found.size());
+}
+
+QString FontFaces::someCharacters(int face, int count) const
+{
+    FT_Face ft = m_faces.at(face).ft;
+    QString characters;
+    FT_UInt glyph = 0;
+    for (FT_ULong c = FT_Get_First_Char(ft, &glyph); glyph != 0 && count > 0; c = FT_Get_Next_Char(ft, c, &glyph)) {
+        if (c > 0x20 && QChar::isPrint(char32_t(c))) {
+            characters += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+            --count;
+        }
+    }
+    return characters;
+}
+
+qreal FontFaces::lineHeight(int face, qreal pixelSize, qreal *ascent) const
+{
+    const FT_Face ft = m_faces.at(face).ft;
+    if (!FT_IS_SCALABLE(ft) || ft->units_per_EM == 0) {
+        *ascent = pixelSize;
+        return pixelSize * 1.25;
+    }
+    const qreal scale = pixelSize / ft->units_per_EM;
+    *ascent = ft->ascender * scale;
+    return qMax<qreal>((ft->ascender - ft->descender) * scale, pixelSize);
+}
+
+QPainterPath FontFaces::textPath(int face, const QString &text, qreal pixelSize) const
+{
+    const FT_Face ft = m_faces.at(face).ft;
+    QPainterPath path;
+    if (!FT_IS_SCALABLE(ft))
+        return path;
+    const FT_Outline_Funcs walk{&OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo,
+                                &OutlineSink::cubicTo, 0, 0};
+    OutlineSink sink{&path, QPointF(), pixelSize / kOutlinePixels};
+    FT_UInt previous = 0;
+    for (char32_t c : text.toUcs4()) {
+        const FT_UInt glyph = FT_Get_Char_Index(ft, c);
+        if (previous != 0 && FT_HAS_KERNING(ft)) {
+            FT_Vector kerning{};
+            if (FT_Get_Kerning(ft, previous, glyph, FT_KERNING_UNSCALED, &kerning) == 0)
+                sink.origin.rx() += kerning.x * pixelSize / ft->units_per_EM;
+        }
+        previous = glyph;
+        if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+            continue;
+        if (ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_Outline_Decompose(&ft->glyph->outline, &walk, &sink);
+            path.closeSubpath();
+        }
+        sink.origin.rx() += ft->glyph->advance.x * sink.scale / 64.0;
+    }
+    return path;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QPainterPath>
+#include <QString>
+
+#include <memory>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+// The faces of one font file, read with FreeType: every face of a collection and every named
+// instance of a variable font, each with its names and its glyphs as outlines.
+class FontFaces
+{
+public:
+    struct Face {
+        FT_FaceRec_ *ft = nullptr;
+        QString fullName;
+        QString version;
+        QString copyright;
+        QString designer;
+        QString license; // its first paragraph
+    };
+
+    // The faces of the file at path, or none with the reason in error.
+    static std::unique_ptr<FontFaces> open(const QString &path, QString *error);
+    ~FontFaces();
+    FontFaces(const FontFaces &) = delete;
+    FontFaces &operator=(const FontFaces &) = delete;
+
+    const QList<Face> &faces() const { return m_faces; }
+
+    // Whether the face's glyphs are outlines, which the sheet can draw at any size.
+    bool hasOutlines(int face) const;
+    // The characters of text that the face has glyphs for.
+    QString covered(int face, const QString &text) const;
+    // Up to count of the characters the face has, from U+0021 on.
+    QString someCharacters(int face, int count) const;
+    // The height of a line of the face at pixelSize, and the distance of its baseline from the top.
+    qreal lineHeight(int face, qreal pixelSize, qreal *ascent) const;
+    // text in the face at pixelSize, the baseline's start at (0, 0): each character's glyph side by
+    // side, by its advance and the font's kerning. Fonts without outlines give an empty path.
+    QPainterPath textPath(int face, const QString &text, qreal pixelSize) const;
+
+private:
+    FontFaces() = default;
+    bool addFace(const QByteArray &file, long index, QString *error);
+
+    FT_LibraryRec_ *m_library = nullptr;
+    QList<Face> m_faces;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+class FontFaces;
+class QPainter;
+class QPrinter;
+
+// The sample sheet of a font file, for the screen and for paper alike: for each face its names,
+// version, copyright, designer, license and file, its alphabet, digits and punctuation, and a
+// waterfall of sizes. It is laid out for a width in pixels, as lines that are drawn one by one.
+class SampleSheet
+{
+public:
+    struct Line {
+        QRectF rect = {};
+        QString text = {}; // a line of the sheet's own text, in font
+        QFont font = {};
+        QPainterPath glyphs = {}; // or a sample in the face's glyphs, placed within rect
+        bool rule = false;   // or a rule across the sheet between two faces
+    };
+
+    SampleSheet(const FontFaces &faces, const QString &path);
+
+    QList<Line> layout(qreal width) const;
+    static void draw(QPainter &painter, const Line &line);
+    // Prints the sheet, as wide as the page, and never a line across two pages; false when the
+    // printer could not be started.
+    bool print(QPrinter &printer) const;
+
+private:
+    void layoutFace(int face, qreal width, QList<Line> &lines, qreal &top) const;
+    void addText(const QString &text, const QFont &font, qreal left, qreal width, QList<Line> &lines,
+                 qreal &top) const;
+    void addSample(int face, const QString &text, qreal pixelSize, qreal left, qreal width, QList<Line> &lines,
+                   qreal &top) const;
+
+    const FontFaces &m_faces;
+    QString m_path;
+};

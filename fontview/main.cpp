@@ -1,0 +1,62 @@
+// fontview: shows a font file's faces, or prints their sample sheet.
+//
+//   fontview FILE      shows every face of FILE: names, version, copyright, designer, license,
+//                      alphabet, digits, punctuation and a waterfall of sizes
+//   fontview /p FILE   asks whether to print the sample sheet, then for the printer
+
+#include "fontview/FontFaces.h"
+#include "fontview/PrintWindow.h"
+#include "fontview/SampleSheet.h"
+#include "fontview/SheetView.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScrollArea>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Font Viewer");
+
+// Bad input is told in a window of its own; closing it ends the program normally.
+int tell(const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, kTitle, message, QMessageBox::Close);
+    box.exec();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    const bool print = arguments.value(0) == QStringLiteral("/p");
+    if (print)
+        arguments.removeFirst();
+    if (arguments.size() != 1)
+        return tell(QStringLiteral("No font file was given.\n\nUsage: fontview [/p] FILE"));
+
+    QString error;
+    const std::unique_ptr<FontFaces> faces = FontFaces::open(arguments.first(), &error);
+    if (!faces)
+        return tell(error);
+    const QString fullName = faces->faces().first().fullName;
+    const SampleSheet sheet(*faces, QFileInfo(arguments.first()).absoluteFilePath());
+
+    if (print) {
+        PrintWindow window(sheet, fullName);
+        window.resize(440, 180);
+        window.show();
+        return app.exec();
+    }
+    QScrollArea window;
+    window.setWidget(new SheetView(sheet));
+    window.setWidgetResizable(true);
+    window.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.setWindowTitle(QStringLiteral("%1 - %2").arg(fullName, kTitle));
+    window.resize(760, 640);
+    window.show();
+    return app.exec();
+}
