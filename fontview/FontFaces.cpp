@@ -1,10 +1,12 @@
 #include "fontview/FontFaces.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_MULTIPLE_MASTERS_H
 #include FT_OUTLINE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
@@ -34,9 +36,10 @@ QString sfntName(FT_Face face, FT_UShort id)
         QString text;
         if (record.platform_id == TT_PLATFORM_MICROSOFT || record.platform_id == TT_PLATFORM_APPLE_UNICODE) {
             text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
-            rank = record.platform_id == TT_PLATFORM_MICROSOFT && record.language_id == TT_MS_LANGID_ENGLISH_UNITED_STATES
-                       ? 3
-                       : 2;
+            rank =
+                record.platform_id == TT_PLATFORM_MICROSOFT && record.language_id == TT_MS_LANGID_ENGLISH_UNITED_STATES
+                    ? 3
+                    : 2;
         } else if (record.platform_id == TT_PLATFORM_MACINTOSH && record.encoding_id == TT_MAC_ID_ROMAN) {
             text = QString::fromLatin1(bytes);
             rank = 1;
@@ -92,6 +95,32 @@ QString fileError(const QString &path)
     return QString();
 }
 
+// Whether the file starts as an OpenType or TrueType font or collection does.
+bool hasFontSignature(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4);
+    return start == QByteArray("\0\1\0\0", 4) || start == "OTTO" || start == "true" || start == "ttcf" ||
+           start == "typ1";
+}
+
+// Whether a named instance is the font's default one, which FreeType lists as a named instance
+// of its own where the font does not name it; the face itself shows it already.
+bool isDefaultInstance(FT_Library library, FT_Face instance)
+{
+    FT_MM_Var *axes = nullptr;
+    if (FT_Get_MM_Var(instance, &axes) != 0)
+        return false;
+    QList<FT_Fixed> coordinates(axes->num_axis);
+    bool isDefault = FT_Get_Var_Design_Coordinates(instance, axes->num_axis, coordinates.data()) == 0;
+    for (FT_UInt axis = 0; isDefault && axis < axes->num_axis; ++axis)
+        isDefault = coordinates[axis] == axes->axis[axis].def;
+    FT_Done_MM_Var(library, axes);
+    return isDefault;
+}
+
 // Licenses can run to pages; the sheet shows their first paragraph.
 QString firstParagraph(const QString &text)
 {
@@ -117,7 +146,7 @@ std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
     const QByteArray file = QFile::encodeName(path);
     FT_Face first = nullptr;
     const FT_Error opened = FT_New_Face(faces->m_library, file.constData(), -1, &first);
-    if (opened == FT_Err_Unknown_File_Format) {
+    if (opened == FT_Err_Unknown_File_Format && !hasFontSignature(path)) {
         *error = QStringLiteral("\u201C%1\u201D is not a font file.").arg(path);
         return nullptr;
     }
@@ -151,21 +180,30 @@ bool FontFaces::addFace(const QByteArray &file, long index, QString *error)
                          .arg(index + 1);
             return false;
         }
-        const QString family = QString::fromUtf8(face->family_name);
-        const QString style = QString::fromUtf8(face->style_name);
-        Face described{face,
-                       instance == 0 ? sfntName(face, FullName) : QString(),
-                       sfntName(face, Version),
-                       sfntName(face, Copyright),
-                       sfntName(face, Designer),
-                       firstParagraph(sfntName(face, License))};
-        if (described.fullName.isEmpty())
-            described.fullName = style.isEmpty() ? family : family + u' ' + style;
-        m_faces.append(described);
         const long instances = face->style_flags >> 16;
+        if (instance > 0 && isDefaultInstance(m_library, face))
+            FT_Done_Face(face);
+        else
+            appendFace(face, instance == 0);
         if (instance >= instances)
             return true;
     }
+}
+
+// A face's full name is its name table's; a named instance's is its family and style name.
+void FontFaces::appendFace(FT_FaceRec_ *face, bool named)
+{
+    const QString family = QString::fromUtf8(face->family_name);
+    const QString style = QString::fromUtf8(face->style_name);
+    Face described{face,
+                   named ? sfntName(face, FullName) : QString(),
+                   sfntName(face, Version),
+                   sfntName(face, Copyright),
+                   sfntName(face, Designer),
+                   firstParagraph(sfntName(face, License))};
+    if (described.fullName.isEmpty())
+        described.fullName = style.isEmpty() ? family : family + u' ' + style;
+    m_faces.append(described);
 }
 
 FontFaces::~FontFaces()
@@ -223,8 +261,8 @@ QPainterPath FontFaces::textPath(int face, const QString &text, qreal pixelSize)
     QPainterPath path;
     if (!FT_IS_SCALABLE(ft))
         return path;
-    const FT_Outline_Funcs walk{&OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo,
-                                &OutlineSink::cubicTo, 0, 0};
+    const FT_Outline_Funcs walk{
+        &OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo, &OutlineSink::cubicTo, 0, 0};
     OutlineSink sink{&path, QPointF(), pixelSize / kOutlinePixels};
     FT_UInt previous = 0;
     for (char32_t c : text.toUcs4()) {

@@ -46,6 +46,7 @@ public:
 private:
     FontFaces() = default;
     bool addFace(const QByteArray &file, long index, QString *error);
+    void appendFace(FT_FaceRec_ *face, bool named);
 
     FT_LibraryRec_ *m_library = nullptr;
     QList<Face> m_faces;

@@ -59,10 +59,10 @@ void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &t
     const qreal inner = width - 2 * kMargin;
     addText(names.fullName, sheetFont(20, true), kMargin, inner, lines, top);
     const QList<std::pair<QString, QString>> details{{QStringLiteral("Version"), names.version},
-                                                      {QStringLiteral("Copyright"), names.copyright},
-                                                      {QStringLiteral("Designer"), names.designer},
-                                                      {QStringLiteral("License"), names.license},
-                                                      {QStringLiteral("File"), m_path}};
+                                                     {QStringLiteral("Copyright"), names.copyright},
+                                                     {QStringLiteral("Designer"), names.designer},
+                                                     {QStringLiteral("License"), names.license},
+                                                     {QStringLiteral("File"), m_path}};
     for (const auto &[label, value] : details) {
         if (!value.isEmpty())
             addText(label + QStringLiteral(": ") + value, sheetFont(12), kMargin, inner, lines, top);
@@ -89,9 +89,10 @@ void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &t
         m_faces.lineHeight(face, size, &ascent);
         const QFont label = sheetFont(11);
         const qreal labelAscent = QFontMetricsF(label).ascent();
-        lines.append({.rect = QRectF(kMargin, top + ascent - labelAscent, kSizeLabelWidth, QFontMetricsF(label).height()),
-                      .text = QString::number(size),
-                      .font = label});
+        lines.append(
+            {.rect = QRectF(kMargin, top + ascent - labelAscent, kSizeLabelWidth, QFontMetricsF(label).height()),
+             .text = QString::number(size),
+             .font = label});
         addSample(face, waterfall, size, kMargin + kSizeLabelWidth, inner - kSizeLabelWidth, lines, top);
     }
 }
@@ -104,8 +105,8 @@ void SampleSheet::addText(const QString &text, const QFont &font, qreal left, qr
     top += bounds.height() + 2;
 }
 
-void SampleSheet::addSample(int face, const QString &text, qreal pixelSize, qreal left, qreal width,
-                            QList<Line> &lines, qreal &top) const
+void SampleSheet::addSample(int face, const QString &text, qreal pixelSize, qreal left, qreal width, QList<Line> &lines,
+                            qreal &top) const
 {
     if (text.isEmpty())
         return;

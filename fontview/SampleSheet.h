@@ -21,7 +21,7 @@ public:
         QString text = {}; // a line of the sheet's own text, in font
         QFont font = {};
         QPainterPath glyphs = {}; // or a sample in the face's glyphs, placed within rect
-        bool rule = false;   // or a rule across the sheet between two faces
+        bool rule = false;        // or a rule across the sheet between two faces
     };
 
     SampleSheet(const FontFaces &faces, const QString &path);
@@ -34,8 +34,7 @@ public:
 
 private:
     void layoutFace(int face, qreal width, QList<Line> &lines, qreal &top) const;
-    void addText(const QString &text, const QFont &font, qreal left, qreal width, QList<Line> &lines,
-                 qreal &top) const;
+    void addText(const QString &text, const QFont &font, qreal left, qreal width, QList<Line> &lines, qreal &top) const;
     void addSample(int face, const QString &text, qreal pixelSize, qreal left, qreal width, QList<Line> &lines,
                    qreal &top) const;
 

@@ -1,0 +1,152 @@
+#include "tests/support/FakeFaceSource.h"
+#include "tests/support/ShownWindow.h"
+#include "tests/support/TestEnvironment.h"
+#include "widgets/OwnerDrawListBox.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Fonts page's list with its menu, over a launcher and a window system that only record.
+class FontViewer : public ShownWindow
+{
+protected:
+    QAction *item(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
+    OwnerDrawListBox *list() { return control<OwnerDrawListBox>("ltbFonts"); }
+
+    void select(const QString &family)
+    {
+        const QList<QListWidgetItem *> found = list()->findItems(family, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << family.toStdString();
+        list()->setCurrentItem(found.first());
+    }
+    void doubleClick(const QString &family)
+    {
+        select(family);
+        list()->scrollToItem(list()->currentItem());
+        const QRect row = list()->visualItemRect(list()->currentItem());
+        // A double click is a click followed by the second press, which comes as the double click.
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, row.center());
+    }
+    // Opens the list's menu as a right click does, and closes it again.
+    void openMenu()
+    {
+        emit list()->customContextMenuRequested(QPoint(2, 2));
+        auto *menu = window.findChild<QMenu *>(QStringLiteral("pomList"));
+        EXPECT_TRUE(menu->isVisible());
+        menu->close();
+    }
+    // Each viewer that starts shows a window numbered after its process.
+    void viewersShowWindows()
+    {
+        launcher.onStart = [this](qint64 process) { windows.show(quintptr(process) * 10, process); };
+    }
+
+    const QString sansFile = TestEnvironment::fixtureFontsFolder() + QStringLiteral("/TprSans-Regular.ttf");
+};
+
+TEST_F(FontViewer, TheMenuOffersViewingAndPrintingOnlyForAKnownFile)
+{
+    const struct {
+        const char *family;
+        bool known;
+    } cases[] = {{"Tpr Sans", true}, {"Tpr Bitmap", false}, {"Tpr Collection One", true}};
+    for (const auto &c : cases) {
+        select(QString::fromLatin1(c.family));
+        openMenu();
+        EXPECT_EQ(item("pitViewFont")->isEnabled(), c.known) << c.family;
+        EXPECT_EQ(item("pitPrintFont")->isEnabled(), c.known) << c.family;
+    }
+}
+
+TEST_F(FontViewer, ADoubleClickViewsTheFamilysFile)
+{
+    viewersShowWindows();
+    doubleClick(QStringLiteral("Tpr Sans"));
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_EQ(launcher.starts[0].program, QStringLiteral("fontview"));
+    EXPECT_EQ(launcher.starts[0].arguments, QStringList{sansFile});
+    EXPECT_EQ(windows.waitedFor, QList<qint64>{1001});
+    EXPECT_TRUE(windows.entersSentTo.isEmpty()) << "viewing asks nothing";
+}
+
+TEST_F(FontViewer, ADoubleClickOnAFamilyWithoutAFileStartsNothing)
+{
+    doubleClick(QStringLiteral("Tpr Bitmap"));
+    EXPECT_TRUE(launcher.starts.isEmpty());
+}
+
+TEST_F(FontViewer, PrintingAnswersTheNewViewersWindowOnly)
+{
+    windows.show(5, 999); // another program's window, listed first
+    viewersShowWindows();
+    select(QStringLiteral("Tpr Sans"));
+    item("pitPrintFont")->trigger();
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_EQ(launcher.starts[0].arguments, (QStringList{"/p", sansFile}));
+    EXPECT_EQ(windows.entersSentTo, (QList<quintptr>{10010, 10010})) << "two Enter keys, to the viewer";
+    EXPECT_EQ(windows.activated, (QList<quintptr>{10010, 10010}));
+
+    item("pitPrintFont")->trigger();
+    EXPECT_EQ(launcher.starts.size(), 2) << "a second print starts a second viewer";
+    EXPECT_EQ(windows.entersSentTo.mid(2), (QList<quintptr>{10020, 10020}));
+}
+
+TEST_F(FontViewer, APrintWhoseViewerShowsNoWindowSendsNoKey)
+{
+    windows.show(5, 999);
+    select(QStringLiteral("Tpr Sans"));
+    item("pitPrintFont")->trigger();
+    EXPECT_EQ(launcher.starts.size(), 1);
+    EXPECT_TRUE(windows.entersSentTo.isEmpty());
+    EXPECT_TRUE(windows.activated.isEmpty());
+}
+
+TEST_F(FontViewer, AViewerThatCannotStartGivesTheSystemsReason)
+{
+    launcher.error = 2;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->close();
+    });
+    select(QStringLiteral("Tpr Sans"));
+    item("pitPrintFont")->trigger();
+    EXPECT_EQ(title, QStringLiteral("Error"));
+    EXPECT_EQ(text, QStringLiteral("No such file or directory\u00A0 (Error: 2)"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(windows.waitedFor.isEmpty());
+    EXPECT_TRUE(windows.entersSentTo.isEmpty());
+}
+
+TEST(FontViewerWithoutFonts, TheMenuOffersNothing)
+{
+    const FakeFaceSource none;
+    TempStore file;
+    RegistryStore store(file.path());
+    const FontFileMetrics metrics;
+    const FakeWindowSystem windows;
+    const FakeLauncher launcher;
+    TfrmMain window(store, none, metrics, windows, launcher);
+    Application::instance()->restore();
+    emit window.findChild<QListWidget *>(QStringLiteral("ltbFonts"))->customContextMenuRequested(QPoint(2, 2));
+    window.findChild<QMenu *>(QStringLiteral("pomList"))->close();
+    EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("pitViewFont"))->isEnabled());
+    EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("pitPrintFont"))->isEnabled());
+    window.findChild<QAction *>(QStringLiteral("pitViewFont"))->trigger();
+    EXPECT_TRUE(launcher.starts.isEmpty());
+}
+
+} // namespace
