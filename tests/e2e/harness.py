@@ -83,7 +83,7 @@ class Desktop:
 class Typorama:
     """The program with a private settings store and the fixture fonts."""
 
-    def __init__(self, desktop, store_text=None):
+    def __init__(self, desktop, store_text=None, executable=None, **environment):
         self.desktop = desktop
         self.folder = tempfile.mkdtemp(prefix="tpr-user-")
         self.store = os.path.join(self.folder, "config", "typorama", "user.reg")
@@ -95,9 +95,9 @@ class Typorama:
                    XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                    XDG_DATA_HOME=os.path.join(self.folder, "data"),
                    FONTCONFIG_FILE=os.path.join(os.environ["TPR_FIXTURES"], "fonts.conf"),
-                   QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8")
+                   QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8", **environment)
         self.log = open(os.path.join(self.folder, "typorama.log"), "w")
-        self.process = subprocess.Popen([os.environ["TYPORAMA"]], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([executable or os.environ["TYPORAMA"]], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_until(self._find_window, what="the Typorama window")
 
     def _windows(self):
@@ -252,7 +252,7 @@ class DesktopTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.desktop.close()
 
-    def start(self, store_text=None):
-        program = Typorama(self.desktop, store_text)
+    def start(self, store_text=None, executable=None, **environment):
+        program = Typorama(self.desktop, store_text, executable, **environment)
         self.addCleanup(program.close)
         return program

@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Viewing and printing a font from the real program's list with the real fontview."""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import DesktopTest, wait_until  # noqa: E402
+
+
+def settled(find, what):
+    """The window that find names, once it stays the same: Qt may make a box's window anew just
+    after it first shows."""
+    def same_twice():
+        first = find()
+        time.sleep(0.3)
+        return first and first == find() and first
+    return wait_until(same_twice, what=what)[0]
+
+# The list's first row, in window coordinates (fixture fonts, 242 x 430).
+FIRST_ROW = (60, 36)
+
+
+class FontViewer(DesktopTest):
+    def setUp(self):
+        self.documents = tempfile.mkdtemp(prefix="tpr-documents-")
+        self.addCleanup(shutil.rmtree, self.documents, ignore_errors=True)
+        self.addCleanup(self.close_viewers)
+
+    def viewers(self):
+        """The running fontview processes of this display, each as its argument list."""
+        found = []
+        for pid in subprocess.run(["pgrep", "-x", "fontview"], capture_output=True, text=True).stdout.split():
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if f"DISPLAY={self.desktop.display}".encode() not in environ.read().split(b"\0"):
+                        continue
+                with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                    found.append([word.decode() for word in cmdline.read().split(b"\0")[1:-1]])
+            except FileNotFoundError:
+                pass
+        return found
+
+    def close_viewers(self):
+        subprocess.run(["pkill", "-x", "fontview"], capture_output=True)
+
+    def viewer_windows(self):
+        return self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "Font Viewer$"], check=False).split()
+
+    def start_opened(self, **environment):
+        program = self.start(XDG_DOCUMENTS_DIR=self.documents, **environment)
+        program.open()
+        return program
+
+    def print_from_menu(self, program):
+        # An earlier viewer may stand over the list; the user brings the window forward first.
+        self.desktop.run(["wmctrl", "-i", "-a", program.window])
+        time.sleep(0.3)
+        program.click(*FIRST_ROW, button=3)
+        program.popup()
+        self.desktop.run(["xdotool", "key", "Down", "Down", "Return"])
+
+    def test_a_double_click_shows_the_font_in_fontview(self):
+        program = self.start_opened()
+        program.click(*FIRST_ROW, repeat=2)
+        windows = wait_until(self.viewer_windows, what="fontview's window")
+        [[path]] = self.viewers()
+        self.assertTrue(path.startswith(os.path.join(os.environ["TPR_FIXTURES"], "fonts") + "/"), path)
+        title = self.desktop.run(["xdotool", "getwindowname", windows[0]]).strip()
+        self.assertTrue(title.endswith(" - Font Viewer") and len(title) > len(" - Font Viewer"), title)
+        self.desktop.screenshot(os.path.join(tempfile.gettempdir(), "tpr-fontview-e2e.png"))
+
+    def test_printing_twice_writes_two_sheets(self):
+        program = self.start_opened()
+        self.print_from_menu(program)
+        wait_until(lambda: glob.glob(os.path.join(self.documents, "*.pdf")), what="the first sheet")
+        self.print_from_menu(program)
+        sheets = wait_until(lambda: len(glob.glob(os.path.join(self.documents, "*.pdf"))) == 2 and
+                            sorted(glob.glob(os.path.join(self.documents, "*.pdf"))), what="the second sheet")
+        self.assertEqual(len(self.viewers()), 2, "each print has its own viewer")
+        for sheet in sheets:
+            with open(sheet, "rb") as pdf:
+                self.assertEqual(pdf.read(5), b"%PDF-")
+        self.assertTrue(program.viewable(), "the main window stays")
+
+    def test_a_missing_viewer_is_error_two(self):
+        folder = tempfile.mkdtemp(prefix="tpr-alone-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        alone = os.path.join(folder, "typorama")
+        shutil.copy(os.environ["TYPORAMA"], alone)
+        program = self.start_opened(executable=alone, PATH="/usr/bin:/bin")
+        program.click(*FIRST_ROW, repeat=2)
+        box = settled(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Error$"],
+                                               check=False).split(), "the error box")
+        # The box's text, "No such file or directory (Error: 2)", cannot be read from outside; the
+        # widget tests read it.
+        self.desktop.screenshot(os.path.join(tempfile.gettempdir(), "tpr-viewer-missing-e2e.png"))
+        self.desktop.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"])
+        wait_until(lambda: not self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Error$"],
+                                                check=False).strip(), what="the box to close")
+        self.assertEqual(self.viewers(), [])
+        self.assertTrue(program.viewable(), "the main window stays")
+
+
+class FontviewAlone(DesktopTest):
+    """fontview told to show what it cannot: it says so in a window and ends normally."""
+
+    def test_bad_input_is_told_and_ends_well(self):
+        folder = tempfile.mkdtemp(prefix="tpr-bad-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        text = os.path.join(folder, "notes.ttf")
+        with open(text, "w") as notes:
+            notes.write("not a font\n")
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        damaged = os.path.join(os.environ["TPR_FIXTURES"], "fonts", "Damaged.ttf")
+        for arguments in ([], [os.path.join(folder, "missing.ttf")], [text], [damaged], ["/p", damaged]):
+            viewer = subprocess.Popen([fontview, *arguments], env=self.desktop.env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            box = settled(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.pid),
+                                                    "--name", "^Font Viewer$"], check=False).split(),
+                          f"fontview's message for {arguments}")
+            # Typed, not sent to the window: xdotool would send the release to a window gone
+            # already, and fail, leaving the key held down in the X server.
+            self.desktop.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"])
+            self.assertEqual(viewer.wait(timeout=10), 0, arguments)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
