@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
 picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
-window, of the Fonts page in the standard mode, and of the whole desktop.
+window, of the Fonts page in the standard mode, of the whole desktop, and of fontview's window.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -22,6 +23,28 @@ def save(desktop, out_dir, name, crop):
     path = os.path.join(out_dir, f"{name}.png")
     desktop.screenshot(path, crop)
     print("saved", path)
+
+
+def save_fontview(desktop, out_dir, fontview):
+    """fontview's window on a full-size font, as the list's View font opens it."""
+    viewer = subprocess.Popen([fontview, "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"], env=desktop.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.pid)],
+                                                check=False).split(), what="fontview's window")[0]
+        desktop.run(["xdotool", "windowsize", window, "640", "520"])
+        time.sleep(1)
+        info = desktop.run(["xwininfo", "-id", window])
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        frame = [int(n) for n in re.findall(r"\d+", desktop.run(["xprop", "-id", window,
+                                                                 "_NET_FRAME_EXTENTS"]).split("=")[-1])]
+        save(desktop, out_dir, "fontview", (number("Absolute upper-left X") - frame[0],
+                                            number("Absolute upper-left Y") - frame[2],
+                                            number("Width") + frame[0] + frame[1],
+                                            number("Height") + frame[2] + frame[3]))
+    finally:
+        viewer.kill()
+        viewer.wait()
 
 
 def main(program, fixtures, out_dir):
@@ -83,6 +106,7 @@ def main(program, fixtures, out_dir):
         save(desktop, out_dir, "fonts-standard", crop)
         typorama.click_close_button()
         typorama.wait_exit()
+        save_fontview(desktop, out_dir, os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview"))
     finally:
         if typorama:
             typorama.close()
