@@ -37,6 +37,7 @@ class QTabWidget;
 class QToolButton;
 class Registry;
 class SettingsStore;
+class TWinRoller;
 class Splitter;
 class UrlLabel;
 struct ViewerCommand;
@@ -275,5 +276,6 @@ private:
     QAction *pitExitApp = nullptr;
     QHash<int, QIcon> ImageList1;
     QSystemTrayIcon *RxTrayIcon = nullptr;
+    TWinRoller *WinRoller = nullptr;
     ::FormStorage FormStorage{this, FStore};
 };

@@ -2,6 +2,7 @@
 // and the binding of every handler.
 
 #include "app/tprfrm.h"
+#include "components/WinRoll.h"
 #include "core/FaceSource.h"
 #include "core/WindowSystem.h"
 #include "widgets/ColorButton.h"
@@ -506,6 +507,10 @@ void TfrmMain::createComponents()
     RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
     RxTrayIcon->setToolTip(QStringLiteral("Typorama"));
     RxTrayIcon->setContextMenu(pomTray);
+    WinRoller = new TWinRoller(this);
+    WinRoller->setObjectName(QStringLiteral("WinRoller"));
+    WinRoller->WriteEnabled(true);
+    WinRoller->WriteRemainHeight(0);
 }
 
 void TfrmMain::bindHandlers()

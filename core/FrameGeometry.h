@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -7,6 +8,11 @@
 // Where things are in a framed window of a given outer size: the sizing border, the caption bar
 // with the icon and the three caption buttons, and the client area.
 namespace FrameGeometry {
+
+// The kinds of window frame, and the buttons a caption bar can have.
+enum class BorderStyle { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
+enum BorderIcon { SystemMenu = 0x1, Minimize = 0x2, Maximize = 0x4, Help = 0x8 };
+Q_DECLARE_FLAGS(BorderIcons, BorderIcon)
 
 enum class Area {
     Client,
@@ -38,3 +44,5 @@ QRect minimizeButtonRect(QSize window);
 Area hitTest(QSize window, QPoint point, bool maximized);
 
 } // namespace FrameGeometry
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(FrameGeometry::BorderIcons)

@@ -40,9 +40,14 @@ void CaptionButton::setGlyph(Glyph glyph)
 void CaptionButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPalette &pal = palette();
-    const QRect r = rect();
     const bool down = isDown();
+    paintFrame(painter, rect(), palette(), down);
+    const QRect area = rect().adjusted(4, 3, -4, -3).translated(down ? 1 : 0, down ? 1 : 0);
+    drawGlyph(painter, area);
+}
+
+void CaptionButton::paintFrame(QPainter &painter, const QRect &r, const QPalette &pal, bool down)
+{
     painter.fillRect(r, pal.button());
     // A raised button: light top-left edges, dark bottom-right ones; swapped while pressed.
     const QColor outerLight = down ? pal.shadow().color() : pal.light().color();
@@ -57,8 +62,6 @@ void CaptionButton::paintEvent(QPaintEvent *)
     painter.setPen(innerDark);
     painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
     painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
-    const QRect area = r.adjusted(4, 3, -4, -3).translated(down ? 1 : 0, down ? 1 : 0);
-    drawGlyph(painter, area);
 }
 
 void CaptionButton::drawGlyph(QPainter &painter, const QRect &a) const

@@ -13,6 +13,9 @@ public:
     void setGlyph(Glyph glyph);
     Glyph glyph() const { return m_glyph; }
 
+    // A caption button's face and edges over r: raised, or pushed in while down.
+    static void paintFrame(QPainter &painter, const QRect &r, const QPalette &palette, bool down);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

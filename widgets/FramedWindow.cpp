@@ -79,6 +79,14 @@ FramedWindow::FramedWindow(QWidget *parent)
     placeButtons();
 }
 
+FramedWindow::~FramedWindow()
+{
+    for (FrameHook *hook : QList(m_hooks)) {
+        if (auto *component = dynamic_cast<QObject *>(hook); component && component->parent() == this)
+            delete component;
+    }
+}
+
 void FramedWindow::installFrameHook(FrameHook *hook)
 {
     m_hooks.append(hook);

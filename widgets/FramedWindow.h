@@ -20,10 +20,19 @@ class FramedWindow : public QWidget
     Q_OBJECT
 public:
     explicit FramedWindow(QWidget *parent = nullptr);
+    ~FramedWindow() override;
 
     QWidget *clientArea() const { return m_client; }
     QRect clientRect() const { return FrameGeometry::clientRect(size()); }
+    // A sizeable frame with the window menu, minimise, maximise and close.
+    static constexpr FrameGeometry::BorderStyle borderStyle() { return FrameGeometry::BorderStyle::Sizeable; }
+    static constexpr FrameGeometry::BorderIcons borderIcons()
+    {
+        return FrameGeometry::SystemMenu | FrameGeometry::Minimize | FrameGeometry::Maximize;
+    }
 
+    // A hook that is a child of the window (a component of it) is deleted first when the window
+    // is, while the frame it takes part in is whole.
     void installFrameHook(FrameHook *hook);
     void removeFrameHook(FrameHook *hook);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
 picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
-window, of the Fonts page in the standard mode, of the whole desktop, and of fontview's window.
+window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,
+and of fontview's window.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
@@ -104,6 +105,11 @@ def main(program, fixtures, out_dir):
         typorama.click(60, 64)
         time.sleep(0.7)
         save(desktop, out_dir, "fonts-standard", crop)
+        # The window rolled up to its caption by the roller's button, left of the minimise button.
+        typorama.click(width - 64, 13)
+        time.sleep(0.7)
+        save(desktop, out_dir, "rolled", (left - MARGIN, top - MARGIN, width + 2 * MARGIN, 26 + 2 * MARGIN))
+        typorama.click(width - 64, 13)
         typorama.click_close_button()
         typorama.wait_exit()
         save_fontview(desktop, out_dir, os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview"))

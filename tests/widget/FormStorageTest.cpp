@@ -77,8 +77,8 @@ TEST_F(FormStorageTest, AFirstRunWritesEveryStateAsItWasMade)
     exit();
     for (Settings::Id id : Settings::controlStates()) {
         const Settings::Row &row = Settings::row(id);
-        if (row.form == Settings::Form::Lines || id == Settings::Roller)
-            continue; // no lines; the roller is not there yet
+        if (row.form == Settings::Form::Lines)
+            continue; // no lines
         EXPECT_EQ(stored(Settings::valueName(id)), QString::fromLatin1(row.initial)) << row.valueName;
     }
     const QByteArray text = file.contents();

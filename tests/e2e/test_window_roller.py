@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+"""The window roller of the real program under IceWM: the caption's button rolls the window up to
+its caption and down again."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import DesktopTest  # noqa: E402
+
+# SM_CYCAPTION + SM_CYFRAME + 3: what stays of a rolled-up window.
+ROLLED_HEIGHT = 26
+
+
+class WindowRoller(DesktopTest):
+    def roller_button(self, program):
+        """The middle of the roller's button, in window coordinates: left of the minimise button."""
+        _, _, width, _ = program.geometry()
+        return (width - 64, 13)
+
+    def lit_pixels(self, area):
+        """How many pixels of area (left, top, width, height) on the screen are not the black of the
+        empty desktop."""
+        with tempfile.TemporaryDirectory() as folder:
+            shot = os.path.join(folder, "area.png")
+            self.desktop.screenshot(shot, area)
+            result = subprocess.run(["convert", shot, "-colorspace", "Gray", "-threshold", "1%", "-format",
+                                     "%[fx:int(w*h*mean)]", "info:"], capture_output=True, text=True)
+            return int(result.stdout.strip())
+
+    def below_rolled(self, program):
+        left, top, width, height = program.geometry()
+        return (left, top + ROLLED_HEIGHT, width, height - ROLLED_HEIGHT)
+
+    def test_the_button_rolls_the_window_up_and_down(self):
+        program = self.start()
+        program.open()
+        geometry = program.geometry()
+        self.assertGreater(self.lit_pixels(self.below_rolled(program)), 1000, "the whole window shows")
+
+        program.click(*self.roller_button(program))
+        time.sleep(0.5)
+        self.assertEqual(program.geometry(), geometry, "the window keeps its size and place")
+        self.assertEqual(self.lit_pixels(self.below_rolled(program)), 0, "only the caption shows")
+        left, top, width, _ = geometry
+        self.assertGreater(self.lit_pixels((left, top, width, ROLLED_HEIGHT)), width * 10)
+
+        # Where the list was, a right click reaches no window of the program: no menu opens.
+        program.click(60, 100, button=3)
+        time.sleep(0.7)
+        shown = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)],
+                                 check=False).split()
+        self.assertEqual([window for window in shown if window != program.window], [])
+        self.desktop.run(["xdotool", "key", "Escape"])  # the desktop's own menu, which the click opened
+        time.sleep(0.3)
+
+        program.click(*self.roller_button(program))
+        time.sleep(0.5)
+        self.assertGreater(self.lit_pixels(self.below_rolled(program)), 1000, "rolled down again")
+
+    def test_a_double_click_on_the_button_does_not_maximise(self):
+        program = self.start()
+        program.open()
+        geometry = program.geometry()
+        program.click(*self.roller_button(program), repeat=2)
+        time.sleep(0.7)
+        self.assertEqual(program.geometry(), geometry)
+        self.assertGreater(self.lit_pixels(self.below_rolled(program)), 1000,
+                           "each click of the two rolled the window, up and down again")
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertIn('"WinRoller_Roller"="False"', program.stored())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
