@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,18 @@ TEST_F(Roller, ARolledUpWindowStaysRolledUpAsItsSizeChanges)
     QTest::qWait(50);
     EXPECT_TRUE(roller->Roller());
     EXPECT_EQ(window.mask(), QRegion(0, 0, window.width(), kRolledHeight));
+}
+
+TEST_F(Roller, ANewNativeWindowKeepsTheRollerAndTheMask)
+{
+    roller->WriteRoller(true);
+    window.hide();
+    window.windowHandle()->destroy(); // the native window goes; show() makes a new one
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 300, kRolledHeight));
+    click(inButton());
+    EXPECT_FALSE(roller->Roller()) << "the button still works";
 }
 
 TEST_F(Roller, ScreenReadersAnnounceAndPressTheButton)
