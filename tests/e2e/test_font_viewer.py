@@ -11,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import DesktopTest, wait_until  # noqa: E402
+from harness import Desktop, DesktopTest, wait_until  # noqa: E402
 
 
 def settled(find, what):
@@ -43,8 +43,8 @@ class FontViewer(DesktopTest):
                         continue
                 with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
                     found.append([word.decode() for word in cmdline.read().split(b"\0")[1:-1]])
-            except FileNotFoundError:
-                pass
+            except OSError:
+                pass  # ended meanwhile
         return found
 
     def close_viewers(self):
@@ -57,6 +57,10 @@ class FontViewer(DesktopTest):
         program = self.start(XDG_DOCUMENTS_DIR=self.documents, **environment)
         program.open()
         return program
+
+    def type_in(self, window, key):
+        """Types the key into the window, which the window manager makes the active one."""
+        self.desktop.run(["xdotool", "windowactivate", "--sync", window, "key", key])
 
     def print_from_menu(self, program):
         # An earlier viewer may stand over the list; the user brings the window forward first.
@@ -101,11 +105,35 @@ class FontViewer(DesktopTest):
         # The box's text, "No such file or directory (Error: 2)", cannot be read from outside; the
         # widget tests read it.
         self.desktop.screenshot(os.path.join(tempfile.gettempdir(), "tpr-viewer-missing-e2e.png"))
-        self.desktop.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"])
+        self.type_in(box, "Return")
         wait_until(lambda: not self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Error$"],
                                                 check=False).strip(), what="the box to close")
         self.assertEqual(self.viewers(), [])
         self.assertTrue(program.viewable(), "the main window stays")
+
+
+class FontViewerWithoutWindowManager(FontViewer):
+    """The same on a bare X server, where the viewer's window is found among the root window's
+    children."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(window_manager=False)
+
+    def start_opened(self, **environment):
+        program = self.start(XDG_DOCUMENTS_DIR=self.documents, **environment)
+        wait_until(program.viewable, what="the window, shown with nobody to iconify it")
+        time.sleep(0.5)
+        return program
+
+    def type_in(self, window, key):
+        """Types the key into the window: the keyboard follows the pointer."""
+        self.desktop.run(["xdotool", "mousemove", "--window", window, "10", "10", "key", key])
+
+    def print_from_menu(self, program):
+        program.click(*FIRST_ROW, button=3)
+        program.popup()
+        self.desktop.run(["xdotool", "key", "Down", "Down", "Return"])
 
 
 class FontviewAlone(DesktopTest):
