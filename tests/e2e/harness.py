@@ -70,6 +70,17 @@ class Desktop:
             x, y, w, h = crop
             self.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", path])
 
+    def count_pixels(self, area, threshold, darker=False):
+        """How many pixels of area (left, top, width, height) on the screen are lighter than
+        threshold (a percentage of white), or darker where darker is set."""
+        with tempfile.TemporaryDirectory() as folder:
+            shot = os.path.join(folder, "area.png")
+            self.screenshot(shot, area)
+            share = "(1-mean)" if darker else "mean"
+            result = subprocess.run(["convert", shot, "-colorspace", "Gray", "-threshold", f"{threshold}%", "-format",
+                                     f"%[fx:int(w*h*{share})]", "info:"], capture_output=True, text=True)
+            return int(result.stdout.strip())
+
     def close(self):
         for process in reversed(self.processes):
             process.terminate()

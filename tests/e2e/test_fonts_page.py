@@ -2,9 +2,7 @@
 """The Fonts page of the real program: the standard mode, the preset menu and custom text."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -30,12 +28,7 @@ class FontsPage(DesktopTest):
     def marked_pixels(self, area):
         """How many pixels in area (left, top, width, height) are darker than a menu's background;
         the check mark of a disabled item is light grey."""
-        with tempfile.TemporaryDirectory() as folder:
-            shot = os.path.join(folder, "area.png")
-            self.desktop.screenshot(shot, area)
-            histogram = subprocess.run(["convert", shot, "-colorspace", "Gray", "-threshold", "85%", "-format",
-                                        "%[fx:int(w*h*(1-mean))]", "info:"], capture_output=True, text=True)
-            return int(histogram.stdout.strip())
+        return self.desktop.count_pixels(area, 85, darker=True)
 
     def test_a_preset_then_typing_makes_the_text_custom(self):
         program = self.start()

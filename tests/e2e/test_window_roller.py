@@ -3,9 +3,7 @@
 its caption and down again."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -25,12 +23,7 @@ class WindowRoller(DesktopTest):
     def lit_pixels(self, area):
         """How many pixels of area (left, top, width, height) on the screen are not the black of the
         empty desktop."""
-        with tempfile.TemporaryDirectory() as folder:
-            shot = os.path.join(folder, "area.png")
-            self.desktop.screenshot(shot, area)
-            result = subprocess.run(["convert", shot, "-colorspace", "Gray", "-threshold", "1%", "-format",
-                                     "%[fx:int(w*h*mean)]", "info:"], capture_output=True, text=True)
-            return int(result.stdout.strip())
+        return self.desktop.count_pixels(area, 1)
 
     def below_rolled(self, program):
         left, top, width, height = program.geometry()
