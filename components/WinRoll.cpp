@@ -28,16 +28,12 @@ void TWinRoller::HookOwner(QObject *owner)
     connect(FButton, &QAbstractButton::clicked, this, [this] { WriteRoller(!FIsRolled); });
     FButton->setEnabled(FIsEnabled);
     FOwner->installFrameHook(this);
-    FHooked = true;
     CalcButtonRect();
 }
 
 // The mask stays: a rolled-up window stays rolled up.
 void TWinRoller::UnhookOwner()
 {
-    if (!FHooked)
-        return;
-    FHooked = false;
     FOwner->removeFrameHook(this);
     if (FTracking)
         FOwner->releaseMouse();

@@ -77,7 +77,6 @@ private:
     QRect FButtonRect; // left and right from the owner's right edge, top and bottom from its top
     bool FPressed = false;
     bool FTracking = false;
-    bool FHooked = false;
     FramedWindow *FOwner = nullptr;
     RollerButton *FButton = nullptr;
     RolledEdge *FEdge = nullptr;
