@@ -5,7 +5,9 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test screenshots bench stress clean
+PREFIX ?= $(HOME)/.local
+
+.PHONY: setup build run test install deb screenshots bench stress clean
 
 setup:
 	@scripts/setup.sh
@@ -25,6 +27,14 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) -L 'unit|widget'
+
+# Installs the programs, the menu entry, the icons and the AppStream data under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Makes the Debian package, build/typorama_<version>_<architecture>.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # Starts Typorama in a virtual display with the fixture fonts and saves a picture of each page.
 screenshots: build

@@ -6,6 +6,8 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/QuitSignals.h"
 #include "platform/RegistryStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/X11Session.h"
 #include "platform/X11WindowSystem.h"
 #include "widgets/Application.h"
 
@@ -44,8 +46,13 @@ void writeAtAbruptEnd()
 
 int main(int argc, char **argv)
 {
+    X11Session::preferX11();
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Typorama"));
+    // A second start opens the window of the first, as its tray icon's Open does.
+    SingleInstance instance;
+    if (instance.askRunningOrListen())
+        return 0;
     // Before anything can block, so that no quit signal ends the program without its settings.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &quit);
@@ -55,6 +62,7 @@ int main(int argc, char **argv)
     ProcessLauncher launcher;
     RegistryStore store(RegistryStore::defaultPath());
     frmMain = new TfrmMain(store, faces, metrics, windows, launcher);
+    QObject::connect(&instance, &SingleInstance::openRequested, frmMain, &TfrmMain::openWindow);
     std::atexit(writeAtAbruptEnd);
     int result = 0;
     if (quitBeforeWindow)

@@ -2,6 +2,7 @@
 
 #include "core/FaceSource.h"
 #include "core/FontsRegistry.h"
+#include "core/HelpFile.h"
 #include "core/IntegerText.h"
 #include "core/NameComparison.h"
 #include "core/Settings.h"
@@ -120,7 +121,7 @@ void TfrmMain::commitSessionData()
 void TfrmMain::FormCreate()
 {
     Application *app = Application::instance();
-    app->setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/tpr.hlp"));
+    app->setHelpFile(HelpFile::locate(QCoreApplication::applicationDirPath()));
     connect(app, &Application::hintChanged, this, &TfrmMain::HandleHint);
     connect(app, &Application::minimized, this, &TfrmMain::HandleMinimize);
     connect(app, &QGuiApplication::commitDataRequest, this, &TfrmMain::commitSessionData);

@@ -63,6 +63,8 @@ public:
     // program ends without it (the X server went away).
     void endUnattended();
     QString fontsFolder() const { return FontsFolder; }
+    // Opens the window as the tray icon's Open does, for a request from outside (a second start).
+    void openWindow() { pitOpenAppClick(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,7 +1,16 @@
 #include "core/HelpFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+QString HelpFile::locate(const QString &programFolder)
+{
+    const QString beside = programFolder + QStringLiteral("/tpr.hlp");
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/typorama/tpr.hlp"));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
 
 HelpFile HelpFile::load(const QString &path)
 {

@@ -8,6 +8,10 @@
 class HelpFile
 {
 public:
+    // Where the help file of the program in programFolder is: beside it in the build, in
+    // ../share/typorama once installed.
+    static QString locate(const QString &programFolder);
+
     static HelpFile load(const QString &path);
     static HelpFile parse(const QString &text);
 

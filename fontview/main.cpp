@@ -8,6 +8,7 @@
 #include "fontview/PrintWindow.h"
 #include "fontview/SampleSheet.h"
 #include "fontview/SheetView.h"
+#include "platform/X11Session.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,6 +31,8 @@ int tell(const QString &message)
 
 int main(int argc, char **argv)
 {
+    // Typorama sends its keys to the viewer's window through the X server.
+    X11Session::preferX11();
     QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool print = arguments.value(0) == QStringLiteral("/p");

@@ -107,6 +107,7 @@ class Typorama:
                    XDG_DATA_HOME=os.path.join(self.folder, "data"),
                    FONTCONFIG_FILE=os.path.join(os.environ["TPR_FIXTURES"], "fonts.conf"),
                    QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8", **environment)
+        self.env = env
         self.log = open(os.path.join(self.folder, "typorama.log"), "w")
         self.process = subprocess.Popen([executable or os.environ["TYPORAMA"]], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_until(self._find_window, what="the Typorama window")

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLockFile;
+
+// One running program per user and display. The first to start listens on a local socket in the
+// user's private runtime folder; a later one finds it there, asks it to open its window, and ends.
+// A socket left behind by a program that was killed is taken over.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // The socket for the user and the X display (DISPLAY).
+    SingleInstance();
+    // The socket at socketPath, for tests.
+    explicit SingleInstance(QString socketPath);
+    ~SingleInstance() override;
+
+    // Asks a running program to open its window; true when one answered. Otherwise this program
+    // is the one that runs from now on, and listens for later ones.
+    bool askRunningOrListen();
+
+    QString socketPath() const { return m_path; }
+
+signals:
+    // A later start asked this program to open its window.
+    void openRequested();
+
+private:
+    bool askRunning() const;
+    void answer();
+
+    QString m_path;
+    QLocalServer *m_server = nullptr;
+};

@@ -1,0 +1,14 @@
+#include "platform/X11Session.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace X11Session {
+
+void preferX11()
+{
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+}
+
+} // namespace X11Session

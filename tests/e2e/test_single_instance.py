@@ -1,0 +1,49 @@
+#!/usr/bin/python3
+"""One Typorama per user and display: a second start opens the first one's window and ends."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import DesktopTest, wait_until  # noqa: E402
+
+
+class SingleInstance(DesktopTest):
+    def start_again(self, first):
+        """Starts the program once more as the first one was started; its process."""
+        again = subprocess.Popen([os.environ["TYPORAMA"]], env=first.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: again.poll() is None and (again.kill(), again.wait()))
+        return again
+
+    def test_a_second_start_opens_the_first_window_and_ends(self):
+        first = self.start()
+        wait_until(first.tray_icon, what="the tray icon")
+        self.assertFalse(first.viewable(), "the program starts in the tray")
+        started = time.monotonic()
+        again = self.start_again(first)
+        self.assertEqual(again.wait(timeout=5), 0, "it ends before it makes a window or a tray icon")
+        self.assertLess(time.monotonic() - started, 1.0, "the second start ends within a second")
+        wait_until(first.viewable, what="the first program's window to open")
+        self.assertIsNone(first.process.poll())
+
+    def test_a_killed_program_leaves_nothing_in_the_way(self):
+        first = self.start()
+        wait_until(first.tray_icon, what="the tray icon")
+        first.send_signal(signal.SIGKILL)
+        first.wait_exit()
+        second = self.start()
+        wait_until(second.tray_icon, what="the new program's tray icon")
+        time.sleep(1)
+        self.assertIsNone(second.process.poll(), "the new start runs on its own")
+        again = self.start_again(second)
+        self.assertEqual(again.wait(timeout=5), 0, "and answers later starts in its turn")
+        wait_until(second.viewable, what="its window to open")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""Typorama installed like any other program: the install rules' tree, its desktop entry and
+AppStream data as Debian's validators judge them, and the Debian package made from them."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+BUILD = os.environ["TPR_BUILD"]
+APP_ID = "example.quillfen.Typorama"
+# What an installation holds, below its prefix.
+TREE = [
+    "bin/typorama",
+    "bin/fontview",
+    "share/typorama/tpr.hlp",
+    f"share/applications/{APP_ID}.desktop",
+    f"share/typorama/autostart/{APP_ID}.desktop",
+    f"share/metainfo/{APP_ID}.metainfo.xml",
+    f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+] + [f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in (16, 22, 32, 48, 64)]
+
+
+def run(command, **options):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **options).stdout
+
+
+class Packaging(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="tpr-install-")
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+
+    def assert_tree(self, prefix):
+        for path in TREE:
+            self.assertTrue(os.path.isfile(os.path.join(prefix, path)), path)
+        for program in ("bin/typorama", "bin/fontview"):
+            self.assertTrue(os.access(os.path.join(prefix, program), os.X_OK), program)
+
+    def test_the_installation_passes_the_desktops_validators(self):
+        prefix = os.path.join(self.folder, "prefix")
+        run(["cmake", "--install", BUILD, "--prefix", prefix])
+        self.assert_tree(prefix)
+        run(["desktop-file-validate", os.path.join(prefix, "share/applications", f"{APP_ID}.desktop")])
+        run(["appstreamcli", "validate", "--no-net", os.path.join(prefix, "share/metainfo", f"{APP_ID}.metainfo.xml")])
+        with open(os.path.join(prefix, "share/applications", f"{APP_ID}.desktop")) as entry:
+            text = entry.read()
+        for line in ("GenericName=Font Browser", "Categories=Graphics;Viewer;Utility;", "Exec=typorama",
+                     f"Icon={APP_ID}", "StartupNotify=false"):
+            self.assertIn(line + "\n", text)
+
+    def test_the_debian_package_holds_the_installation(self):
+        packages = os.path.join(self.folder, "packages")
+        run(["cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-G", "DEB", "-B", packages])
+        [package] = [name for name in os.listdir(packages) if name.endswith(".deb")]
+        self.assertRegex(package, r"^typorama_[0-9.]+_[a-z0-9]+\.deb$")
+        package = os.path.join(packages, package)
+        root = os.path.join(self.folder, "root")
+        run(["dpkg-deb", "-x", package, root])
+        self.assert_tree(os.path.join(root, "usr"))
+        depends = run(["dpkg-deb", "-f", package, "Depends"])
+        for library in ("libqt6widgets6", "libqt6printsupport6", "libfontconfig1", "libfreetype6", "qt6-qpa-plugins"):
+            self.assertIn(library, depends)
+        self.assertNotIn("not stripped", run(["file", os.path.join(root, "usr/bin/typorama")]))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
