@@ -1,5 +1,9 @@
 #include "core/HelpFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +15,19 @@ TEST(HelpFile, SplitsTopicsAtTheirNumbers)
     EXPECT_EQ(help.topic(0), QStringLiteral("<h1>Contents</h1>"));
     EXPECT_EQ(help.topic(20), QStringLiteral("The <b>Fonts</b> page.\n[x]\nnot a heading"));
     EXPECT_TRUE(help.topic(30).isEmpty());
+}
+
+TEST(HelpFile, IsBesideTheProgramInTheBuildAndInShareOnceInstalled)
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString installed = prefix.filePath(QStringLiteral("share/typorama/tpr.hlp"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(prefix.filePath(QStringLiteral("share/typorama"))));
+    EXPECT_EQ(HelpFile::locate(bin), bin + QStringLiteral("/tpr.hlp")) << "where it would be, when it is nowhere";
+    ASSERT_TRUE(QFile(installed).open(QIODevice::WriteOnly));
+    EXPECT_EQ(HelpFile::locate(bin), installed);
+    ASSERT_TRUE(QFile(bin + QStringLiteral("/tpr.hlp")).open(QIODevice::WriteOnly));
+    EXPECT_EQ(HelpFile::locate(bin), bin + QStringLiteral("/tpr.hlp")) << "the build's own comes first";
 }
 
 TEST(HelpFile, TheProgramsHelpHasEveryTopicItAsksFor)
