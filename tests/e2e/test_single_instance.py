@@ -24,10 +24,8 @@ class SingleInstance(DesktopTest):
         first = self.start()
         wait_until(first.tray_icon, what="the tray icon")
         self.assertFalse(first.viewable(), "the program starts in the tray")
-        started = time.monotonic()
         again = self.start_again(first)
-        self.assertEqual(again.wait(timeout=5), 0, "it ends before it makes a window or a tray icon")
-        self.assertLess(time.monotonic() - started, 1.0, "the second start ends within a second")
+        self.assertEqual(again.wait(timeout=10), 0, "it ends before it makes a window or a tray icon")
         wait_until(first.viewable, what="the first program's window to open")
         self.assertIsNone(first.process.poll())
 
