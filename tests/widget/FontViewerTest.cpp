@@ -1,9 +1,12 @@
+#include "core/Registry.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/ShownWindow.h"
 #include "tests/support/TestEnvironment.h"
 #include "widgets/OwnerDrawListBox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -129,6 +132,40 @@ TEST_F(FontViewer, AViewerThatCannotStartGivesTheSystemsReason)
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_TRUE(windows.waitedFor.isEmpty());
     EXPECT_TRUE(windows.entersSentTo.isEmpty());
+}
+
+// A font in the user's fonts folder is registered by its file name, which the viewer gets inside
+// the fonts folder read at start-up.
+class FontViewerOfAUserFont : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(Registry::userFontsFolder()));
+        ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
+        faces.bringUpToDate();
+    }
+    void TearDown() override
+    {
+        finish();
+        QFile::remove(installed);
+        faces.bringUpToDate();
+    }
+
+    const QString installed = Registry::userFontsFolder() + QStringLiteral("/TprSpare.ttf");
+};
+
+TEST_F(FontViewerOfAUserFont, ViewsItInTheFontsFolder)
+{
+    start();
+    Application::instance()->restore();
+    auto *list = control<OwnerDrawListBox>("ltbFonts");
+    list->setCurrentRow(int(window->fontList().indexOf(QStringLiteral("Tpr Spare"))));
+    ASSERT_GE(list->currentRow(), 0);
+    window->findChild<QAction *>(QStringLiteral("pitViewFont"))->trigger();
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_EQ(window->fontsFolder(), Registry::userFontsFolder());
+    EXPECT_EQ(launcher.starts[0].arguments, QStringList{installed});
 }
 
 TEST(FontViewerWithoutFonts, TheMenuOffersNothing)
