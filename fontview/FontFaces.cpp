@@ -156,6 +156,10 @@ std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
     }
     const long count = first->num_faces;
     FT_Done_Face(first);
+    if (count < 1) {
+        *error = QStringLiteral("\u201C%1\u201D is a damaged font file (it holds no face).").arg(path);
+        return nullptr;
+    }
     for (long index = 0; index < count; ++index) {
         if (!faces->addFace(file, index, error))
             return nullptr;

@@ -57,6 +57,11 @@ TEST(FontviewFaces, NamesTheFaultOfAFileItCannotShow)
     notes.close();
     const QString empty = folder.filePath(QStringLiteral("empty.ttf"));
     QFile(empty).open(QIODevice::WriteOnly);
+    const QString noFaces = folder.filePath(QStringLiteral("none.ttc"));
+    QFile collection(noFaces);
+    ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
+    collection.write(QByteArray("ttcf\0\1\0\0\0\0\0\0", 12)); // a collection of no fonts
+    collection.close();
     const struct {
         QString path;
         QString message;
@@ -66,6 +71,7 @@ TEST(FontviewFaces, NamesTheFaultOfAFileItCannotShow)
         {text, QStringLiteral("is not a font file")},
         {empty, QStringLiteral("is not a font file")},
         {fixture("Damaged.ttf"), QStringLiteral("is a damaged font file")},
+        {noFaces, QStringLiteral("is a damaged font file")},
     };
     for (const auto &c : cases) {
         QString error;
