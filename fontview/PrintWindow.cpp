@@ -21,6 +21,7 @@ QWidget *page(QWidget *parent, QLabel *text, const QList<QPushButton *> &buttons
 {
     auto *widget = new QWidget(parent);
     auto *column = new QVBoxLayout(widget);
+    text->setTextFormat(Qt::PlainText); // font names are the font's, not markup
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(text, 1);
