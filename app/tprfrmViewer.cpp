@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include <algorithm>
+
 using FontFileLookup::NoFontFileMarker;
 
 namespace {
@@ -59,14 +61,8 @@ void TfrmMain::pitViewPrintFontClick(QAction *sender)
 // answer both. They go to the new viewer's window only; without one, nothing is sent.
 void TfrmMain::printInViewer()
 {
-    bool found = false;
-    for (quintptr window : FWindows.topLevelWindows()) {
-        if (!MatchProcessWindow(window)) {
-            found = true;
-            break;
-        }
-    }
-    if (!found)
+    const QList<quintptr> windows = FWindows.topLevelWindows();
+    if (std::none_of(windows.begin(), windows.end(), [this](quintptr window) { return !MatchProcessWindow(window); }))
         return;
     for (int answer = 0; answer < 2; ++answer) {
         FWindows.activate(FViewerWindow);

@@ -11,9 +11,6 @@
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 
-#include <cerrno>
-#include <cstring>
-
 namespace {
 
 // Outlines are read at this size and scaled, so that a variable font's instance is applied and no

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLocalServer;
-class QLockFile;
 
 // One running program per user and display. The first to start listens on a local socket in the
 // user's private runtime folder; a later one finds it there, asks it to open its window, and ends.

@@ -233,14 +233,12 @@ void FramedWindow::changeEvent(QEvent *event)
 void FramedWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintBorder(painter);
+    paintBorder(painter, rect(), palette());
     paintCaption(painter);
 }
 
-void FramedWindow::paintBorder(QPainter &painter) const
+void FramedWindow::paintBorder(QPainter &painter, const QRect &r, const QPalette &pal)
 {
-    const QPalette &pal = palette();
-    const QRect r = rect();
     painter.fillRect(r, pal.button());
     // The raised outer edge of a sizeable frame: light and white lines top-left, grey and black
     // lines bottom-right.

@@ -44,6 +44,9 @@ public:
     // close.
     void showWindowMenu(QPoint globalPos);
 
+    // The face and the raised border of a sizeable frame around r.
+    static void paintBorder(QPainter &painter, const QRect &r, const QPalette &palette);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -59,7 +62,6 @@ private:
     FrameGeometry::Area areaAt(QPoint pos) const;
     void placeButtons();
     void toggleMaximized();
-    void paintBorder(QPainter &painter) const;
     void paintCaption(QPainter &painter) const;
 
     QWidget *m_client;

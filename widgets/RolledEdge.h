@@ -15,4 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_rows = 0; // the rows of the window that stay
 };
