@@ -58,6 +58,22 @@ class FontViewer(DesktopTest):
         program.open()
         return program
 
+    def written_sheets(self):
+        """The PDF files in the documents folder that the viewer has finished writing."""
+        finished = []
+        for sheet in sorted(glob.glob(os.path.join(self.documents, "*.pdf"))):
+            with open(sheet, "rb") as pdf:
+                if pdf.read().rstrip().endswith(b"%%EOF"):
+                    finished.append(sheet)
+        return finished
+
+    def choose_print_font(self, program):
+        """Clicks "Print font", the second of the menu's two items: the menu opens under the
+        pointer, whose hover would make keys start from the first item or not, by chance."""
+        left, top, _, height = program.popup()
+        self.desktop.run(["xdotool", "mousemove", "--sync", str(left + 40), str(top + height * 3 // 4), "sleep", "0.2",
+                          "click", "1"])
+
     def type_in(self, window, key):
         """Types the key into the window, which the window manager makes the active one."""
         self.desktop.run(["xdotool", "windowactivate", "--sync", window, "key", key])
@@ -67,8 +83,7 @@ class FontViewer(DesktopTest):
         self.desktop.run(["wmctrl", "-i", "-a", program.window])
         time.sleep(0.3)
         program.click(*FIRST_ROW, button=3)
-        program.popup()
-        self.desktop.run(["xdotool", "key", "Down", "Down", "Return"])
+        self.choose_print_font(program)
 
     def test_a_double_click_shows_the_font_in_fontview(self):
         program = self.start_opened()
@@ -83,10 +98,9 @@ class FontViewer(DesktopTest):
     def test_printing_twice_writes_two_sheets(self):
         program = self.start_opened()
         self.print_from_menu(program)
-        wait_until(lambda: glob.glob(os.path.join(self.documents, "*.pdf")), what="the first sheet")
+        wait_until(lambda: len(self.written_sheets()) == 1, what="the first sheet")
         self.print_from_menu(program)
-        sheets = wait_until(lambda: len(glob.glob(os.path.join(self.documents, "*.pdf"))) == 2 and
-                            sorted(glob.glob(os.path.join(self.documents, "*.pdf"))), what="the second sheet")
+        sheets = wait_until(lambda: len(self.written_sheets()) == 2 and self.written_sheets(), what="the second sheet")
         self.assertEqual(len(self.viewers()), 2, "each print has its own viewer")
         for sheet in sheets:
             with open(sheet, "rb") as pdf:
@@ -131,9 +145,11 @@ class FontViewerWithoutWindowManager(FontViewer):
         self.desktop.run(["xdotool", "mousemove", "--window", window, "10", "10", "key", key])
 
     def print_from_menu(self, program):
+        # An earlier viewer may stand over the list; the user brings the window forward first.
+        self.desktop.run(["xdotool", "windowraise", program.window])
+        time.sleep(0.3)
         program.click(*FIRST_ROW, button=3)
-        program.popup()
-        self.desktop.run(["xdotool", "key", "Down", "Down", "Return"])
+        self.choose_print_font(program)
 
 
 class FontviewAlone(DesktopTest):
