@@ -144,21 +144,22 @@ void X11WindowSystem::startKeyboardMoveResize(quintptr window, bool resize) cons
 }
 
 // A mapped window's state is the window manager's to change, on request; an unmapped one's is a
-// property that the window manager reads when it maps the window.
+// property that the window manager reads when it takes the window on. A window just shown may be
+// being taken on at this moment, after the manager read the property: it gets the request too,
+// which the manager handles once it has the window (a withdrawn window's request is ignored).
 void X11WindowSystem::keepAbove(quintptr window, bool above) const
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
-    const xcb_atom_t property = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE_ABOVE");
-    if (mapState(connection, xcb_window_t(window)) != XCB_MAP_STATE_UNMAPPED && hasWindowManager()) {
+    if (mapState(connection, xcb_window_t(window)) == XCB_MAP_STATE_UNMAPPED)
+        changeStateProperty(connection, xcb_window_t(window), atom(connection, "_NET_WM_STATE"), state, above);
+    if (hasWindowManager()) {
         constexpr uint32_t kRemove = 0;
         constexpr uint32_t kAdd = 1;
         sendRequest(connection, xcb_window_t(window), "_NET_WM_STATE",
                     {above ? kAdd : kRemove, state, 0, kFromApplication, 0});
-    } else {
-        changeStateProperty(connection, xcb_window_t(window), property, state, above);
     }
     xcb_flush(connection);
 }

@@ -22,6 +22,10 @@ def wait_until(condition, timeout=15.0, what="condition"):
     raise TimeoutError(f"timed out waiting for {what}")
 
 
+# The largest icon a tray gives a program; the main window is always wider.
+TRAY_ICON_MAX = 64
+
+
 class Desktop:
     """A virtual X display, with IceWM unless window_manager is False."""
 
@@ -125,18 +129,19 @@ class Typorama:
         return windows
 
     def _find_window(self):
-        """The program's main window: the one named Typorama that is more than Qt's 1 x 1 leader."""
+        """The program's main window: the one named Typorama that is wider than Qt's 1 x 1 leader
+        and the tray icon, which bear the name too."""
         named = self.desktop.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Typorama$"],
                                  check=False).split()
         for window, _, (_, _, width, _) in self._windows():
-            if window in named and width > 1:
+            if window in named and width > TRAY_ICON_MAX:
                 return window
         return None
 
     def tray_icon(self):
         """Left, top, width and height of the program's icon in the tray, or None."""
         for window, viewable, geometry in self._windows():
-            if window != self.window and viewable and geometry[2] <= 64 and geometry[3] <= 64:
+            if window != self.window and viewable and max(geometry[2:]) <= TRAY_ICON_MAX:
                 return geometry
         return None
 

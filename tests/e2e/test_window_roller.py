@@ -8,7 +8,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import DesktopTest  # noqa: E402
+from harness import DesktopTest, wait_until  # noqa: E402
 
 # SM_CYCAPTION + SM_CYFRAME + 3: what stays of a rolled-up window.
 ROLLED_HEIGHT = 26
@@ -25,6 +25,11 @@ class WindowRoller(DesktopTest):
         empty desktop."""
         return self.desktop.count_pixels(area, 1)
 
+    def wait_lit(self, area, enough, what):
+        """Waits until the lit pixels of area pass enough (a test of their count): a busy machine
+        paints late."""
+        wait_until(lambda: enough(self.lit_pixels(area)), what=what)
+
     def below_rolled(self, program):
         left, top, width, height = program.geometry()
         return (left, top + ROLLED_HEIGHT, width, height - ROLLED_HEIGHT)
@@ -33,12 +38,11 @@ class WindowRoller(DesktopTest):
         program = self.start()
         program.open()
         geometry = program.geometry()
-        self.assertGreater(self.lit_pixels(self.below_rolled(program)), 1000, "the whole window shows")
+        self.wait_lit(self.below_rolled(program), lambda lit: lit > 1000, "the whole window to show")
 
         program.click(*self.roller_button(program))
-        time.sleep(0.5)
+        self.wait_lit(self.below_rolled(program), lambda lit: lit == 0, "only the caption to show")
         self.assertEqual(program.geometry(), geometry, "the window keeps its size and place")
-        self.assertEqual(self.lit_pixels(self.below_rolled(program)), 0, "only the caption shows")
         left, top, width, _ = geometry
         self.assertGreater(self.lit_pixels((left, top, width, ROLLED_HEIGHT)), width * 10)
 
@@ -52,18 +56,18 @@ class WindowRoller(DesktopTest):
         time.sleep(0.3)
 
         program.click(*self.roller_button(program))
-        time.sleep(0.5)
-        self.assertGreater(self.lit_pixels(self.below_rolled(program)), 1000, "rolled down again")
+        self.wait_lit(self.below_rolled(program), lambda lit: lit > 1000, "the window to roll down again")
 
     def test_a_double_click_on_the_button_does_not_maximise(self):
         program = self.start()
         program.open()
         geometry = program.geometry()
+        self.wait_lit(self.below_rolled(program), lambda lit: lit > 1000, "the whole window to show")
         program.click(*self.roller_button(program), repeat=2)
         time.sleep(0.7)
         self.assertEqual(program.geometry(), geometry)
-        self.assertGreater(self.lit_pixels(self.below_rolled(program)), 1000,
-                           "each click of the two rolled the window, up and down again")
+        # Each click of the two rolled the window, up and down again.
+        self.wait_lit(self.below_rolled(program), lambda lit: lit > 1000, "the window to roll down again")
         program.click_close_button()
         self.assertEqual(program.wait_exit(), 0)
         self.assertIn('"WinRoller_Roller"="False"', program.stored())
