@@ -1,7 +1,7 @@
 // Typorama: a font browser that lives in the system tray.
 
 #include "app/tprfrm.h"
-#include "platform/FontFileMetrics.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QuitSignals.h"
@@ -57,11 +57,11 @@ int main(int argc, char **argv)
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &quit);
     FontconfigFaceSource faces;
-    FontFileMetrics metrics;
+    FreeTypeFontFiles fontFiles;
     X11WindowSystem windows;
     ProcessLauncher launcher;
     RegistryStore store(RegistryStore::defaultPath());
-    frmMain = new TfrmMain(store, faces, metrics, windows, launcher);
+    frmMain = new TfrmMain(store, faces, fontFiles, windows, launcher);
     QObject::connect(&instance, &SingleInstance::openRequested, frmMain, &TfrmMain::openWindow);
     std::atexit(writeAtAbruptEnd);
     int result = 0;

@@ -52,9 +52,9 @@ int readStartupValue(const Registry &registry, Settings::Id id)
 
 } // namespace
 
-TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics,
+TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FontFiles &fontFiles,
                    const WindowSystem &windows, const ProgramLauncher &launcher)
-    : FStore(store), FFaces(faces), FMetrics(metrics), FWindows(windows), FLauncher(launcher)
+    : FStore(store), FFaces(faces), FFontFiles(fontFiles), FWindows(windows), FLauncher(launcher)
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);

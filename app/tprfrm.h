@@ -11,7 +11,7 @@
 #include <memory>
 
 class ColorButton;
-class FaceMetrics;
+class FontFiles;
 class WindowSystem;
 class FaceSource;
 class FaceRenderer;
@@ -48,10 +48,10 @@ class TfrmMain : public FramedWindow
 {
     Q_OBJECT
 public:
-    // store holds the user's settings; faces lists the installed fonts, whose files metrics
-    // measures; windows tells what the window system does beyond the toolkit; launcher starts the
+    // store holds the user's settings; faces lists the installed fonts, whose files fontFiles
+    // measures and draws from; windows tells what the window system does beyond the toolkit; launcher starts the
     // font viewer.
-    TfrmMain(SettingsStore &store, const FaceSource &faces, const FaceMetrics &metrics, const WindowSystem &windows,
+    TfrmMain(SettingsStore &store, const FaceSource &faces, const FontFiles &fontFiles, const WindowSystem &windows,
              const ProgramLauncher &launcher);
     ~TfrmMain() override;
 
@@ -171,7 +171,7 @@ private:
 
     SettingsStore &FStore;
     const FaceSource &FFaces;
-    const FaceMetrics &FMetrics;
+    const FontFiles &FFontFiles;
     const WindowSystem &FWindows;
     const ProgramLauncher &FLauncher;
 

@@ -57,7 +57,7 @@ int TfrmMain::selectorPixelSize() const
 FaceRenderer &TfrmMain::faceRenderer()
 {
     if (!FRenderer)
-        FRenderer = std::make_unique<FaceRenderer>(FFaces.regularFonts(), FMetrics);
+        FRenderer = std::make_unique<FaceRenderer>(FFaces.regularFonts(), FFontFiles);
     return *FRenderer;
 }
 

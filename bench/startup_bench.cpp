@@ -16,7 +16,7 @@
 #include "fonts/FontCatalogue.h"
 #include "info/FaceQuery.h"
 #include "info/NameList.h"
-#include "platform/FontFileMetrics.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/RegistryStore.h"
@@ -61,12 +61,12 @@ int catalogue()
 // The program as it starts: its application object and main window, on a private store.
 struct Program {
     Program(int &argc, char **argv)
-        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces, metrics, windows, launcher)
+        : app(argc, argv), store(folder.path() + QStringLiteral("/user.reg")), window(store, faces, fontFiles, windows, launcher)
     {
     }
     Application app;
     FontconfigFaceSource faces;
-    FontFileMetrics metrics;
+    FreeTypeFontFiles fontFiles;
     X11WindowSystem windows;
     ProcessLauncher launcher;
     QTemporaryDir folder;

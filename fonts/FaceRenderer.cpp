@@ -1,20 +1,15 @@
 #include "fonts/FaceRenderer.h"
 
-#include "core/FaceMetrics.h"
 #include "core/FontSize.h"
 #include "core/VisibleText.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
 
 namespace {
 
-// A raw font holds its whole file and the glyphs drawn so far; the fonts of the rows on a screen
-// or two fit easily. Each counts at least kMinimumCost kilobytes.
-constexpr int kCachedKilobytes = 32 * 1024;
-constexpr qint64 kMinimumCost = 256;
+// The drawn names of a few screens of rows; a name of 14 px takes about 5 KB.
+constexpr qsizetype kCachedNameBytes = 4 * 1024 * 1024;
 
 QFont familyFont(const QString &face, int pixelSize)
 {
@@ -23,81 +18,13 @@ QFont familyFont(const QString &face, int pixelSize)
     return font;
 }
 
-} // namespace
-
-FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FaceMetrics &metrics)
-    : m_files(std::move(files)), m_metrics(metrics), m_fonts(kCachedKilobytes)
+// The value kept under key, or compute()'s kept there now.
+template <typename Compute> int remembered(QHash<auto, int> &cache, const auto &key, Compute compute)
 {
-}
-
-QRawFont FaceRenderer::rawFont(const QString &face, int pixelSize)
-{
-    const Key key{face, pixelSize};
-    if (QRawFont *cached = m_fonts.object(key))
-        return *cached;
-    const auto file = m_files.constFind(face);
-    if (file == m_files.constEnd() || file->index != 0)
-        return {}; // QRawFont opens the first face of a file only
-    auto *font = new QRawFont(file->path, pixelSize);
-    const QRawFont result = *font;
-    m_fonts.insert(key, font, qMax(kMinimumCost, QFileInfo(file->path).size() / 1024));
-    return result;
-}
-
-// A metric of face at pixelSize: from its font file where that tells it, else by otherwise; kept
-// for the next time.
-template <typename FromFile, typename Otherwise>
-int FaceRenderer::metric(QHash<Key, int> &cache, const QString &face, int pixelSize, FromFile fromFile,
-                         Otherwise otherwise)
-{
-    const Key key{face, pixelSize};
     if (const auto known = cache.constFind(key); known != cache.constEnd())
         return *known;
-    const auto file = m_files.constFind(face);
-    const std::optional<int> told = file != m_files.constEnd() ? fromFile(*file) : std::nullopt;
-    const int value = told ? *told : otherwise();
-    cache.insert(key, value);
-    return value;
+    return *cache.insert(key, compute());
 }
-
-int FaceRenderer::textHeight(const QString &face, int pixelSize)
-{
-    const int height = metric(
-        m_heights, face, pixelSize, [&](const FontFile &file) { return m_metrics.textHeight(file, pixelSize); },
-        [&] {
-            const QRawFont raw = rawFont(face, pixelSize);
-            return raw.isValid() ? qRound(raw.ascent() + raw.descent())
-                                 : QFontMetrics(familyFont(face, pixelSize)).height();
-        });
-    return qMin(height, FontSize::maxTextHeight(pixelSize));
-}
-
-int FaceRenderer::nameWidth(const QString &face, int pixelSize)
-{
-    // The name is made visible only when its width is not known yet: QuickView asks for every
-    // face at every opening.
-    return metric(
-        m_nameWidths, face, pixelSize,
-        [&](const FontFile &file) { return m_metrics.textWidth(file, pixelSize, visibleText(face)); },
-        [&] { return QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(visibleText(face)); });
-}
-
-void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth)
-{
-    const QString name = visibleText(face);
-    const int height = textHeight(face, pixelSize);
-    painter.save();
-    // Glyphs that reach out of their box, as a damaged font's may, are not drawn over the neighbours.
-    painter.setClipRect(QRect(topLeft, QSize(maxWidth, height)), Qt::IntersectClip);
-    const QRawFont raw = rawFont(face, pixelSize);
-    if (raw.isValid())
-        drawRawName(painter, topLeft, raw, name, height, maxWidth);
-    else
-        drawFamilyName(painter, topLeft, face, pixelSize, name, height, maxWidth);
-    painter.restore();
-}
-
-namespace {
 
 // The baseline's distance from the top of text height high: the ascent, or its share of the height
 // where the font states more than that height.
@@ -106,39 +33,92 @@ qreal baseline(qreal ascent, qreal descent, int height)
     return ascent + descent > height ? height * ascent / (ascent + descent) : ascent;
 }
 
+// The coverage image in colour.
+QImage coloured(const QImage &coverage, const QColor &colour)
+{
+    QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, coverage);
+    return image;
+}
+
 } // namespace
 
-void FaceRenderer::drawRawName(QPainter &painter, QPoint topLeft, const QRawFont &raw, const QString &name, int height,
-                               int maxWidth)
+FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles)
+    : m_files(std::move(files)), m_fontFiles(fontFiles), m_names(kCachedNameBytes)
 {
-    QList<quint32> glyphs = raw.glyphIndexesForString(name);
-    QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-    qreal width = 0;
-    for (const QPointF &advance : std::as_const(advances))
-        width += advance.x();
-    if (width > maxWidth) {
-        // As many glyphs as leave room for the ellipsis.
-        const QList<quint32> ellipsis = raw.glyphIndexesForString(QStringLiteral("\u2026"));
-        qreal room = maxWidth - raw.advancesForGlyphIndexes(ellipsis).value(0).x();
-        qsizetype kept = 0;
-        for (; kept < advances.size() && advances[kept].x() <= room; ++kept)
-            room -= advances[kept].x();
-        glyphs = glyphs.first(kept) + ellipsis;
-        advances = raw.advancesForGlyphIndexes(glyphs);
+}
+
+void FaceRenderer::addMeasures(const QHash<QString, std::optional<DesignMetrics>> &measures)
+{
+    m_measures.insert(measures);
+}
+
+void FaceRenderer::release()
+{
+    m_names.clear();
+    m_fontFiles.release();
+}
+
+const std::optional<DesignMetrics> &FaceRenderer::measures(const QString &face)
+{
+    if (const auto known = m_measures.constFind(face); known != m_measures.constEnd())
+        return *known;
+    const auto file = m_files.constFind(face);
+    return *m_measures.insert(face, file != m_files.constEnd() ? m_fontFiles.measure(*file, visibleText(face))
+                                                               : std::nullopt);
+}
+
+int FaceRenderer::textHeight(const QString &face, int pixelSize)
+{
+    const std::optional<DesignMetrics> &designed = measures(face);
+    const int height = designed ? designed->heightAt(pixelSize)
+                                : remembered(m_familyHeights, Key{face, pixelSize, 0},
+                                             [&] { return QFontMetrics(familyFont(face, pixelSize)).height(); });
+    return qMin(height, FontSize::maxTextHeight(pixelSize));
+}
+
+int FaceRenderer::nameWidth(const QString &face, int pixelSize)
+{
+    const std::optional<DesignMetrics> &designed = measures(face);
+    return designed ? designed->advanceAt(pixelSize) : remembered(m_familyNameWidths, Key{face, pixelSize, 0}, [&] {
+        return QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(visibleText(face));
+    });
+}
+
+const QImage *FaceRenderer::nameImage(const QString &face, int pixelSize, int height, int maxWidth)
+{
+    if (!measures(face))
+        return nullptr;
+    const Key key{face, pixelSize, maxWidth};
+    if (const QImage *drawn = m_names.object(key))
+        return drawn;
+    const std::optional<TextImage> text =
+        m_fontFiles.draw(m_files.value(face), pixelSize, visibleText(face), height, maxWidth);
+    if (!text)
+        return nullptr;
+    auto *image = new QImage(text->width, text->height, QImage::Format_Alpha8);
+    for (int row = 0; row < text->height; ++row)
+        std::copy_n(text->coverage.constData() + qptrdiff(row) * text->width, text->width, image->scanLine(row));
+    m_names.insert(key, image, qMax<qsizetype>(1, image->sizeInBytes()));
+    return m_names.object(key);
+}
+
+void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth)
+{
+    const int height = textHeight(face, pixelSize);
+    painter.save();
+    // Glyphs that reach out of their box, as a damaged font's may, are not drawn over the neighbours.
+    painter.setClipRect(QRect(topLeft, QSize(maxWidth, height)), Qt::IntersectClip);
+    if (const QImage *image = nameImage(face, pixelSize, height, maxWidth)) {
+        painter.fillRect(QRect(topLeft, image->size()), painter.brush());
+        painter.drawImage(topLeft, coloured(*image, painter.pen().color()));
+    } else {
+        drawFamilyName(painter, topLeft, face, pixelSize, visibleText(face), height, maxWidth);
     }
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    QPointF pen;
-    for (const QPointF &advance : std::as_const(advances)) {
-        positions.append(pen);
-        pen += advance;
-    }
-    painter.fillRect(QRectF(topLeft, QSizeF(pen.x(), height)), painter.brush());
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(topLeft) + QPointF(0, baseline(raw.ascent(), raw.descent(), height)), run);
+    painter.restore();
 }
 
 void FaceRenderer::drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize,

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "core/FaceSource.h"
+#include "core/FontFiles.h"
 
 #include <QCache>
 #include <QHash>
-#include <QRawFont>
+#include <QImage>
 
-class FaceMetrics;
+#include <optional>
+
 class QPainter;
 
-// Measures and draws text in the face it names, straight from the face's font file. Qt's own way
-// to a font by family name matches it against the whole collection for every new face, which
-// costs seconds for a list of thousands of faces; a font file is opened in about a millisecond,
-// and its height metrics are read in a tenth of that. Faces without a usable file go the
-// family-name way.
+// Measures and draws face names in their own faces, straight from the faces' font files. Qt's
+// own way to a font by family name matches it against the whole collection for every new face,
+// which makes each new row cost more the more fonts are installed; a font file's face opens in a
+// fraction of a millisecond whatever the collection. A face is measured once, in its design units,
+// for every size; faces without a usable file go the family-name way.
 class FaceRenderer
 {
 public:
-    FaceRenderer(QHash<QString, FontFile> files, const FaceMetrics &metrics);
+    // files holds each face name's font file; fontFiles reads them.
+    FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles);
 
     // The height of text in face at pixelSize, as QFontMetrics::height() gives it, at most
     // FontSize::maxTextHeight().
@@ -25,31 +28,37 @@ public:
     // The width of face's own name, with its control characters made visible, in face at pixelSize.
     int nameWidth(const QString &face, int pixelSize);
     // Draws face's own name, with its control characters made visible, in face at pixelSize with
-    // its top-left corner at topLeft, on an opaque background of the painter's brush, and nothing
-    // outside the name's box. A name wider than maxWidth is cut short there with an ellipsis.
+    // its top-left corner at topLeft, in the painter's pen colour on an opaque background of its
+    // brush, and nothing outside the name's box. A name wider than maxWidth is cut short there with
+    // an ellipsis.
     void drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth);
+
+    // Takes the measures of faces measured elsewhere: each face's design metrics with the advance
+    // of its visible name, or nothing for a face without a usable file.
+    void addMeasures(const QHash<QString, std::optional<DesignMetrics>> &measures);
+    // Gives back the memory of the names drawn so far; the measures stay.
+    void release();
 
 private:
     struct Key {
         QString face;
         int pixelSize;
+        int maxWidth;
         bool operator==(const Key &) const = default;
     };
-    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.face, key.pixelSize); }
+    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.face, key.pixelSize, key.maxWidth); }
 
-    template <typename FromFile, typename Otherwise>
-    int metric(QHash<Key, int> &cache, const QString &face, int pixelSize, FromFile fromFile, Otherwise otherwise);
-
-    // The face's font at pixelSize, or an invalid raw font when the face has no usable file.
-    QRawFont rawFont(const QString &face, int pixelSize);
-    void drawRawName(QPainter &painter, QPoint topLeft, const QRawFont &raw, const QString &name, int height,
-                     int maxWidth);
+    // The face's measures, measured at its first use.
+    const std::optional<DesignMetrics> &measures(const QString &face);
+    // The face's name drawn from its file as a coverage image, or nullptr.
+    const QImage *nameImage(const QString &face, int pixelSize, int height, int maxWidth);
     void drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &name,
                         int height, int maxWidth);
 
     QHash<QString, FontFile> m_files;
-    const FaceMetrics &m_metrics;
-    QCache<Key, QRawFont> m_fonts; // the faces drawn lately, by the kilobytes of their files
-    QHash<Key, int> m_heights;
-    QHash<Key, int> m_nameWidths;
+    const FontFiles &m_fontFiles;
+    QHash<QString, std::optional<DesignMetrics>> m_measures;
+    QCache<Key, QImage> m_names;     // the names drawn lately, by their bytes
+    QHash<Key, int> m_familyHeights; // of faces drawn the family-name way, by face and size
+    QHash<Key, int> m_familyNameWidths;
 };

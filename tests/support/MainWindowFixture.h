@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/tprfrm.h"
-#include "platform/FontFileMetrics.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeLauncher.h"
@@ -18,7 +18,7 @@ class MainWindowFixture : public testing::Test
 protected:
     TfrmMain &start(SettingsStore &settings)
     {
-        window = std::make_unique<TfrmMain>(settings, faces, metrics, windows, launcher);
+        window = std::make_unique<TfrmMain>(settings, faces, fontFiles, windows, launcher);
         return *window;
     }
     TfrmMain &start() { return start(store); }
@@ -36,7 +36,7 @@ protected:
     TempStore file;
     RegistryStore store{file.path()};
     FontconfigFaceSource faces;
-    FontFileMetrics metrics;
+    FreeTypeFontFiles fontFiles;
     FakeWindowSystem windows;
     FakeLauncher launcher;
     std::unique_ptr<TfrmMain> window;

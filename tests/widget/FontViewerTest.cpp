@@ -173,10 +173,10 @@ TEST(FontViewerWithoutFonts, TheMenuOffersNothing)
     const FakeFaceSource none;
     TempStore file;
     RegistryStore store(file.path());
-    const FontFileMetrics metrics;
+    const FreeTypeFontFiles fontFiles;
     const FakeWindowSystem windows;
     const FakeLauncher launcher;
-    TfrmMain window(store, none, metrics, windows, launcher);
+    TfrmMain window(store, none, fontFiles, windows, launcher);
     Application::instance()->restore();
     emit window.findChild<QListWidget *>(QStringLiteral("ltbFonts"))->customContextMenuRequested(QPoint(2, 2));
     window.findChild<QMenu *>(QStringLiteral("pomList"))->close();

@@ -2,7 +2,7 @@
 #include "core/RegistryChanges.h"
 #include "core/Settings.h"
 #include "core/UserRegistry.h"
-#include "platform/FontFileMetrics.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeWindowSystem.h"

@@ -1,7 +1,7 @@
 #include "app/tprfrm.h"
 #include "core/FontSize.h"
 #include "core/Registry.h"
-#include "platform/FontFileMetrics.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeWindowSystem.h"

@@ -1,8 +1,8 @@
 #include "app/tprfrm.h"
 #include "core/Registry.h"
 #include "info/InformationLayout.h"
-#include "platform/FontFileMetrics.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/FakeLauncher.h"
@@ -174,14 +174,14 @@ class InformationPageOf : public testing::Test
 protected:
     void open(const FakeFaceSource &faces)
     {
-        window = std::make_unique<TfrmMain>(store, faces, metrics, windows, launcher);
+        window = std::make_unique<TfrmMain>(store, faces, fontFiles, windows, launcher);
         Application::instance()->restore();
         window->findChild<QTabWidget *>(QStringLiteral("pgcSelector"))->setCurrentIndex(1);
     }
 
     TempStore file;
     RegistryStore store{file.path()};
-    const FontFileMetrics metrics;
+    const FreeTypeFontFiles fontFiles;
     const FakeWindowSystem windows;
     const FakeLauncher launcher;
     std::unique_ptr<TfrmMain> window;
@@ -209,15 +209,17 @@ TEST(InformationPageOfARemovedFont, ListsNothingAtTheNextEntry)
 {
     const QString installed = Registry::userFontsFolder() + QStringLiteral("/TprSpare.ttf");
     ASSERT_TRUE(QDir().mkpath(Registry::userFontsFolder()));
-    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
+    // The source notices the font as the program would: installed after it started.
     const FontconfigFaceSource faces;
-    faces.bringUpToDate();
-    const FontFileMetrics metrics;
+    QThread::msleep(20);
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
+    ASSERT_TRUE(faces.bringUpToDate());
+    const FreeTypeFontFiles fontFiles;
     const FakeWindowSystem windows;
     const FakeLauncher launcher;
     TempStore file;
     RegistryStore store(file.path());
-    TfrmMain window(store, faces, metrics, windows, launcher);
+    TfrmMain window(store, faces, fontFiles, windows, launcher);
     Application::instance()->restore();
     auto *list = window.findChild<OwnerDrawListBox *>(QStringLiteral("ltbFonts"));
     list->setCurrentRow(int(window.fontList().indexOf(QStringLiteral("Tpr Spare"))));

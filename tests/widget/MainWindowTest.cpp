@@ -1,7 +1,7 @@
 #include "app/tprfrm.h"
 #include "core/Settings.h"
 #include "core/UserRegistry.h"
-#include "platform/FontFileMetrics.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/CountingStore.h"
@@ -210,7 +210,7 @@ TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
 TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)
 {
     FakeFaceSource none;
-    window = std::make_unique<TfrmMain>(store, none, metrics, windows, launcher);
+    window = std::make_unique<TfrmMain>(store, none, fontFiles, windows, launcher);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->count(), 0);
     EXPECT_EQ(control<QListWidget>("ltbFonts")->currentRow(), -1);
     EXPECT_TRUE(window->fontList().isEmpty());

@@ -234,10 +234,10 @@ TEST(MainWindowRollerStored, AStoredTrueBringsTheWindowUpRolled)
                "\"WinRoller_Roller\"=\"True\"\n\n");
     RegistryStore store(file.path());
     const FontconfigFaceSource faces;
-    const FontFileMetrics metrics;
+    const FreeTypeFontFiles fontFiles;
     const FakeWindowSystem windows;
     const FakeLauncher launcher;
-    TfrmMain window(store, faces, metrics, windows, launcher);
+    TfrmMain window(store, faces, fontFiles, windows, launcher);
     const QSize size = window.size();
     Application::instance()->restore();
     EXPECT_TRUE(window.findChild<TWinRoller *>(QStringLiteral("WinRoller"))->Roller());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/FontFiles.h"
+
+#include <QCache>
+
+typedef struct FT_LibraryRec_ *FT_Library;
+typedef struct FT_FaceRec_ *FT_Face;
+
+// Reads fonts' metrics from their files with FreeType, as Qt's font engine computes them, and
+// draws text from their outlines. The faces used last stay open (their files mapped, not read).
+class FreeTypeFontFiles : public FontFiles
+{
+public:
+    FreeTypeFontFiles();
+    ~FreeTypeFontFiles() override;
+    FreeTypeFontFiles(const FreeTypeFontFiles &) = delete;
+    FreeTypeFontFiles &operator=(const FreeTypeFontFiles &) = delete;
+
+    // Ascent and descent from the hhea and OS/2 tables, the advance from the horizontal metrics.
+    std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const override;
+    std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height,
+                                  int maxWidth) const override;
+    // Closes the open faces.
+    void release() const override;
+
+private:
+    struct OpenFace;
+    // The face when it is a scalable sfnt font without bitmap strikes, else nullptr.
+    FT_Face scalableFace(const FontFile &file) const;
+
+    FT_Library m_freetype = nullptr;
+    mutable QCache<QString, OpenFace> m_faces;
+};
