@@ -1,8 +1,10 @@
 // Typorama: a font browser that lives in the system tray.
 
 #include "app/tprfrm.h"
-#include "platform/FreeTypeFontFiles.h"
+#include "core/MeasureCache.h"
+#include "fonts/BackgroundMeasuring.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QuitSignals.h"
 #include "platform/RegistryStore.h"
@@ -63,6 +65,12 @@ int main(int argc, char **argv)
     RegistryStore store(RegistryStore::defaultPath());
     frmMain = new TfrmMain(store, faces, fontFiles, windows, launcher);
     QObject::connect(&instance, &SingleInstance::openRequested, frmMain, &TfrmMain::openWindow);
+    FreeTypeFontFiles measuringFiles;
+    BackgroundMeasuring measuring(faces, measuringFiles, MeasureCache::defaultPath());
+    QObject::connect(&measuring, &BackgroundMeasuring::measured, frmMain, &TfrmMain::takeMeasures);
+    QObject::connect(frmMain, &TfrmMain::installedFontsChanged, &measuring,
+                     [&] { measuring.start(frmMain->fontList()); });
+    measuring.start(frmMain->fontList());
     std::atexit(writeAtAbruptEnd);
     int result = 0;
     if (quitBeforeWindow)

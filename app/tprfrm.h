@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormStorage.h"
+#include "core/FontFiles.h"
 #include "widgets/FramedWindow.h"
 
 #include <QHash>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class ColorButton;
-class FontFiles;
 class WindowSystem;
 class FaceSource;
 class FaceRenderer;
@@ -65,9 +65,16 @@ public:
     QString fontsFolder() const { return FontsFolder; }
     // Opens the window as the tray icon's Open does, for a request from outside (a second start).
     void openWindow() { pitOpenAppClick(); }
+    // Takes faces measured elsewhere, so that drawing them needs no file read.
+    void takeMeasures(const FaceMeasures &measures);
+
+signals:
+    // The installed fonts changed: faces are measured again.
+    void installedFontsChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

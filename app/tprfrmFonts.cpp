@@ -64,8 +64,23 @@ FaceRenderer &TfrmMain::faceRenderer()
 // The catalogue stays as it was made at start-up, but a face is drawn from the file it has now.
 void TfrmMain::followInstalledFonts()
 {
-    if (FFaces.bringUpToDate())
+    if (FFaces.bringUpToDate()) {
         FRenderer.reset();
+        emit installedFontsChanged();
+    }
+}
+
+void TfrmMain::takeMeasures(const FaceMeasures &measures)
+{
+    faceRenderer().addMeasures(measures);
+}
+
+// The names drawn while the window showed are given back; the tray's menu draws few.
+void TfrmMain::hideEvent(QHideEvent *event)
+{
+    if (FRenderer)
+        FRenderer->release();
+    FramedWindow::hideEvent(event);
 }
 
 void TfrmMain::enterFontsPage()

@@ -3,6 +3,7 @@
 #include "core/FaceSource.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cmath>
@@ -22,6 +23,10 @@ struct DesignMetrics {
     int advanceAt(int pixelSize) const { return int(std::lround(double(advance) * pixelSize / unitsPerEm)); }
     bool operator==(const DesignMetrics &) const = default;
 };
+
+// Faces by name with their design metrics and the advance of their visible names, or nothing for a
+// face without a usable file.
+using FaceMeasures = QHash<QString, std::optional<DesignMetrics>>;
 
 // A line of text drawn in a face: one coverage byte per pixel, row after row.
 struct TextImage {

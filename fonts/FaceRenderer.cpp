@@ -51,7 +51,7 @@ FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FontFiles &font
 {
 }
 
-void FaceRenderer::addMeasures(const QHash<QString, std::optional<DesignMetrics>> &measures)
+void FaceRenderer::addMeasures(const FaceMeasures &measures)
 {
     m_measures.insert(measures);
 }

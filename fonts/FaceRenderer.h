@@ -33,9 +33,8 @@ public:
     // an ellipsis.
     void drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth);
 
-    // Takes the measures of faces measured elsewhere: each face's design metrics with the advance
-    // of its visible name, or nothing for a face without a usable file.
-    void addMeasures(const QHash<QString, std::optional<DesignMetrics>> &measures);
+    // Takes the measures of faces measured elsewhere.
+    void addMeasures(const FaceMeasures &measures);
     // Gives back the memory of the names drawn so far; the measures stay.
     void release();
 
@@ -57,7 +56,7 @@ private:
 
     QHash<QString, FontFile> m_files;
     const FontFiles &m_fontFiles;
-    QHash<QString, std::optional<DesignMetrics>> m_measures;
+    FaceMeasures m_measures;
     QCache<Key, QImage> m_names;     // the names drawn lately, by their bytes
     QHash<Key, int> m_familyHeights; // of faces drawn the family-name way, by face and size
     QHash<Key, int> m_familyNameWidths;

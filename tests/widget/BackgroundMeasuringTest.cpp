@@ -1,0 +1,98 @@
+#include "fonts/BackgroundMeasuring.h"
+
+#include "tests/support/FakeFaceSource.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Font files that a scalable face's file is: any file but a .pcf one. Counts its measurements.
+class CountingFontFiles : public FontFiles
+{
+public:
+    std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const override
+    {
+        ++measured;
+        if (file.path.endsWith(QStringLiteral(".pcf")))
+            return std::nullopt;
+        return DesignMetrics{1000, 800, 200, text.size() * 500};
+    }
+    std::optional<TextImage> draw(const FontFile &, int, const QString &, int, int) const override { return {}; }
+    void release() const override {}
+
+    mutable std::atomic<int> measured = 0;
+};
+
+class BackgroundMeasuringTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"a.ttf", "b.pcf"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("font");
+        }
+    }
+    FaceReport report(const QString &face, const char *file) const
+    {
+        return FaceReport{face, face, true, folder.filePath(QLatin1String(file)), 0, {0, "Western"}, false};
+    }
+    // One whole run over the faces: what it delivered.
+    FaceMeasures run(const FontFiles &files) const
+    {
+        BackgroundMeasuring measuring(faces, files, folder.filePath(QStringLiteral("cache/face-measures")));
+        FaceMeasures delivered;
+        QObject::connect(&measuring, &BackgroundMeasuring::measured,
+                         [&](const FaceMeasures &measures) { delivered.insert(measures); });
+        QSignalSpy finished(&measuring, &BackgroundMeasuring::finished);
+        measuring.start({"Ay", "Bee", "Sea"});
+        EXPECT_TRUE(finished.wait(5000));
+        return delivered;
+    }
+
+    QTemporaryDir folder;
+    FakeFaceSource faces{{report("Ay", "a.ttf"), report("Bee", "b.pcf")}}; // Sea has no file
+};
+
+TEST_F(BackgroundMeasuringTest, MeasuresEachFaceOnceAndLaterRunsFromTheCache)
+{
+    const FaceMeasures expected = {{"Ay", DesignMetrics{1000, 800, 200, 1000}}, {"Bee", std::nullopt}};
+    const CountingFontFiles first;
+    EXPECT_EQ(run(first), expected);
+    EXPECT_EQ(first.measured, 2);
+
+    const CountingFontFiles second;
+    EXPECT_EQ(run(second), expected);
+    EXPECT_EQ(second.measured, 0) << "both from the cache";
+
+    QFile changed(folder.filePath(QStringLiteral("a.ttf")));
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    changed.write("more");
+    changed.close();
+    const CountingFontFiles third;
+    EXPECT_EQ(run(third), expected);
+    EXPECT_EQ(third.measured, 1) << "the changed file only";
+}
+
+TEST_F(BackgroundMeasuringTest, AStoppedRunDeliversNothingMore)
+{
+    const CountingFontFiles files;
+    BackgroundMeasuring measuring(faces, files, folder.filePath(QStringLiteral("cache/face-measures")));
+    QSignalSpy measured(&measuring, &BackgroundMeasuring::measured);
+    QSignalSpy finished(&measuring, &BackgroundMeasuring::finished);
+    measuring.start({"Ay", "Bee"});
+    QThread::msleep(200);
+    measuring.stop();
+    QTest::qWait(100);
+    EXPECT_EQ(measured.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
+}
+
+} // namespace
