@@ -1,39 +1,54 @@
 #!/usr/bin/python3
-"""Makes a collection of COUNT font families for the benchmarks: renamed copies of DejaVu Sans,
-cut down to 127 glyphs so that the whole collection stays around 100 MB, and one more family,
-"Bench Styles", of 20 fonts.
+"""Makes a collection of COUNT font families for the benchmarks: full-size copies of one font
+(DejaVu Sans, 750 KB and 6,000 glyphs), each renamed "Bench Family NNNNN", and one more family,
+"Bench Styles", of 20 fonts. Only the name table differs: it is compiled once per copy and put at
+the end of the original file, so that thousands of copies take seconds, not an hour.
 
 Usage: make_collection.py SOURCE_FONT OUT_DIR COUNT
 """
 
 import os
+import struct
 import sys
 
-from fontTools import subset
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTFont, newTable
+
+
+def checksum(data):
+    data += b"\0" * (-len(data) % 4)
+    return sum(struct.unpack(f">{len(data) // 4}L", data)) & 0xFFFFFFFF
+
+
+def with_name_table(original, name_bytes):
+    """The font file original with its name table replaced by name_bytes, put at its end."""
+    num_tables = struct.unpack(">H", original[4:6])[0]
+    directory = bytearray(original[:12 + 16 * num_tables])
+    body = original[len(directory):]
+    end = len(original) + (-len(original) % 4)
+    for i in range(num_tables):
+        entry = 12 + 16 * i
+        if directory[entry:entry + 4] == b"name":
+            struct.pack_into(">LLL", directory, entry + 4, checksum(name_bytes), end, len(name_bytes))
+    return bytes(directory) + body + b"\0" * (end - len(original)) + name_bytes
 
 
 def main(source, out_dir, count):
     fonts = os.path.join(out_dir, "fonts")
     os.makedirs(fonts, exist_ok=True)
-    done = os.path.join(out_dir, f"done-{count}-with-styles")
+    done = os.path.join(out_dir, f"done-{count}-full-size")
     if os.path.exists(done):
         return
+    with open(source, "rb") as f:
+        original = f.read()
     font = TTFont(source)
-    options = subset.Options()
-    options.name_IDs = ["*"]
-    options.drop_tables += ["FFTM"]
-    options.layout_features = []
-    options.hinting = False
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=list(range(0x20, 0x7F)) + list(range(0xA0, 0xC0)))
-    subsetter.subset(font)
-    name = font["name"]
+
     def save(family, full_name, file_name):
-        name.names = [n for n in name.names if n.nameID not in (1, 3, 4, 6, 16, 17)]
-        for name_id, text in {1: family, 3: full_name, 4: full_name, 6: full_name.replace(" ", "")}.items():
+        name = newTable("name")
+        name.names = []
+        for name_id, text in {1: family, 2: "Book", 3: full_name, 4: full_name, 6: full_name.replace(" ", "")}.items():
             name.setName(text, name_id, 3, 1, 0x409)
-        font.save(os.path.join(fonts, file_name))
+        with open(os.path.join(fonts, file_name), "wb") as out:
+            out.write(with_name_table(original, name.compile(font)))
 
     for i in range(count):
         save(f"Bench Family {i:05d}", f"Bench Family {i:05d}", f"bench{i:05d}.ttf")

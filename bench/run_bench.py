@@ -1,44 +1,242 @@
 #!/usr/bin/python3
-"""Generates 5,000 font families and measures the catalogue build and the start-up of the
-program up to the end of its main window's creation.
+"""Measures Typorama as a user feels it: the release build under Xvfb with IceWM, timed from
+outside the process. Input goes in through XTest; "painted" is the last change of the screen
+(the X server's DAMAGE events) before it stays still for a while; "idle" is the last moment the
+process used the processor; memory is its resident set from /proc.
+
+Collections: COUNT full-size renamed copies of DejaVu Sans (BENCH_COUNT, 5,000 unless set; 20000
+for the large case), and, with BENCH_REAL=1, the fonts of Debian's font packages installed on
+this machine (make bench-fonts installs them). The offscreen micro-benchmarks of startup_bench
+follow.
 
 Usage: run_bench.py BUILD_DIR
 """
 
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 
-COUNT = 5000
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+from harness import Desktop, TRAY_ICON_MAX  # noqa: E402
+
+RUNS = 5
+SCREEN = (1024, 768)
+TASKBAR = 25  # IceWM's taskbar at the bottom of the screen
+PAGE_DOWN, ESCAPE, HOME = "ff56", "ff1b", "ff50"
+
+
+class Program:
+    """Typorama (or the floor program) started in the desktop with the collection's fonts."""
+
+    def __init__(self, bench, executable):
+        self.bench = bench
+        out = bench.watch(["start", executable], quiet=700)
+        self.pid = int(out["pid"])
+        self.started = out["last"]
+
+    def windows(self):
+        found = []
+        for window in self.bench.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
+                                             check=False).split():
+            geometry = self.bench.desktop.run(["xdotool", "getwindowgeometry", "--shell", window], check=False)
+            values = dict(line.split("=") for line in geometry.split())
+            if "WIDTH" in values:
+                found.append((window, int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])))
+        return found
+
+    def tray_icon(self):
+        for _, x, y, width, height in self.windows():
+            if width <= TRAY_ICON_MAX and height <= TRAY_ICON_MAX and y > SCREEN[1] - TASKBAR - 10:
+                return x + width // 2, y + height // 2
+        raise RuntimeError("no tray icon")
+
+    def cpu_ticks(self):
+        with open(f"/proc/{self.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+
+    def rss_mb(self):
+        with open(f"/proc/{self.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+        return 0
+
+    def wait_idle(self, still=1.0, timeout=600):
+        """Waits until the process has used no processor time for still seconds."""
+        deadline = time.monotonic() + timeout
+        ticks, since = self.cpu_ticks(), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < still:
+            time.sleep(0.05)
+            now = self.cpu_ticks()
+            if now != ticks:
+                ticks, since = now, time.monotonic()
+
+    def end(self):
+        subprocess.run(["kill", str(self.pid)])
+        for _ in range(100):
+            if not os.path.exists(f"/proc/{self.pid}"):
+                break
+            time.sleep(0.05)
+        subprocess.run(["kill", "-9", str(self.pid)], stderr=subprocess.DEVNULL)
+
+
+class Bench:
+    def __init__(self, build, fontconfig_file):
+        self.build = build
+        self.desktop = Desktop(size=f"{SCREEN[0]}x{SCREEN[1]}", still_taskbar=True)
+        self.desktop.env.update(LC_ALL="en_US.UTF-8", QT_QPA_PLATFORM="xcb",
+                                XDG_CONFIG_HOME=os.path.join(self.desktop.home, "config"),
+                                XDG_CACHE_HOME=os.path.join(self.desktop.home, "cache"))
+        if fontconfig_file:
+            self.desktop.env["FONTCONFIG_FILE"] = fontconfig_file
+
+    def watch(self, action, quiet=300, ignore_taskbar=False):
+        command = [os.path.join(self.build, "bin", "paintwatch"), "--quiet", str(quiet)]
+        if ignore_taskbar:
+            command += ["--ignore-below", str(SCREEN[1] - TASKBAR)]
+        out = subprocess.run(command + [str(a) for a in action], env=self.desktop.env, capture_output=True,
+                             text=True, check=True).stdout
+        return {key: float(value) for key, value in (field.split("=") for field in out.split())}
+
+    def forget_cache(self):
+        shutil.rmtree(os.path.join(self.desktop.home, "cache"), ignore_errors=True)
+
+    def close(self):
+        self.desktop.close()
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def start_times(bench, executable):
+    times = []
+    for _ in range(RUNS):
+        program = Program(bench, executable)
+        times.append(program.started)
+        program.end()
+    return times
+
+
+def quickview(bench, program):
+    """Right click on the tray icon, then the pointer onto QuickView: the tray menu's and the
+    submenu's painting times."""
+    x, y = program.tray_icon()
+    menu = bench.watch(["click", x, y, 3, 1])["last"]
+    popup = [w for w in program.windows() if w[4] > TRAY_ICON_MAX][-1]
+    _, left, top, width, _ = popup
+    submenu = bench.watch(["move", left + width // 2, top + 32], quiet=400)["last"]
+    bench.watch(["key", ESCAPE], quiet=150)
+    bench.watch(["key", ESCAPE], quiet=150)
+    return menu, submenu
+
+
+def open_window(bench, program):
+    """Double click on the tray icon: the rows painted, and the process idle."""
+    x, y = program.tray_icon()
+    ticks = []
+    done = threading.Event()
+
+    def sample():
+        while not done.is_set():
+            ticks.append((time.monotonic(), program.cpu_ticks()))
+            time.sleep(0.005)
+    sampler = threading.Thread(target=sample)
+    sampler.start()
+    started = time.monotonic()
+    painted = bench.watch(["click", x, y, 1, 2], quiet=500)
+    time.sleep(0.5)
+    done.set()
+    sampler.join()
+    last_busy = max((t for (t, tick), (_, before) in zip(ticks[1:], ticks) if tick != before), default=started)
+    return painted["first"], painted["last"], (last_busy - started) * 1000
+
+
+def scroll(bench, program, pages):
+    """Page Down from the list's top row, clicked first as a user would, until the list's end."""
+    _, left, top, _, _ = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0]
+    bench.watch(["click", left + 100, top + 50, 1, 1], quiet=150)
+    times = []
+    for _ in range(pages):
+        out = bench.watch(["key", PAGE_DOWN], quiet=120, ignore_taskbar=True)
+        if out["last"] < 0:
+            break  # the end of the list: nothing moved
+        times.append(out["last"])
+    return times
+
+
+def measure(build, name, fontconfig_file, families):
+    print(f"\n## {name}: {families} families\n")
+    bench = Bench(build, fontconfig_file)
+    try:
+        floor = start_times(bench, os.path.join(build, "bin", "tray_floor"))
+        typorama = os.path.join(build, "bin", "typorama")
+        bench.forget_cache()
+        starts = start_times(bench, typorama)
+        print(f"| start to tray icon painted (median of {RUNS}) | {median(starts):.0f} ms "
+              f"(a bare Qt tray icon: {median(floor):.0f} ms) |")
+
+        bench.forget_cache()
+        program = Program(bench, typorama)
+        menu, first = quickview(bench, program)
+        print(f"| QuickView, first opening, no measures cached, pointer onto the item to submenu painted "
+              f"| {first:.0f} ms (tray menu {menu:.0f} ms) |")
+        program.wait_idle()
+        print(f"| RSS in the tray once every face is measured | {program.rss_mb():.0f} MB |")
+        later = [quickview(bench, program)[1] for _ in range(RUNS)]
+        print(f"| QuickView, later openings (median of {RUNS}) | {median(later):.0f} ms |")
+        program.end()
+
+        program = Program(bench, typorama)
+        time.sleep(1)
+        _, cached = quickview(bench, program)
+        print(f"| QuickView, first opening of a new start, measures cached | {cached:.0f} ms |")
+        first_frame, rows, idle = open_window(bench, program)
+        print(f"| double click to the first frame / rows painted / idle | {first_frame:.0f} / {rows:.0f} / "
+              f"{idle:.0f} ms |")
+        pages = scroll(bench, program, 100000)
+        if pages:
+            print(f"| Page Down, median / worst page ({len(pages)} pages) | {median(pages):.0f} / "
+                  f"{max(pages):.0f} ms |")
+            print(f"| whole list by Page Down | {sum(pages) / 1000:.1f} s |")
+        print(f"| RSS after scrolling the whole list | {program.rss_mb():.0f} MB |")
+        bench.desktop.run(["xdotool", "key", "alt+F4"], check=False)
+        time.sleep(2)
+        program.end()
+    finally:
+        bench.close()
+
+
+def micro(build, collection):
+    """The offscreen micro-benchmarks: the catalogue build and one face's query."""
+    env = dict(os.environ, FONTCONFIG_FILE=os.path.join(collection, "fonts.conf"), QT_QPA_PLATFORM="offscreen",
+               LC_ALL="en_US.UTF-8", XDG_CONFIG_HOME=tempfile.mkdtemp())
+    bench = os.path.join(build, "bin", "startup_bench")
+    print("\n## Offscreen micro-benchmarks\n")
+    print(subprocess.run([bench, "catalogue"], env=env, capture_output=True, text=True, check=True).stdout.strip())
+    for face in ("Bench Family 02500", "Bench Styles"):
+        print(subprocess.run([bench, "query", face], env=env, capture_output=True, text=True, check=True).stdout.strip())
 
 
 def main(build):
-    collection = os.path.abspath(os.path.join(build, "bench-fonts"))
+    count = int(os.environ.get("BENCH_COUNT", "5000"))
+    collection = os.path.abspath(os.path.join(build, f"bench-fonts-{count}"))
     subprocess.run(["/usr/bin/python3", os.path.join(HERE, "make_collection.py"),
-                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", collection, str(COUNT)], check=True)
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", collection, str(count)], check=True)
     conf = os.path.join(collection, "fonts.conf")
-    env = dict(os.environ, FONTCONFIG_FILE=conf, QT_QPA_PLATFORM="offscreen", LC_ALL="en_US.UTF-8",
-               XDG_CONFIG_HOME=os.path.join(collection, "config"))
-    subprocess.run(["fc-cache"], env=env, check=True)
-    size = sum(os.path.getsize(os.path.join(collection, "fonts", f)) for f in os.listdir(os.path.join(collection, "fonts")))
-    print(f"{COUNT} families, {size / 1e6:.0f} MB of font files")
-    bench = os.path.join(build, "bin", "startup_bench")
-    print(subprocess.run([bench, "catalogue"], env=env, capture_output=True, text=True, check=True).stdout.strip())
-    startups = []
-    for _ in range(5):
-        started = time.time_ns()
-        out = subprocess.run([bench, "startup"], env=env, capture_output=True, text=True, check=True).stdout
-        ended = int(out.split("formcreate_end_ns=")[1].split()[0])
-        startups.append((ended - started) / 1e6)
-    print(f"start-up to the end of the main window's creation: best {min(startups):.0f} ms, "
-          f"median {statistics.median(startups):.0f} ms")
-    print(subprocess.run([bench, "list"], env=env, capture_output=True, text=True, check=True).stdout.strip())
-    print(subprocess.run([bench, "quickview"], env=env, capture_output=True, text=True, check=True).stdout.strip())
-    for face in ("Bench Family 02500", "Bench Styles"):
-        print(subprocess.run([bench, "query", face], env=env, capture_output=True, text=True, check=True).stdout.strip())
+    subprocess.run(["fc-cache"], env=dict(os.environ, FONTCONFIG_FILE=conf), check=True)
+    measure(build, "Renamed full-size DejaVu Sans", conf, count + 1)
+    if os.environ.get("BENCH_REAL") == "1":
+        families = len(set(subprocess.run(["fc-list", ":", "family"], capture_output=True, text=True).stdout.split("\n")))
+        measure(build, "Debian's font packages", None, families)
+    micro(build, collection)
 
 
 if __name__ == "__main__":

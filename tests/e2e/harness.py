@@ -29,7 +29,7 @@ TRAY_ICON_MAX = 64
 class Desktop:
     """A virtual X display, with IceWM unless window_manager is False."""
 
-    def __init__(self, window_manager=True, size="1024x768", tray=True):
+    def __init__(self, window_manager=True, size="1024x768", tray=True, still_taskbar=False):
         self.home = tempfile.mkdtemp(prefix="tpr-desktop-")
         self.processes = []
         # Xvfb picks a free display itself and tells its number once it accepts connections, so
@@ -44,10 +44,15 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
         self.env.pop("WAYLAND_DISPLAY", None)
         if window_manager:
-            if not tray:
+            # A still taskbar has no clock or monitors that change the screen on their own.
+            settings = ([] if tray else ["TaskBarEnableSystemTray=0"]) + (
+                ["TaskBarShowClock=0", "TaskBarShowCPUStatus=0", "TaskBarShowNetStatus=0",
+                 "TaskBarShowMEMStatus=0", "TaskBarShowMailboxStatus=0", "TaskBarShowAPMStatus=0"]
+                if still_taskbar else [])
+            if settings:
                 os.makedirs(os.path.join(self.home, ".icewm"))
                 with open(os.path.join(self.home, ".icewm", "preferences"), "w") as preferences:
-                    preferences.write("TaskBarEnableSystemTray=0\n")
+                    preferences.write("".join(line + "\n" for line in settings))
             self.start_window_manager()
 
     def start_window_manager(self):
