@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= $(HOME)/.local
 
-.PHONY: setup build run test install deb screenshots bench stress clean
+.PHONY: setup build run test install deb screenshots bench bench-fonts stress clean
 
 setup:
 	@scripts/setup.sh
@@ -40,8 +40,15 @@ deb: build
 screenshots: build
 	/usr/bin/python3 tests/e2e/screenshots.py $(BUILD)/bin/typorama $(BUILD)/fixtures docs/screenshots
 
+# Times the release build as a user sees it, under Xvfb with IceWM, with 5,000 generated families
+# (BENCH_COUNT=20000 for the large case, which takes 15 GB) and, with BENCH_REAL=1, the fonts of
+# Debian's font packages (make bench-fonts installs them).
 bench: build
 	/usr/bin/python3 bench/run_bench.py $(BUILD)
+
+bench-fonts:
+	$(if $(filter 0,$(shell id -u)),,sudo) apt-get install -y fonts-noto-core fonts-noto-cjk fonts-noto-extra fonts-dejavu fonts-liberation \
+	  fonts-liberation2 fonts-urw-base35
 
 # Kills writers of the settings store, runs two at once and feeds it damaged files.
 stress: build

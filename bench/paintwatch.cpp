@@ -7,10 +7,6 @@
 // Prints "first=MS last=MS" (milliseconds from the input to the first and the last change before
 // the screen stayed unchanged for the quiet time; -1 when nothing changed), and for start "pid=N".
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +18,9 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 extern char **environ;
 

@@ -6,7 +6,7 @@ process used the processor; memory is its resident set from /proc.
 
 Collections: COUNT full-size renamed copies of DejaVu Sans (BENCH_COUNT, 5,000 unless set; 20000
 for the large case), and, with BENCH_REAL=1, the fonts of Debian's font packages installed on
-this machine (make bench-fonts installs them). The offscreen micro-benchmarks of startup_bench
+this machine (make bench-fonts installs them). The offscreen micro-benchmarks of micro_bench
 follow.
 
 Usage: run_bench.py BUILD_DIR
@@ -218,7 +218,7 @@ def micro(build, collection):
     """The offscreen micro-benchmarks: the catalogue build and one face's query."""
     env = dict(os.environ, FONTCONFIG_FILE=os.path.join(collection, "fonts.conf"), QT_QPA_PLATFORM="offscreen",
                LC_ALL="en_US.UTF-8", XDG_CONFIG_HOME=tempfile.mkdtemp())
-    bench = os.path.join(build, "bin", "startup_bench")
+    bench = os.path.join(build, "bin", "micro_bench")
     print("\n## Offscreen micro-benchmarks\n")
     print(subprocess.run([bench, "catalogue"], env=env, capture_output=True, text=True, check=True).stdout.strip())
     for face in ("Bench Family 02500", "Bench Styles"):
