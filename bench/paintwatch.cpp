@@ -7,6 +7,8 @@
 // Prints "first=MS last=MS" (milliseconds from the input to the first and the last change before
 // the screen stayed unchanged for the quiet time; -1 when nothing changed), and for start "pid=N".
 
+#include "platform/XcbKeyCode.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,22 +44,6 @@ template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 void sync(xcb_connection_t *connection)
 {
     Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-xcb_keycode_t keyCode(xcb_connection_t *connection, xcb_keysym_t keysym)
-{
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
-    const Reply<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
-        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr));
-    if (!map || map->keysyms_per_keycode == 0)
-        return 0;
-    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
-    for (int i = 0; i < xcb_get_keyboard_mapping_keysyms_length(map.get()); ++i) {
-        if (keysyms[i] == keysym)
-            return xcb_keycode_t(setup->min_keycode + i / map->keysyms_per_keycode);
-    }
-    return 0;
 }
 
 void fake(xcb_connection_t *connection, uint8_t type, uint8_t detail, xcb_window_t root = XCB_NONE, int16_t x = 0,
@@ -123,7 +109,7 @@ int main(int argc, char **argv)
             fake(connection, XCB_BUTTON_RELEASE, uint8_t(std::stoi(values[2])));
         }
     } else if (action == "key" && values.size() == 1) {
-        const xcb_keycode_t key = keyCode(connection, xcb_keysym_t(std::stoul(values[0], nullptr, 16)));
+        const xcb_keycode_t key = xcbKeyCode(connection, xcb_keysym_t(std::stoul(values[0], nullptr, 16)));
         fake(connection, XCB_KEY_PRESS, key);
         fake(connection, XCB_KEY_RELEASE, key);
     } else if (action == "start" && !values.empty()) {

@@ -1,5 +1,7 @@
 #include "platform/X11WindowSystem.h"
 
+#include "platform/XcbKeyCode.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QList>
@@ -94,24 +96,6 @@ void changeStateProperty(xcb_connection_t *connection, xcb_window_t window, xcb_
         states.append(state);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
                         states.constData());
-}
-
-// The key code that the keyboard map gives the keysym, or 0 when no key has it.
-xcb_keycode_t keyCode(xcb_connection_t *connection, uint32_t keysym)
-{
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
-    const Reply<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
-        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr));
-    if (!map || map->keysyms_per_keycode == 0)
-        return 0;
-    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
-    const int length = xcb_get_keyboard_mapping_keysyms_length(map.get());
-    for (int i = 0; i < length; ++i) {
-        if (keysyms[i] == keysym)
-            return xcb_keycode_t(setup->min_keycode + i / map->keysyms_per_keycode);
-    }
-    return 0;
 }
 
 } // namespace
@@ -240,7 +224,7 @@ void X11WindowSystem::sendEnter(quintptr window) const
     if (!connection)
         return;
     constexpr uint32_t kReturn = 0xff0d; // XK_Return
-    const xcb_keycode_t code = keyCode(connection, kReturn);
+    const xcb_keycode_t code = xcbKeyCode(connection, kReturn);
     if (code == 0)
         return;
     for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
