@@ -121,6 +121,7 @@ private:
     void followInstalledFonts();
     void applySampleSettings();
     void setSampleText(const QString &text);
+    void applySampleFace();
     void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));
     void ltbFontsMeasureItem(int index, int &height);
     void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect);
@@ -194,6 +195,7 @@ private:
     bool FTrayWanted = false; // the window was minimised to live in the tray
     QMetaObject::Connection FFirstRestore;
     std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face
+    QString FSampleFace;                     // selected for the sample, not given to it yet
     HelpWindow *FHelpWindow = nullptr;       // made when help is first asked for
 
     // Window frame and page control.

@@ -96,6 +96,7 @@ void TfrmMain::enterFontsPage()
             ltbFonts->setListStyle(OwnerDrawListBox::Style::Standard);
             splSelector->show();
             pnlSample->show();
+            applySampleFace();
         }
         applySampleSettings();
     } else if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard) {
@@ -135,13 +136,25 @@ void TfrmMain::cmbSelectorSizeChange()
     SelectorSizeChanged = true;
 }
 
+// The sample shows the face the user selects. While the list draws the faces itself the sample is
+// hidden and gets the face when it shows: Qt's way to a font by family name searches the whole
+// collection, which would make each step through the list cost more the more fonts are installed.
 void TfrmMain::ltbFontsClick()
 {
     if (const int row = ltbFonts->currentRow(); row >= 0) {
-        QFont sample = memSample->font();
-        sample.setFamily(FFontList.at(row));
-        memSample->setFont(sample);
+        FSampleFace = FFontList.at(row);
+        if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard)
+            applySampleFace();
     }
+}
+
+void TfrmMain::applySampleFace()
+{
+    if (FSampleFace.isEmpty())
+        return;
+    QFont sample = memSample->font();
+    sample.setFamily(std::exchange(FSampleFace, QString()));
+    memSample->setFont(sample);
 }
 
 void TfrmMain::setSampleText(const QString &text)

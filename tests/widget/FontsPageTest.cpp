@@ -163,6 +163,18 @@ TEST_F(FontsPage, TheSampleTakesTheFaceOnlyWhenTheUserSelects)
     EXPECT_EQ(sample()->font().family(), list()->currentItem()->text());
 }
 
+TEST_F(FontsPage, AFaceSelectedWhileTheSampleIsHiddenReachesItWhenItShows)
+{
+    ASSERT_EQ(list()->listStyle(), OwnerDrawListBox::Style::OwnerDrawVariable);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Down);
+    const QString chosen = list()->currentItem()->text();
+    EXPECT_NE(sample()->font().family(), chosen) << "the hidden sample asks for no face";
+    useStandardFont();
+    EXPECT_EQ(sample()->font().family(), chosen);
+}
+
 TEST_F(FontsPage, PresetsAndCustomText)
 {
     useStandardFont();
