@@ -23,7 +23,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from harness import Desktop, TRAY_ICON_MAX  # noqa: E402
+from harness import Desktop, TRAY_ICON_MAX, wait_until  # noqa: E402
 
 RUNS = 5
 SCREEN = (1024, 768)
@@ -130,8 +130,8 @@ def quickview(bench, program):
     submenu's painting times."""
     x, y = program.tray_icon()
     menu = bench.watch(["click", x, y, 3, 1])["last"]
-    popup = [w for w in program.windows() if w[4] > TRAY_ICON_MAX][-1]
-    _, left, top, width, _ = popup
+    _, left, top, width, _ = wait_until(lambda: [w for w in program.windows() if w[4] > TRAY_ICON_MAX][-1:],
+                                        what="the tray menu")[0]
     submenu = bench.watch(["move", left + width // 2, top + 32], quiet=400)["last"]
     bench.watch(["key", ESCAPE], quiet=150)
     bench.watch(["key", ESCAPE], quiet=150)
