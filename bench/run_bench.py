@@ -130,9 +130,10 @@ def quickview(bench, program):
     submenu's painting times."""
     x, y = program.tray_icon()
     menu = bench.watch(["click", x, y, 3, 1])["last"]
-    _, left, top, width, _ = wait_until(lambda: [w for w in program.windows() if w[4] > TRAY_ICON_MAX][-1:],
-                                        what="the tray menu")[0]
-    submenu = bench.watch(["move", left + width // 2, top + 32], quiet=400)["last"]
+    _, left, top, width, height = wait_until(lambda: [w for w in program.windows() if w[4] > TRAY_ICON_MAX][-1:],
+                                             what="the tray menu")[0]
+    # QuickView is the middle one of the menu's three items.
+    submenu = bench.watch(["move", left + width // 2, top + height // 2], quiet=400)["last"]
     bench.watch(["key", ESCAPE], quiet=150)
     bench.watch(["key", ESCAPE], quiet=150)
     return menu, submenu
