@@ -132,8 +132,9 @@ def quickview(bench, program):
     menu = bench.watch(["click", x, y, 3, 1])["last"]
     _, left, top, width, height = wait_until(lambda: [w for w in program.windows() if w[4] > TRAY_ICON_MAX][-1:],
                                              what="the tray menu")[0]
-    # QuickView is the middle one of the menu's three items.
-    submenu = bench.watch(["move", left + width // 2, top + height // 2], quiet=400)["last"]
+    # QuickView is the middle one of the menu's three items. Its first opening may measure faces
+    # that the background measuring has not reached yet, for seconds: a long quiet time.
+    submenu = bench.watch(["move", left + width // 2, top + height // 2], quiet=6000)["last"]
     bench.watch(["key", ESCAPE], quiet=150)
     bench.watch(["key", ESCAPE], quiet=150)
     return menu, submenu
