@@ -48,9 +48,9 @@ class TfrmMain : public FramedWindow
 {
     Q_OBJECT
 public:
-    // store holds the user's settings; faces lists the installed fonts, whose files fontFiles
-    // measures and draws from; windows tells what the window system does beyond the toolkit; launcher starts the
-    // font viewer.
+    // store holds the user's settings; faces lists the installed fonts, from whose files fontFiles
+    // measures and draws; windows tells what the window system does beyond the toolkit; launcher
+    // starts the font viewer.
     TfrmMain(SettingsStore &store, const FaceSource &faces, const FontFiles &fontFiles, const WindowSystem &windows,
              const ProgramLauncher &launcher);
     ~TfrmMain() override;

@@ -16,6 +16,13 @@ constexpr int maxTextHeight(int pixelSize)
     return 3 * pixelSize;
 }
 
+// The baseline's distance from the top of a line of text height high in a face of that ascent
+// and descent: the ascent, or its share of the height where the face states more than that height.
+constexpr double baseline(double ascent, double descent, int height)
+{
+    return ascent + descent > height ? height * ascent / (ascent + descent) : ascent;
+}
+
 // The pixel height for a size in points. Sizes reach here without a range test: 0 stands for
 // the default size defaultPixels, and a negative size is taken by its magnitude, as the font
 // layers of other platforms do with a negative height.

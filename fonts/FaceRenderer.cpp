@@ -19,18 +19,11 @@ QFont familyFont(const QString &face, int pixelSize)
 }
 
 // The value kept under key, or compute()'s kept there now.
-template <typename Compute> int remembered(QHash<auto, int> &cache, const auto &key, Compute compute)
+template <typename Key, typename Compute> int remembered(QHash<Key, int> &cache, const Key &key, Compute compute)
 {
     if (const auto known = cache.constFind(key); known != cache.constEnd())
         return *known;
     return *cache.insert(key, compute());
-}
-
-// The baseline's distance from the top of text height high: the ascent, or its share of the height
-// where the font states more than that height.
-qreal baseline(qreal ascent, qreal descent, int height)
-{
-    return ascent + descent > height ? height * ascent / (ascent + descent) : ascent;
 }
 
 // The coverage image in colour.
@@ -129,5 +122,6 @@ void FaceRenderer::drawFamilyName(QPainter &painter, QPoint topLeft, const QStri
     const QString shown = metrics.elidedText(name, Qt::ElideRight, maxWidth);
     painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(shown), height)), painter.brush());
     painter.setFont(font);
-    painter.drawText(QPointF(topLeft) + QPointF(0, baseline(metrics.ascent(), metrics.descent(), height)), shown);
+    painter.drawText(QPointF(topLeft) + QPointF(0, FontSize::baseline(metrics.ascent(), metrics.descent(), height)),
+                     shown);
 }

@@ -1,5 +1,7 @@
 #include "platform/FreeTypeFontFiles.h"
 
+#include "core/FontSize.h"
+
 #include <QFile>
 
 #include <ft2build.h>
@@ -94,13 +96,6 @@ Line fitLine(FT_Face face, double scale, const QString &text, int maxWidth)
     return fitted;
 }
 
-// The baseline's distance from the top of text height high: the ascent, or its share of the
-// height where the font states more than that height.
-int baselineIn(double ascent, double descent, int height)
-{
-    return int(std::lround(ascent + descent > height ? height * ascent / (ascent + descent) : ascent));
-}
-
 // Lays a glyph's grey bitmap onto the image with its top-left corner at (left, top), keeping the
 // darker coverage where glyphs overlap and nothing outside the image.
 void blit(TextImage &image, const FT_Bitmap &bitmap, int left, int top)
@@ -188,7 +183,7 @@ std::optional<TextImage> FreeTypeFontFiles::draw(const FontFile &file, int pixel
     const Line line = fitLine(face, scale, text, maxWidth);
     TextImage image{qMin(int(std::ceil(line.width)), maxWidth), height, {}};
     image.coverage.fill(0, qsizetype(image.width) * height);
-    const int baseline = baselineIn(extent->ascent * scale, extent->descent * scale, height);
+    const int baseline = int(std::lround(FontSize::baseline(extent->ascent * scale, extent->descent * scale, height)));
     double pen = 0;
     for (qsizetype i = 0; i < line.glyphs.size(); ++i) {
         if (FT_Load_Glyph(face, line.glyphs[i], FT_LOAD_TARGET_LIGHT) == 0 &&
