@@ -58,6 +58,8 @@ TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FontFile
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
+    createIcons();
+    showTrayIconFirst();
     createControls();
     FormCreate();
 }

@@ -79,6 +79,7 @@ protected:
 
 private:
     // Composition of the control tree (tprfrmCompose.cpp).
+    void createIcons();
     void createControls();
     void createWindowFrame();
     void createFontsPage();
@@ -131,6 +132,7 @@ private:
     void layoutInformationPage();
 
     // The tray (tprfrmTray.cpp).
+    void showTrayIconFirst();
     void bindTray();
     void followTray();
     void minimizeOrOpen();

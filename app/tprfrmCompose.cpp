@@ -136,9 +136,20 @@ static void initPictures()
     Q_INIT_RESOURCE(pictures);
 }
 
-void TfrmMain::createControls()
+void TfrmMain::createIcons()
 {
     initPictures();
+    QIcon icon;
+    for (int size : {16, 32})
+        icon.addFile(QStringLiteral(":/pictures/typorama.svg"), QSize(size, size));
+    setWindowIcon(icon);
+    RxTrayIcon = new QSystemTrayIcon(icon, this);
+    RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
+    RxTrayIcon->setToolTip(QStringLiteral("Typorama"));
+}
+
+void TfrmMain::createControls()
+{
     createWindowFrame();
     createFontsPage();
     createInformationPage();
@@ -174,10 +185,6 @@ void TfrmMain::createWindowFrame()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Typorama"));
-    QIcon icon;
-    for (int size : {16, 32})
-        icon.addFile(QStringLiteral(":/pictures/typorama.svg"), QSize(size, size));
-    setWindowIcon(icon);
     resize(242, 449);
     setFont(faceFont(QStringLiteral("MS Sans Serif"), 11));
     setStatusTip(kHelpHint);
@@ -503,9 +510,6 @@ void TfrmMain::createMenus()
 
 void TfrmMain::createComponents()
 {
-    RxTrayIcon = new QSystemTrayIcon(windowIcon(), this);
-    RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
-    RxTrayIcon->setToolTip(QStringLiteral("Typorama"));
     RxTrayIcon->setContextMenu(pomTray);
     WinRoller = new TWinRoller(this);
     WinRoller->setObjectName(QStringLiteral("WinRoller"));

@@ -2,12 +2,15 @@
 // there is no tray.
 
 #include "app/tprfrm.h"
+#include "core/UserRegistry.h"
 #include "core/VisibleText.h"
 #include "core/WindowSystem.h"
 #include "fonts/FaceRenderer.h"
 #include "widgets/Application.h"
+#include "widgets/PaintWait.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPainter>
@@ -19,7 +22,25 @@ namespace {
 // How often the program looks whether a tray has come or gone.
 constexpr int kTrayWatchMs = 1000;
 
+// How long the start waits at most for the tray to take the icon and for its painting.
+constexpr std::chrono::milliseconds kTrayIconWait{250};
+
 } // namespace
+
+// The window's first text makes Qt read the whole font collection, which takes a while with
+// thousands of fonts. A program that starts in the tray shows its icon there before the window is
+// made, so that the user sees at once that it runs.
+void TfrmMain::showTrayIconFirst()
+{
+    UserRegistry hkcu(FStore);
+    if (!readStartupValues(hkcu).trayActive)
+        return;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    RxTrayIcon->show();
+    QWidgetList icon = QApplication::topLevelWidgets();
+    icon.removeIf([&](QWidget *widget) { return before.contains(widget); });
+    PaintWait::untilPainted(icon, kTrayIconWait);
+}
 
 void TfrmMain::bindTray()
 {

@@ -2,8 +2,9 @@
 // starts a program) and reports when the X server's screen changed in answer, from its DAMAGE
 // events on the root window.
 //
-// Usage: paintwatch [--quiet MS] [--timeout MS] [--ignore-below Y] ACTION
+// Usage: paintwatch [--quiet MS] [--timeout MS] [--ignore-below Y] [--area X,Y,W,H] ACTION
 //   ACTION: move X Y | click X Y BUTTON COUNT | key KEYSYM (hex) | start PROGRAM [ARGUMENT...]
+// With --area, only changes that touch that rectangle of the screen count.
 // Prints "first=MS last=MS" (milliseconds from the input to the first and the last change before
 // the screen stayed unchanged for the quiet time; -1 when nothing changed), and for start "pid=N".
 
@@ -54,7 +55,7 @@ void fake(xcb_connection_t *connection, uint8_t type, uint8_t detail, xcb_window
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paintwatch [--quiet MS] [--timeout MS] [--ignore-below Y] "
+    std::fprintf(stderr, "usage: paintwatch [--quiet MS] [--timeout MS] [--ignore-below Y] [--area X,Y,W,H] "
                          "move X Y | click X Y BUTTON COUNT | key KEYSYM | start PROGRAM [ARGUMENT...]\n");
     return 2;
 }
@@ -66,6 +67,7 @@ int main(int argc, char **argv)
     double quiet = 300;
     double timeout = 30000;
     int ignoreBelow = 1 << 30; // damage wholly below this row (a taskbar's clock) does not count
+    int area[4] = {0, 0, 1 << 30, 1 << 30};
     int arg = 1;
     for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         if (std::strcmp(argv[arg], "--quiet") == 0)
@@ -74,7 +76,8 @@ int main(int argc, char **argv)
             timeout = std::atof(argv[arg + 1]);
         else if (std::strcmp(argv[arg], "--ignore-below") == 0)
             ignoreBelow = std::atoi(argv[arg + 1]);
-        else
+        else if (std::strcmp(argv[arg], "--area") != 0 ||
+                 std::sscanf(argv[arg + 1], "%d,%d,%d,%d", &area[0], &area[1], &area[2], &area[3]) != 4)
             return usage();
     }
     if (arg >= argc)
@@ -144,7 +147,10 @@ int main(int argc, char **argv)
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
             if ((event->response_type & 0x7F) == damageNotify) {
                 const auto *notify = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
-                if (notify->area.y < ignoreBelow) {
+                const xcb_rectangle_t &r = notify->area;
+                const bool touches = r.x < area[0] + area[2] && area[0] < r.x + r.width && r.y < area[1] + area[3] &&
+                                     area[1] < r.y + r.height;
+                if (r.y < ignoreBelow && touches) {
                     last = millisecondsSince(start);
                     if (first < 0)
                         first = last;

@@ -34,9 +34,9 @@ PAGE_DOWN, ESCAPE, HOME = "ff56", "ff1b", "ff50"
 class Program:
     """Typorama (or the floor program) started in the desktop with the collection's fonts."""
 
-    def __init__(self, bench, executable):
+    def __init__(self, bench, executable, area=None):
         self.bench = bench
-        out = bench.watch(["start", executable], quiet=700)
+        out = bench.watch(["start", executable], quiet=700, area=area)
         self.pid = int(out["pid"])
         self.started = out["last"]
 
@@ -50,11 +50,15 @@ class Program:
                 found.append((window, int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])))
         return found
 
-    def tray_icon(self):
+    def tray_icon_area(self):
         for _, x, y, width, height in self.windows():
             if width <= TRAY_ICON_MAX and height <= TRAY_ICON_MAX and y > SCREEN[1] - TASKBAR - 10:
-                return x + width // 2, y + height // 2
+                return x, y, width, height
         raise RuntimeError("no tray icon")
+
+    def tray_icon(self):
+        x, y, width, height = self.tray_icon_area()
+        return x + width // 2, y + height // 2
 
     def cpu_ticks(self):
         with open(f"/proc/{self.pid}/stat") as stat:
@@ -97,10 +101,12 @@ class Bench:
         if fontconfig_file:
             self.desktop.env["FONTCONFIG_FILE"] = fontconfig_file
 
-    def watch(self, action, quiet=300, ignore_taskbar=False):
+    def watch(self, action, quiet=300, ignore_taskbar=False, area=None):
         command = [os.path.join(self.build, "bin", "paintwatch"), "--quiet", str(quiet)]
         if ignore_taskbar:
             command += ["--ignore-below", str(SCREEN[1] - TASKBAR)]
+        if area:
+            command += ["--area", ",".join(str(v) for v in area)]
         out = subprocess.run(command + [str(a) for a in action], env=self.desktop.env, capture_output=True,
                              text=True, check=True).stdout
         return {key: float(value) for key, value in (field.split("=") for field in out.split())}
@@ -116,10 +122,20 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
-def start_times(bench, executable):
+def tray_icon_place(bench):
+    """Where the tray puts an icon: the floor program's."""
+    program = Program(bench, os.path.join(bench.build, "bin", "tray_floor"))
+    area = program.tray_icon_area()
+    program.end()
+    return area
+
+
+def start_times(bench, executable, area=None):
+    """From the start to the last change of the screen (of the area, when given) before it stays
+    still."""
     times = []
     for _ in range(RUNS):
-        program = Program(bench, executable)
+        program = Program(bench, executable, area)
         times.append(program.started)
         program.end()
     return times
@@ -178,12 +194,16 @@ def measure(build, name, fontconfig_file, families):
     print(f"\n## {name}: {families} families\n")
     bench = Bench(build, fontconfig_file)
     try:
-        floor = start_times(bench, os.path.join(build, "bin", "tray_floor"))
+        icon = tray_icon_place(bench)
+        floor = start_times(bench, os.path.join(build, "bin", "tray_floor"), icon)
         typorama = os.path.join(build, "bin", "typorama")
         bench.forget_cache()
-        starts = start_times(bench, typorama)
+        Program(bench, typorama).end()  # the first start stores that the program lives in the tray
+        starts = start_times(bench, typorama, icon)
+        still = start_times(bench, typorama)
         print(f"| start to tray icon painted (median of {RUNS}) | {median(starts):.0f} ms "
               f"(a bare Qt tray icon: {median(floor):.0f} ms) |")
+        print(f"| start to a screen that stays still (median of {RUNS}) | {median(still):.0f} ms |")
 
         bench.forget_cache()
         program = Program(bench, typorama)
