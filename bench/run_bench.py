@@ -229,8 +229,10 @@ def measure(build, name, fontconfig_file, families):
                   f"{max(pages):.0f} ms |")
             print(f"| whole list by Page Down | {sum(pages) / 1000:.1f} s |")
         print(f"| RSS after scrolling the whole list | {program.rss_mb():.0f} MB |")
-        bench.desktop.run(["xdotool", "key", "alt+F4"], check=False)
+        window = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0][0]
+        bench.desktop.run(["xdotool", "windowminimize", window], check=False)
         time.sleep(2)
+        print(f"| RSS once the window is minimised into the tray | {program.rss_mb():.0f} MB |")
         program.end()
     finally:
         bench.close()

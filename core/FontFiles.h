@@ -51,6 +51,7 @@ public:
     // maxWidth.
     virtual std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height,
                                           int maxWidth) const = 0;
-    // Gives back what it holds for the faces used lately.
+    // Gives back what it holds for the faces used lately, and what the program has freed, to the
+    // system.
     virtual void release() const = 0;
 };

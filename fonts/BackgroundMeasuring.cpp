@@ -28,7 +28,10 @@ BackgroundMeasuring::~BackgroundMeasuring()
 void BackgroundMeasuring::start(const QStringList &faces)
 {
     stop();
-    m_thread = QThread::create([this, faces, run = m_run] { measure(faces, run); });
+    m_thread = QThread::create([this, faces, run = m_run] {
+        measure(faces, run);
+        m_fontFiles.release(); // once the run's own data is freed too
+    });
     // Idle priority: the thread never takes the processor from the program's window or another
     // program.
     m_thread->start(QThread::IdlePriority);
@@ -84,7 +87,6 @@ void BackgroundMeasuring::measure(const QStringList &faces, quint64 run)
         if (batch.size() == kBatch)
             deliver(run, std::exchange(batch, {}), false);
     }
-    m_fontFiles.release();
     if (kept != cached)
         MeasureCache::write(m_cachePath, kept);
     deliver(run, batch, true);

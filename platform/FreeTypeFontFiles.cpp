@@ -10,6 +10,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <malloc.h>
 
 namespace {
 
@@ -138,6 +139,9 @@ FreeTypeFontFiles::~FreeTypeFontFiles()
 void FreeTypeFontFiles::release() const
 {
     m_faces.clear();
+    // The C library keeps freed memory for the program's next allocations; a program that waits
+    // in the tray gives it back to the system.
+    malloc_trim(0);
 }
 
 FT_Face FreeTypeFontFiles::scalableFace(const FontFile &file) const
