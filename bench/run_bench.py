@@ -130,8 +130,8 @@ def tray_icon_place(bench):
     return area
 
 
-def start_times(bench, executable, area=None):
-    """From the start to the last change of the screen (of the area, when given) before it stays
+def start_times(bench, executable, area):
+    """From the start to the last change of the area of the screen before it stays
     still."""
     times = []
     for _ in range(RUNS):
@@ -200,10 +200,8 @@ def measure(build, name, fontconfig_file, families):
         bench.forget_cache()
         Program(bench, typorama).end()  # the first start stores that the program lives in the tray
         starts = start_times(bench, typorama, icon)
-        still = start_times(bench, typorama)
         print(f"| start to tray icon painted (median of {RUNS}) | {median(starts):.0f} ms "
               f"(a bare Qt tray icon: {median(floor):.0f} ms) |")
-        print(f"| start to a screen that stays still (median of {RUNS}) | {median(still):.0f} ms |")
 
         bench.forget_cache()
         program = Program(bench, typorama)
