@@ -17,6 +17,7 @@
 #include "widgets/ContextHelp.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/OwnerDrawListBox.h"
+#include "widgets/OwnerDrawMenu.h"
 #include "widgets/Panel.h"
 #include "widgets/UrlLabel.h"
 

@@ -17,6 +17,7 @@ class FaceSource;
 class FaceRenderer;
 class HelpWindow;
 class OwnerDrawListBox;
+class OwnerDrawMenu;
 class Panel;
 class ProgramLauncher;
 class QAction;
@@ -285,7 +286,7 @@ private:
     QAction *pitPrintFont = nullptr;
     QMenu *pomTray = nullptr;
     QAction *pitOpenApp = nullptr;
-    QMenu *mitQuickView = nullptr;
+    OwnerDrawMenu *mitQuickView = nullptr;
     QAction *pitExitApp = nullptr;
     QHash<int, QIcon> ImageList1;
     QSystemTrayIcon *RxTrayIcon = nullptr;

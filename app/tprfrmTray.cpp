@@ -7,6 +7,7 @@
 #include "core/WindowSystem.h"
 #include "fonts/FaceRenderer.h"
 #include "widgets/Application.h"
+#include "widgets/OwnerDrawMenu.h"
 #include "widgets/PaintWait.h"
 
 #include <QAction>
@@ -101,13 +102,20 @@ void TfrmMain::minimizeOrOpen()
         pitOpenAppClick();
 }
 
-// The QuickView submenu is made anew from the catalogue each time the tray menu opens. Its items
-// are only names: choosing one just closes the menu. Each item carries its index in the catalogue,
-// by which it is measured and drawn; its text is for screen readers.
+// The QuickView submenu lists the catalogue, measured anew each time the tray menu opens, so that
+// a new selector size shows. Its items are only names: choosing one just closes the menu. Each item
+// carries its index in the catalogue, by which it is measured and drawn; its text is for screen
+// readers. The catalogue stays as it was made at start-up, so the items are made at the first
+// opening only: adding or removing a menu item takes Qt a time that grows with the number of items,
+// which makes a few tenths of a second for 20,000 families at each opening.
 void TfrmMain::pomTrayPopup()
 {
     pomTray->setActiveAction(pitOpenApp); // the default item, ready for Enter
     followInstalledFonts();
+    if (mitQuickView->actions().size() == FFontList.size()) {
+        mitQuickView->remeasure();
+        return;
+    }
     mitQuickView->clear();
     for (qsizetype i = 0; i < FFontList.size(); ++i) {
         const QString text = visibleText(FFontList[i]).replace(u'&', QStringLiteral("&&")); // no accelerators

@@ -1,5 +1,6 @@
 #include "widgets/OwnerDrawMenu.h"
 
+#include <QEvent>
 #include <QStyleOptionMenuItem>
 
 OwnerDrawMenu::OwnerDrawMenu(OwnerDrawMenuStyle::Measure measure, OwnerDrawMenuStyle::Draw draw, QWidget *parent)
@@ -16,4 +17,11 @@ void OwnerDrawMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction 
 {
     QMenu::initStyleOption(option, action);
     option->styleObject = const_cast<QAction *>(action);
+}
+
+void OwnerDrawMenu::remeasure()
+{
+    // A menu keeps its items' sizes until its font or style changes.
+    QEvent change(QEvent::FontChange);
+    changeEvent(&change);
 }

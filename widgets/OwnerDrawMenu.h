@@ -12,6 +12,9 @@ class OwnerDrawMenu : public QMenu
 public:
     OwnerDrawMenu(OwnerDrawMenuStyle::Measure measure, OwnerDrawMenuStyle::Draw draw, QWidget *parent = nullptr);
 
+    // Has the items measured again when the menu next lays them out.
+    void remeasure();
+
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 };

@@ -336,6 +336,12 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
         font.setPixelSize(pixels(14));
         EXPECT_EQ(quickView->actionGeometry(item).height(), QFontMetrics(font).height() + 4) << qPrintable(face);
     }
+    control<QComboBox>("cmbSelectorSize")->setEditText(QStringLiteral("36"));
+    emit tray->aboutToShow();
+    QFont larger(window.fontList()[0]);
+    larger.setPixelSize(pixels(36));
+    EXPECT_EQ(quickView->actionGeometry(quickView->actions()[0]).height(), QFontMetrics(larger).height() + 4)
+        << "a new selector size shows at the next opening";
     emit tray->aboutToShow();
     quickView->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(quickView));
