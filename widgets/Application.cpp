@@ -15,7 +15,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setQuitOnLastWindowClosed(false);
     setStyle(new CompactStyle);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            &Application::updateHint);
+            &Application::updateHintAfterEvents);
+    installEventFilter(this);
 }
 
 void Application::useInstalledDefaultFont(const FaceSource &faces)
@@ -56,6 +57,38 @@ void Application::updateHint()
     emit hintChanged();
 }
 
+// Where the pointer is, only the X server knows, and asking it costs round trips; the event loop
+// waits often, above all while a window opens or scrolls. Another widget can only come under the
+// pointer after the user's input or when a window shows or hides; a menu's highlighted item is
+// known without asking.
+void Application::updateHintAfterEvents()
+{
+    if (!m_hintStale && !activePopupWidget())
+        return;
+    m_hintStale = false;
+    updateHint();
+}
+
+bool Application::changesWhatIsUnderThePointer(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Show:
+    case QEvent::Hide:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Application::setMainWindow(QWidget *window)
 {
     if (m_mainWindow)
@@ -92,6 +125,8 @@ void Application::restore()
 
 bool Application::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched->isWindowType() && changesWhatIsUnderThePointer(event))
+        m_hintStale = true;
     if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange) {
         const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
         const bool is = m_mainWindow->windowState() & Qt::WindowMinimized;

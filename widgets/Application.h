@@ -50,11 +50,14 @@ protected:
 
 private:
     QString currentHint() const;
+    void updateHintAfterEvents();
+    static bool changesWhatIsUnderThePointer(const QEvent *event);
 
     QString m_title;
     QString m_helpFile;
     QString m_hint;
     QPointer<QWidget> m_mainWindow;
+    bool m_hintStale = true;   // another widget may be under the pointer since the hint was worked out
     bool m_minimizing = false; // minimize() raises the minimise event itself
     bool m_restoring = false;  // restore() raises the restore event itself
 };

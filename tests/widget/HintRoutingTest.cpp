@@ -5,12 +5,14 @@
 #include "widgets/Application.h"
 
 #include <QCursor>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ TEST_F(HintRouting, ShowsTheHintOfTheControlOrItsNearestAncestor)
 
 TEST_F(HintRouting, CallsTheHandlerOnlyWhenTheHintChanges)
 {
+    QCursor::setPos(window.geometry().bottomRight() + QPoint(200, 200)); // no hint to begin with
+    Application::instance()->updateHint();
     QSignalSpy changes(Application::instance(), &Application::hintChanged);
     pointAt("splSelector");
     pointAt("tbbBold");
@@ -58,6 +62,19 @@ TEST_F(HintRouting, CallsTheHandlerOnlyWhenTheHintChanges)
     pointAt("memSample");
     pointAt("ltbFonts"); // no hint either: the window's hint stays
     EXPECT_EQ(changes.count(), 3);
+}
+
+// The program works the hint out when its event loop waits, after the pointer has moved.
+TEST_F(HintRouting, FollowsThePointerWhenTheEventLoopWaits)
+{
+    for (const char *name : {"splSelector", "tbbBold"}) {
+        QWidget *w = window.findChild<QWidget *>(QString::fromLatin1(name));
+        QCursor::setPos(w->mapToGlobal(w->rect().center()));
+        QEventLoop wait;
+        QTimer::singleShot(100, &wait, &QEventLoop::quit);
+        wait.exec();
+        EXPECT_EQ(Application::instance()->hint(), w->statusTip()) << name;
+    }
 }
 
 TEST_F(HintRouting, ShowsTheStatusBarTextInTheNormalStyle)
