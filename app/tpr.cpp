@@ -68,9 +68,13 @@ int main(int argc, char **argv)
     FreeTypeFontFiles measuringFiles;
     BackgroundMeasuring measuring(faces, measuringFiles, MeasureCache::defaultPath());
     QObject::connect(&measuring, &BackgroundMeasuring::measured, frmMain, &TfrmMain::takeMeasures);
-    QObject::connect(frmMain, &TfrmMain::installedFontsChanged, &measuring,
-                     [&] { measuring.start(frmMain->fontList()); });
-    measuring.start(frmMain->fontList());
+    QObject::connect(&measuring, &BackgroundMeasuring::finished, frmMain, [] { frmMain->measuringUnderway(false); });
+    const auto measureAll = [&] {
+        frmMain->measuringUnderway(true);
+        measuring.start(frmMain->fontList());
+    };
+    QObject::connect(frmMain, &TfrmMain::installedFontsChanged, &measuring, measureAll);
+    measureAll();
     std::atexit(writeAtAbruptEnd);
     int result = 0;
     if (quitBeforeWindow)

@@ -68,6 +68,8 @@ public:
     void openWindow() { pitOpenAppClick(); }
     // Takes faces measured elsewhere, so that drawing them needs no file read.
     void takeMeasures(const FaceMeasures &measures);
+    // Whether faces are being measured elsewhere now, to be taken when they are.
+    void measuringUnderway(bool underway) { FMeasuringUnderway = underway; }
 
 signals:
     // The installed fonts changed: faces are measured again.
@@ -198,6 +200,7 @@ private:
     bool FTrayWanted = false; // the window was minimised to live in the tray
     QMetaObject::Connection FFirstRestore;
     std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face
+    bool FMeasuringUnderway = false;         // faces are being measured elsewhere
     QString FSampleFace;                     // selected for the sample, not given to it yet
     HelpWindow *FHelpWindow = nullptr;       // made when help is first asked for
 

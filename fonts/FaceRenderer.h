@@ -35,6 +35,7 @@ public:
 
     // Takes the measures of faces measured elsewhere.
     void addMeasures(const FaceMeasures &measures);
+    bool isMeasured(const QString &face) const { return m_measures.contains(face); }
     // Gives back the memory of the names drawn so far; the measures stay.
     void release();
 

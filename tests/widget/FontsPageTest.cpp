@@ -1,6 +1,7 @@
 #include "app/tprfrm.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/ShownWindow.h"
 #include "widgets/Application.h"
 #include "widgets/ColorButton.h"
@@ -350,6 +351,32 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
     const QRect selected = quickView->actionGeometry(quickView->actions()[1]);
     EXPECT_EQ(image.pixelColor(selected.right() - 1, selected.center().y()), quickView->palette().highlight().color());
     quickView->close();
+}
+
+// While the faces are measured in the background, QuickView does not measure those not done yet
+// itself: they get the size of their names in the menu's face until the next opening.
+TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
+{
+    TfrmMain &window = start();
+    auto *tray = control<QMenu>("pomTray");
+    auto *quickView = control<QMenu>("mitQuickView");
+    const auto heights = [&] {
+        emit tray->aboutToShow();
+        QList<int> found;
+        for (QAction *item : quickView->actions())
+            found.append(quickView->actionGeometry(item).height());
+        return found;
+    };
+    window.measuringUnderway(true);
+    const QList<int> estimated = heights();
+    window.measuringUnderway(false);
+    const QList<int> measured = heights();
+
+    QFont standard = quickView->font();
+    standard.setPixelSize(qRound(14 * window.screen()->logicalDotsPerInch() / 72.0));
+    ASSERT_FALSE(estimated.isEmpty());
+    EXPECT_EQ(estimated, QList<int>(estimated.size(), QFontMetrics(standard).height() + 4));
+    EXPECT_NE(measured, estimated) << "measured in their own faces once the measuring is done";
 }
 
 } // namespace
