@@ -89,12 +89,10 @@ bool Application::changesWhatIsUnderThePointer(const QEvent *event)
     }
 }
 
+// The application's event filter watches the window's state.
 void Application::setMainWindow(QWidget *window)
 {
-    if (m_mainWindow)
-        m_mainWindow->removeEventFilter(this);
     m_mainWindow = window;
-    window->installEventFilter(this);
 }
 
 // Minimising the application raises the minimise event even when the window's state was

@@ -1,8 +1,8 @@
 #include "app/tprfrm.h"
 #include "core/Settings.h"
 #include "core/UserRegistry.h"
-#include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/CountingStore.h"
 #include "tests/support/FakeFaceSource.h"
@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabBar>
@@ -424,6 +425,19 @@ TEST_F(MainWindow, F1ShowsTheHelpTopicOfTheFocusedControl)
         << "at the top-left corner of the control that carries the help context";
     QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_FALSE(popup->isVisible());
+}
+
+// The user's own minimising and restoring of the open window raise each event once.
+TEST_F(MainWindow, MinimisingAndRestoringRaiseTheirEventsOnce)
+{
+    TfrmMain &w = start();
+    Application::instance()->restore();
+    QSignalSpy minimized(Application::instance(), &Application::minimized);
+    QSignalSpy restored(Application::instance(), &Application::restored);
+    w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    EXPECT_EQ(minimized.count(), 1);
+    EXPECT_EQ(restored.count(), 1);
 }
 
 } // namespace
