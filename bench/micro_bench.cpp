@@ -2,12 +2,16 @@
 //
 //   micro_bench catalogue   prints the catalogue build's time (best and median of 20 runs)
 //   micro_bench query FACE  prints the time to list the full names and the scripts of FACE
+//   micro_bench measure     prints the time to open every face's file once with FreeType and
+//                           measure its name, the floor of measuring without the cache
 
 #include "core/NameComparison.h"
+#include "core/VisibleText.h"
 #include "fonts/FontCatalogue.h"
 #include "info/FaceQuery.h"
 #include "info/NameList.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
 
 #include <QElapsedTimer>
 
@@ -65,6 +69,20 @@ int query(const QString &face)
     return 0;
 }
 
+int measure()
+{
+    const QHash<QString, FontFile> files = FontconfigFaceSource().regularFonts();
+    FreeTypeFontFiles fontFiles;
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype measured = 0;
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        measured += fontFiles.measure(file.value(), visibleText(file.key())).has_value();
+    std::printf("measure faces=%lld measured=%lld ms=%.0f\n", static_cast<long long>(files.size()),
+                static_cast<long long>(measured), msSince(timer));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,6 +91,8 @@ int main(int argc, char **argv)
         return catalogue();
     if (argc > 2 && qstrcmp(argv[1], "query") == 0)
         return query(QString::fromLocal8Bit(argv[2]));
-    std::fprintf(stderr, "usage: micro_bench catalogue | query FACE\n");
+    if (argc > 1 && qstrcmp(argv[1], "measure") == 0)
+        return measure();
+    std::fprintf(stderr, "usage: micro_bench catalogue | query FACE | measure\n");
     return 2;
 }

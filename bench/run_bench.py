@@ -236,6 +236,21 @@ def measure(build, name, fontconfig_file, families):
         bench.close()
 
 
+def floors(build, name, fontconfig_file):
+    """What any program pays for the collection: fc-list listing it, FreeType measuring every face."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="en_US.UTF-8")
+    if fontconfig_file:
+        env["FONTCONFIG_FILE"] = fontconfig_file
+    times = []
+    for _ in range(RUNS):
+        started = time.monotonic()
+        subprocess.run(["fc-list"], env=env, stdout=subprocess.DEVNULL, check=True)
+        times.append((time.monotonic() - started) * 1000)
+    measured = subprocess.run([os.path.join(build, "bin", "micro_bench"), "measure"], env=env, capture_output=True,
+                              text=True, check=True).stdout.strip()
+    print(f"\n{name}: fc-list {median(times):.0f} ms (median of {RUNS}); {measured}")
+
+
 def micro(build, collection):
     """The offscreen micro-benchmarks: the catalogue build and one face's query."""
     env = dict(os.environ, FONTCONFIG_FILE=os.path.join(collection, "fonts.conf"), QT_QPA_PLATFORM="offscreen",
@@ -255,9 +270,14 @@ def main(build):
     conf = os.path.join(collection, "fonts.conf")
     subprocess.run(["fc-cache"], env=dict(os.environ, FONTCONFIG_FILE=conf), check=True)
     measure(build, "Renamed full-size DejaVu Sans", conf, count + 1)
-    if os.environ.get("BENCH_REAL") == "1":
+    real = os.environ.get("BENCH_REAL") == "1"
+    if real:
         families = len(set(subprocess.run(["fc-list", ":", "family"], capture_output=True, text=True).stdout.split("\n")))
         measure(build, "Debian's font packages", None, families)
+    print("\n## Floors\n")
+    floors(build, "Renamed full-size DejaVu Sans", conf)
+    if real:
+        floors(build, "Debian's font packages", None)
     micro(build, collection)
 
 
