@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class ColorButton;
 class WindowSystem;
@@ -69,7 +70,7 @@ public:
     // Takes faces measured elsewhere, so that drawing them needs no file read.
     void takeMeasures(const FaceMeasures &measures);
     // Whether faces are being measured elsewhere now, to be taken when they are.
-    void measuringUnderway(bool underway) { FMeasuringUnderway = underway; }
+    void measuringUnderway(bool underway);
 
 signals:
     // The installed fonts changed: faces are measured again.
@@ -127,6 +128,7 @@ private:
     void setSampleText(const QString &text);
     void applySampleFace();
     void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));
+    std::optional<QSize> estimatedSize(const QString &face, QFont standard, int pixelSize);
     void ltbFontsMeasureItem(int index, int &height);
     void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect);
 
@@ -201,6 +203,7 @@ private:
     QMetaObject::Connection FFirstRestore;
     std::unique_ptr<FaceRenderer> FRenderer; // made when a face is first drawn in its own face
     bool FMeasuringUnderway = false;         // faces are being measured elsewhere
+    bool FListEstimated = false;             // rows sized before their faces were measured
     QString FSampleFace;                     // selected for the sample, not given to it yet
     HelpWindow *FHelpWindow = nullptr;       // made when help is first asked for
 

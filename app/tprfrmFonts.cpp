@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -75,6 +76,26 @@ void TfrmMain::takeMeasures(const FaceMeasures &measures)
     faceRenderer().addMeasures(measures);
 }
 
+void TfrmMain::measuringUnderway(bool underway)
+{
+    FMeasuringUnderway = underway;
+    // Rows sized before their faces were measured get their own heights now.
+    if (!underway && std::exchange(FListEstimated, false))
+        ltbFonts->recreate();
+}
+
+// While the faces are measured elsewhere, one not measured yet is given the size of its name in
+// the standard face at that size, not measured from its file here: measuring thousands of font
+// files would keep the list or the menu from showing for seconds.
+std::optional<QSize> TfrmMain::estimatedSize(const QString &face, QFont standard, int pixelSize)
+{
+    if (!FMeasuringUnderway || faceRenderer().isMeasured(face))
+        return std::nullopt;
+    standard.setPixelSize(pixelSize);
+    const QFontMetrics metrics(standard);
+    return QSize(metrics.horizontalAdvance(visibleText(face)), metrics.height());
+}
+
 // The names drawn while the window showed are given back; the tray's menu draws few.
 void TfrmMain::hideEvent(QHideEvent *event)
 {
@@ -109,7 +130,11 @@ void TfrmMain::enterFontsPage()
 
 void TfrmMain::ltbFontsMeasureItem(int index, int &height)
 {
-    height = faceRenderer().textHeight(FFontList.at(index), selectorPixelSize()) + 4;
+    const QString &face = FFontList.at(index);
+    const int size = selectorPixelSize();
+    const std::optional<QSize> estimate = estimatedSize(face, ltbFonts->font(), size);
+    FListEstimated = FListEstimated || estimate;
+    height = (estimate ? estimate->height() : faceRenderer().textHeight(face, size)) + 4;
 }
 
 void TfrmMain::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect)

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
@@ -128,19 +127,10 @@ void TfrmMain::QuickViewMeasureItem(int index, int &width, int &height)
 {
     const QString &face = FFontList.at(index);
     const int size = selectorPixelSize();
-    // While the faces are measured elsewhere, one not measured yet is given the size of its name in
-    // the menu's face: measuring thousands of font files here would keep the menu from opening for
-    // seconds. The menu is measured anew at its next opening.
-    if (FMeasuringUnderway && !faceRenderer().isMeasured(face)) {
-        QFont standard = mitQuickView->font();
-        standard.setPixelSize(size);
-        const QFontMetrics metrics(standard);
-        width = qMin(metrics.horizontalAdvance(visibleText(face)) + 4, maxNameWidth());
-        height = metrics.height() + 4;
-        return;
-    }
-    width = qMin(faceRenderer().nameWidth(face, size) + 4, maxNameWidth());
-    height = faceRenderer().textHeight(face, size) + 4;
+    // A face still being measured is sized in the menu's face; the next opening measures it anew.
+    const std::optional<QSize> estimate = estimatedSize(face, mitQuickView->font(), size);
+    width = qMin((estimate ? estimate->width() : faceRenderer().nameWidth(face, size)) + 4, maxNameWidth());
+    height = (estimate ? estimate->height() : faceRenderer().textHeight(face, size)) + 4;
 }
 
 // Only a name wider than the screen, whose item the screen's width bounds, is cut short at its

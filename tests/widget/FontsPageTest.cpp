@@ -353,6 +353,37 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
     quickView->close();
 }
 
+// While the faces are measured in the background, the list does not wait for the faces not done
+// yet: their rows get the height of the list's face, and their own heights once all are measured.
+TEST_F(MainWindowFixture, TheListShowsFacesBeingMeasuredAndTheirHeightsOnceMeasured)
+{
+    TfrmMain &window = start();
+    auto *list = control<OwnerDrawListBox>("ltbFonts");
+    const int size = qRound(14 * window.screen()->logicalDotsPerInch() / 72.0);
+    const auto heights = [&] {
+        QList<int> found;
+        for (int row = 0; row < list->count(); ++row)
+            found.append(list->visualItemRect(list->item(row)).height());
+        return found;
+    };
+    window.measuringUnderway(true);
+    Application::instance()->restore();
+    QFont standard = list->font();
+    standard.setPixelSize(size);
+    const QList<int> estimated(list->count(), QFontMetrics(standard).height() + 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heights() == estimated; }));
+
+    window.measuringUnderway(false);
+    QList<int> measured;
+    for (const QString &face : window.fontList()) {
+        QFont font(face);
+        font.setPixelSize(size);
+        measured.append(QFontMetrics(font).height() + 4);
+    }
+    ASSERT_NE(measured, estimated);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heights() == measured; }));
+}
+
 // While the faces are measured in the background, QuickView does not measure those not done yet
 // itself: they get the size of their names in the menu's face until the next opening.
 TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)

@@ -29,6 +29,9 @@ protected:
         auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pgcSelector"));
         pages->setCurrentIndex(2);
         pages->setCurrentIndex(0);
+        // No hint to begin with, whatever the last test left.
+        QCursor::setPos(window.geometry().bottomRight() + QPoint(200, 200));
+        Application::instance()->updateHint();
     }
     void pointAt(const char *name)
     {
@@ -53,8 +56,6 @@ TEST_F(HintRouting, ShowsTheHintOfTheControlOrItsNearestAncestor)
 
 TEST_F(HintRouting, CallsTheHandlerOnlyWhenTheHintChanges)
 {
-    QCursor::setPos(window.geometry().bottomRight() + QPoint(200, 200)); // no hint to begin with
-    Application::instance()->updateHint();
     QSignalSpy changes(Application::instance(), &Application::hintChanged);
     pointAt("splSelector");
     pointAt("tbbBold");
