@@ -1,7 +1,7 @@
 #include "app/FormStorage.h"
 
-#include "core/StoredText.h"
-#include "core/UserRegistry.h"
+#include "core/registry/UserRegistry.h"
+#include "core/settings/StoredText.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Settings.h"
+#include "core/settings/Settings.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ class UserRegistry;
 // Keeps the main window's control states and placement in the settings store: applies the stored
 // control states at the window's first show and writes them back, with the window-placement
 // values, at the close query or at the window's destruction. Which controls and properties it
-// keeps, in which text forms, is the settings table's (core/Settings). It also holds the window's
+// keeps, in which text forms, is the settings table's (core/settings/Settings). It also holds the window's
 // minimum tracking size, which is in force on every change of the window's size, the user's and
 // the program's.
 class FormStorage

@@ -1,7 +1,7 @@
 // Typorama: a font browser that lives in the system tray.
 
 #include "app/tprfrm.h"
-#include "core/MeasureCache.h"
+#include "core/fonts/MeasureCache.h"
 #include "fonts/BackgroundMeasuring.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"

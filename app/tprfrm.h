@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FormStorage.h"
-#include "core/FontFiles.h"
+#include "core/fonts/FontFiles.h"
 #include "widgets/FramedWindow.h"
 
 #include <QHash>

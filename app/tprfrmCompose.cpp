@@ -3,8 +3,8 @@
 
 #include "app/tprfrm.h"
 #include "components/WinRoll.h"
-#include "core/FaceSource.h"
-#include "core/WindowSystem.h"
+#include "core/fonts/FaceSource.h"
+#include "core/system/WindowSystem.h"
 #include "widgets/ColorButton.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/OwnerDrawMenu.h"

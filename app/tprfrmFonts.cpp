@@ -1,11 +1,11 @@
 // The Fonts page: the font list in its two drawing modes, and the sample pane.
 
 #include "app/tprfrm.h"
-#include "core/FaceSource.h"
-#include "core/FontSize.h"
-#include "core/IntegerText.h"
-#include "core/Settings.h"
-#include "core/VisibleText.h"
+#include "core/fonts/FaceSource.h"
+#include "core/fonts/FontSize.h"
+#include "core/settings/Settings.h"
+#include "core/text/IntegerText.h"
+#include "core/text/VisibleText.h"
 #include "fonts/FaceRenderer.h"
 #include "widgets/ColorButton.h"
 #include "widgets/OwnerDrawListBox.h"

@@ -1,10 +1,10 @@
 // The Information page: the selected face's names and scripts, and the character viewer.
 
 #include "app/tprfrm.h"
-#include "core/FaceSource.h"
-#include "core/FontSize.h"
-#include "core/NameComparison.h"
-#include "core/VisibleText.h"
+#include "core/fonts/FaceSource.h"
+#include "core/fonts/FontSize.h"
+#include "core/text/NameComparison.h"
+#include "core/text/VisibleText.h"
 #include "info/FaceQuery.h"
 #include "info/InformationLayout.h"
 #include "info/NameList.h"

@@ -2,9 +2,9 @@
 // there is no tray.
 
 #include "app/tprfrm.h"
-#include "core/UserRegistry.h"
-#include "core/VisibleText.h"
-#include "core/WindowSystem.h"
+#include "core/registry/UserRegistry.h"
+#include "core/system/WindowSystem.h"
+#include "core/text/VisibleText.h"
 #include "fonts/FaceRenderer.h"
 #include "widgets/Application.h"
 #include "widgets/OwnerDrawMenu.h"

@@ -1,9 +1,9 @@
 // Viewing and printing the selected font with the font viewer, a program of its own.
 
 #include "app/tprfrm.h"
-#include "core/FontsRegistry.h"
-#include "core/ProgramLauncher.h"
-#include "core/WindowSystem.h"
+#include "core/registry/FontsRegistry.h"
+#include "core/system/ProgramLauncher.h"
+#include "core/system/WindowSystem.h"
 #include "viewer/FontFileLookup.h"
 #include "viewer/ViewerCommand.h"
 #include "widgets/OwnerDrawListBox.h"

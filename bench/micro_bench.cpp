@@ -5,8 +5,8 @@
 //   micro_bench measure     prints the time to open every face's file once with FreeType and
 //                           measure its name, the floor of measuring without the cache
 
-#include "core/NameComparison.h"
-#include "core/VisibleText.h"
+#include "core/text/NameComparison.h"
+#include "core/text/VisibleText.h"
 #include "fonts/FontCatalogue.h"
 #include "info/FaceQuery.h"
 #include "info/NameList.h"

@@ -6,8 +6,8 @@
 //   store_writer check PATH                 exits 0 when the store reads whole, 1 when it does not,
 //                                           and prints how many values it holds
 
-#include "core/RegFile.h"
-#include "core/RegistryChanges.h"
+#include "core/registry/RegFile.h"
+#include "core/registry/RegistryChanges.h"
 #include "platform/RegistryStore.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "components/WinRoll.h"
 
-#include "core/RollerGeometry.h"
+#include "components/RolledEdge.h"
+#include "components/RollerButton.h"
+#include "core/frame/RollerGeometry.h"
 #include "widgets/FramedWindow.h"
-#include "widgets/RolledEdge.h"
-#include "widgets/RollerButton.h"
 
 #include <QMouseEvent>
 

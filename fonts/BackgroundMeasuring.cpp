@@ -1,7 +1,7 @@
 #include "fonts/BackgroundMeasuring.h"
 
-#include "core/MeasureCache.h"
-#include "core/VisibleText.h"
+#include "core/fonts/MeasureCache.h"
+#include "core/text/VisibleText.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FaceSource.h"
-#include "core/FontFiles.h"
+#include "core/fonts/FaceSource.h"
+#include "core/fonts/FontFiles.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "fonts/FaceRenderer.h"
 
-#include "core/FontSize.h"
-#include "core/VisibleText.h"
+#include "core/fonts/FontSize.h"
+#include "core/text/VisibleText.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "fonts/FontCatalogue.h"
 
-#include "core/NameComparison.h"
+#include "core/text/NameComparison.h"
 
 #include <QCollatorSortKey>
 

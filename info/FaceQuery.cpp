@@ -1,6 +1,6 @@
 #include "info/FaceQuery.h"
 
-#include "core/FaceSource.h"
+#include "core/fonts/FaceSource.h"
 #include "info/NameList.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FaceSource.h"
+#include "core/fonts/FaceSource.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "info/NameList.h"
 
-#include "core/NameComparison.h"
+#include "core/text/NameComparison.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FaceSource.h"
+#include "core/fonts/FaceSource.h"
 
 typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct _FcPattern FcPattern;

@@ -1,6 +1,6 @@
 #include "platform/FreeTypeFontFiles.h"
 
-#include "core/FontSize.h"
+#include "core/fonts/FontSize.h"
 
 #include <QFile>
 

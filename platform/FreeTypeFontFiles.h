@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FontFiles.h"
+#include "core/fonts/FontFiles.h"
 
 #include <QCache>
 

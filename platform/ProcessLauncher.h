@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProgramLauncher.h"
+#include "core/system/ProgramLauncher.h"
 
 // Starts programs with posix_spawn, in a session of their own, so that they outlive the program
 // and no signal meant for it reaches them. A program is looked for by its name (a trailing ".exe"

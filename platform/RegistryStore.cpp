@@ -1,8 +1,8 @@
 #include "platform/RegistryStore.h"
 
-#include "core/RegFile.h"
-#include "core/RegistryChanges.h"
-#include "core/UserFolders.h"
+#include "core/registry/RegFile.h"
+#include "core/registry/RegistryChanges.h"
+#include "core/system/UserFolders.h"
 
 #include <QDateTime>
 #include <QDir>

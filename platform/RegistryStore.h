@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 
 // The per-user settings store file. Every write is a read-modify-write under a lock file: the
 // file is read afresh, only this write's changes are applied, and the result replaces the file

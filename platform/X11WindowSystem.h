@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/WindowSystem.h"
+#include "core/system/WindowSystem.h"
 
 // The X window system, through Qt's connection to the X server. Under another platform (as the
 // offscreen one) a window manager is taken to be there.

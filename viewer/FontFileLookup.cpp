@@ -1,8 +1,8 @@
 #include "viewer/FontFileLookup.h"
 
-#include "core/FontsRegistry.h"
-#include "core/NameComparison.h"
-#include "core/UserRegistry.h"
+#include "core/registry/FontsRegistry.h"
+#include "core/registry/UserRegistry.h"
+#include "core/text/NameComparison.h"
 #include "info/FaceQuery.h"
 #include "info/NameList.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/Application.h"
 
-#include "core/FaceSource.h"
+#include "core/fonts/FaceSource.h"
 #include "widgets/CompactStyle.h"
 
 #include <QAbstractEventDispatcher>

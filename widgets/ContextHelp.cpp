@@ -1,6 +1,6 @@
 #include "widgets/ContextHelp.h"
 
-#include "core/HelpFile.h"
+#include "core/help/HelpFile.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

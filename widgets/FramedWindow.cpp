@@ -1,6 +1,6 @@
 #include "widgets/FramedWindow.h"
 
-#include "core/SystemMetrics.h"
+#include "core/frame/SystemMetrics.h"
 #include "widgets/CaptionButton.h"
 #include "widgets/FrameHook.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FrameGeometry.h"
+#include "core/frame/FrameGeometry.h"
 
 #include <QList>
 #include <QWidget>

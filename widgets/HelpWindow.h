@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HelpFile.h"
+#include "core/help/HelpFile.h"
 
 #include <QTextBrowser>
 

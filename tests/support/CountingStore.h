@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 
 // A settings store that passes everything on to another and counts the writes that reach it.
 class CountingStore : public SettingsStore

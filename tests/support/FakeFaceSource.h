@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FaceSource.h"
+#include "core/fonts/FaceSource.h"
 
 // A face source that reports a fixed list of fonts.
 class FakeFaceSource : public FaceSource

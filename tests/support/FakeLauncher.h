@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProgramLauncher.h"
+#include "core/system/ProgramLauncher.h"
 #include "tests/support/FakeWindowSystem.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/WindowSystem.h"
+#include "core/system/WindowSystem.h"
 
 #include <QHash>
 #include <QList>

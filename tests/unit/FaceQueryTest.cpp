@@ -1,6 +1,6 @@
 #include "info/FaceQuery.h"
 
-#include "core/NameComparison.h"
+#include "core/text/NameComparison.h"
 #include "info/NameList.h"
 #include "platform/FontconfigFaceSource.h"
 #include "tests/support/FakeFaceSource.h"

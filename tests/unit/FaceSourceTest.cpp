@@ -1,4 +1,4 @@
-#include "core/Registry.h"
+#include "core/registry/Registry.h"
 #include "platform/FontconfigFaceSource.h"
 #include "tests/support/TestEnvironment.h"
 

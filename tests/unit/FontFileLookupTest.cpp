@@ -1,7 +1,7 @@
 #include "viewer/FontFileLookup.h"
 
-#include "core/FontsRegistry.h"
-#include "core/RegistryData.h"
+#include "core/registry/FontsRegistry.h"
+#include "core/registry/RegistryData.h"
 #include "tests/support/FakeFaceSource.h"
 #include "viewer/ViewerCommand.h"
 

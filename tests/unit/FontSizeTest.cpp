@@ -1,4 +1,4 @@
-#include "core/FontSize.h"
+#include "core/fonts/FontSize.h"
 
 #include <gtest/gtest.h>
 

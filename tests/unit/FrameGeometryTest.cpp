@@ -1,4 +1,4 @@
-#include "core/FrameGeometry.h"
+#include "core/frame/FrameGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/HelpFile.h"
+#include "core/help/HelpFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/IntegerText.h"
+#include "core/text/IntegerText.h"
 
 #include <QString>
 

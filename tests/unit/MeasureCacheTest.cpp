@@ -1,4 +1,4 @@
-#include "core/MeasureCache.h"
+#include "core/fonts/MeasureCache.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "core/NameComparison.h"
+#include "core/text/NameComparison.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/RegFile.h"
+#include "core/registry/RegFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/RegistryStore.h"
 
-#include "core/RegistryChanges.h"
+#include "core/registry/RegistryChanges.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>

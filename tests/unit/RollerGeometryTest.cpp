@@ -1,4 +1,4 @@
-#include "core/RollerGeometry.h"
+#include "core/frame/RollerGeometry.h"
 
 #include <gtest/gtest.h>
 

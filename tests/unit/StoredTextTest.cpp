@@ -1,4 +1,4 @@
-#include "core/StoredText.h"
+#include "core/settings/StoredText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/Registry.h"
+#include "core/registry/Registry.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/ShownWindow.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,6 +1,6 @@
 #include "app/tprfrm.h"
-#include "core/FontSize.h"
-#include "core/Registry.h"
+#include "core/fonts/FontSize.h"
+#include "core/registry/Registry.h"
 #include "platform/FreeTypeFontFiles.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"

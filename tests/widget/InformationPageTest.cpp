@@ -1,5 +1,5 @@
 #include "app/tprfrm.h"
-#include "core/Registry.h"
+#include "core/registry/Registry.h"
 #include "info/InformationLayout.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"

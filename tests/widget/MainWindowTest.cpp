@@ -1,6 +1,6 @@
 #include "app/tprfrm.h"
-#include "core/Settings.h"
-#include "core/UserRegistry.h"
+#include "core/registry/UserRegistry.h"
+#include "core/settings/Settings.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
 #include "platform/RegistryStore.h"

@@ -1,8 +1,8 @@
+#include "components/RollerButton.h"
 #include "components/WinRoll.h"
-#include "core/SystemMetrics.h"
+#include "core/frame/SystemMetrics.h"
 #include "tests/support/ShownWindow.h"
 #include "widgets/FramedWindow.h"
-#include "widgets/RollerButton.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/fonts/CodePages.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One installed font in one of its character sets, as the font enumeration reports it.
+struct FaceReport {
+    QString faceName;      // the legacy family name (name table entry 1) or the family name
+    QString fullName;      // name table entry 4
+    bool trueType = false; // a scalable sfnt font (TrueType or OpenType outlines)
+    QString file;
+    int index = 0; // the face's index within its file
+    CharsetInfo charset;
+    bool symbolCmap = false; // its characters stand at U+F020 and up
+};
+
+// A font within a file.
+struct FontFile {
+    QString path;
+    int index = 0;
+    bool operator==(const FontFile &) const = default;
+};
+
+// The installed fonts. The program's only way to them, so that tests can give it a fixed set.
+class FaceSource
+{
+public:
+    virtual ~FaceSource() = default;
+
+    // The face name of every installed font, one per font, in enumeration order, as fast as the
+    // font cache answers (no font file is opened).
+    virtual QStringList faceNames() const = 0;
+
+    // Every font whose face name is faceName (ignoring letter case), once for each character set
+    // it supports, one font after the other.
+    virtual QList<FaceReport> reportsForFace(const QString &faceName) const = 0;
+
+    // The files of the installed fonts whose full name is fullName (ignoring letter case):
+    // scalable sfnt fonts when trueType is set, all other fonts when it is not.
+    virtual QStringList filesForFullName(const QString &fullName, bool trueType) const = 0;
+
+    // For every face name, the file of its most regular font: the one a face name alone stands
+    // for. As fast as the font cache answers (no font file is opened).
+    virtual QHash<QString, FontFile> regularFonts() const = 0;
+
+    // The installed family that stands in for faceName (faceName itself when it is installed).
+    virtual QString substituteFamily(const QString &faceName) const = 0;
+
+    // Makes the answers from now on tell the fonts installed at this moment, where the font cache
+    // would otherwise notice an installed or removed font only some time later; true when the
+    // installed fonts changed. Cheap when nothing changed.
+    virtual bool bringUpToDate() const = 0;
+};
