@@ -17,9 +17,9 @@ constexpr qint32 kMaxLines = 100000;
 // The placement flag of a window minimised from the maximised state.
 constexpr int kRestoreToMaximized = 2;
 
-QString subkey(const Settings::Row &row)
+QString subkey(Settings::Id id)
 {
-    return u'.' + QString::fromLatin1(row.valueName);
+    return u'.' + Settings::valueName(id);
 }
 
 QString rectangleText(int left, int top, int right, int bottom)
@@ -33,33 +33,68 @@ QStringList memoLines(const QObject *memo)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
+// By Settings::Id, from the first stored control state on.
+constexpr FormStorage::Binding kBindings[] = {
+    {"memSample", "plainText", false},
+    {"pitAlphaAll", "checked", false},
+    {"pitAlphaLower", "checked", false},
+    {"pitAlphaUpper", "checked", false},
+    {"pitCustom", "checked", false},
+    {"pitMixed", "checked", false},
+    {"pitNumbers", "checked", false},
+    {"pnlSample", "fixedHeight", false},
+    {"tbbBold", "checked", false},
+    {"tbbItalic", "checked", false},
+    {"tbbUnderline", "checked", false},
+    {"WinRoller", "roller", false},
+    {"scbChar", "value", false},
+    {"scbCharSize", "value", false},
+    {"ckbSampleHorizScroll", "checked", false},
+    {"ckbTopMost", "checked", false},
+    {"ckbTray", "checked", false},
+    {"ckbStatusbar", "checked", false},
+    {"ckbEnableAbout", "checked", false},
+    {"cmbSelectorSize", "currentText", true},
+    {"cmbSampleSize", "currentText", true},
+    {"colbtnSampletext", "color", true},
+    {"robStandard", "checked", false},
+    {"robCustom", "checked", false},
+};
+constexpr int kFirstState = Settings::SampleLines;
+static_assert(std::size(kBindings) == Settings::OwnFont - kFirstState + 1, "one binding for every control state");
+
 } // namespace
 
-FormStorage::FormStorage(QWidget *window, SettingsStore &store) : m_window(window), m_store(store)
+const FormStorage::Binding &FormStorage::binding(Settings::Id id)
+{
+    return kBindings[id - kFirstState];
+}
+
+FormStorage::FormStorage(QWidget *window, UserRegistry &hkcu) : m_window(window), m_hkcu(hkcu)
 {
     // The window's geometry is its outer rectangle, so this limits the outer size; Qt applies it
     // to resize() and setGeometry() as well as to the window manager's interactive sizing.
     window->setMinimumSize(kMinTrackWidth, kMinTrackHeight);
 }
 
-QObject *FormStorage::control(const Settings::Row &row) const
+QObject *FormStorage::control(Settings::Id id) const
 {
-    return m_window->findChild<QObject *>(QLatin1String(row.control));
+    return m_window->findChild<QObject *>(QLatin1String(binding(id).control));
 }
 
 void FormStorage::setDefaults()
 {
     for (Settings::Id id : Settings::controlStates()) {
         const Settings::Row &row = Settings::row(id);
-        if (QObject *c = control(row); c && row.form != Form::Lines)
-            assign(row, c, QString::fromLatin1(row.initial));
+        if (QObject *c = control(id); c && row.form != Form::Lines)
+            assign(id, c, QString::fromLatin1(row.initial));
     }
 }
 
-QString FormStorage::currentText(const Settings::Row &row, const QObject *control) const
+QString FormStorage::currentText(Settings::Id id, const QObject *control)
 {
-    const QVariant value = control->property(row.property);
-    switch (row.form) {
+    const QVariant value = control->property(binding(id).property);
+    switch (Settings::row(id).form) {
     case Form::Boolean:
         return StoredText::fromBoolean(value.toBool());
     case Form::Integer:
@@ -72,20 +107,21 @@ QString FormStorage::currentText(const Settings::Row &row, const QObject *contro
 
 // Assigning a value has the effect that the same assignment by the program has: the handlers of
 // the control run as its signals tell, except for the rows that take their values quietly.
-void FormStorage::assign(const Settings::Row &row, QObject *control, const QString &text) const
+void FormStorage::assign(Settings::Id id, QObject *control, const QString &text)
 {
-    const QSignalBlocker quietly(row.quiet ? control : nullptr);
-    switch (row.form) {
+    const Binding &bound = binding(id);
+    const QSignalBlocker quietly(bound.quiet ? control : nullptr);
+    switch (Settings::row(id).form) {
     case Form::Boolean:
         if (const std::optional<bool> value = StoredText::toBoolean(text))
-            control->setProperty(row.property, *value);
+            control->setProperty(bound.property, *value);
         break;
     case Form::Integer:
     case Form::Colour:
-        control->setProperty(row.property, StoredText::toInteger(text));
+        control->setProperty(bound.property, StoredText::toInteger(text));
         break;
     default:
-        control->setProperty(row.property, text);
+        control->setProperty(bound.property, text);
         break;
     }
 }
@@ -94,86 +130,82 @@ void FormStorage::apply()
 {
     m_applied = true;
     m_written = false;
-    UserRegistry hkcu(m_store);
     // A key that cannot be opened reads as if every value were missing.
-    const bool opened = hkcu.openKey(Settings::kProgramKey, false);
+    const bool opened = m_hkcu.openKey(Settings::kProgramKey, false);
     for (Settings::Id id : Settings::controlStates()) {
-        const Settings::Row &row = Settings::row(id);
-        QObject *c = control(row);
+        QObject *c = control(id);
         if (!c)
             continue;
-        if (row.form == Form::Lines) {
-            applyLines(hkcu, row, c);
+        if (Settings::row(id).form == Form::Lines) {
+            applyLines(id, c);
             continue;
         }
-        const QString name = QString::fromLatin1(row.valueName);
+        const QString name = Settings::valueName(id);
         const std::optional<QString> stored =
-            opened && hkcu.valueExists(name) ? hkcu.readString(name) : currentText(row, c);
+            opened && m_hkcu.valueExists(name) ? m_hkcu.readString(name) : currentText(id, c);
         if (stored)
-            assign(row, c, StoredText::trimmed(*stored));
+            assign(id, c, StoredText::trimmed(*stored));
     }
 }
 
 // The memo's lines replace its text only when the subkey counts more than none; a missing item is
 // an empty line.
-void FormStorage::applyLines(UserRegistry &hkcu, const Settings::Row &row, QObject *control) const
+void FormStorage::applyLines(Settings::Id id, QObject *control)
 {
-    if (!hkcu.openKey(Settings::kProgramKey + u'\\' + subkey(row), false))
+    if (!m_hkcu.openKey(Settings::kProgramKey + u'\\' + subkey(id), false))
         return;
-    const std::optional<QString> count = hkcu.readString(QStringLiteral("Count"));
+    const std::optional<QString> count = m_hkcu.readString(QStringLiteral("Count"));
     const qint32 lines = count ? qMin(StoredText::toInteger(StoredText::trimmed(*count)), kMaxLines) : 0;
     QStringList text;
     for (qint32 i = 0; i < lines; ++i) {
-        const std::optional<QString> line = hkcu.readString(QStringLiteral("Item%1").arg(i));
+        const std::optional<QString> line = m_hkcu.readString(QStringLiteral("Item%1").arg(i));
         if (!line)
             break;
         text.append(*line);
     }
-    hkcu.openKey(Settings::kProgramKey, false);
+    m_hkcu.openKey(Settings::kProgramKey, false);
     if (lines > 0 && text.size() == lines)
-        control->setProperty(row.property, text.join(u'\n'));
+        control->setProperty(binding(id).property, text.join(u'\n'));
 }
 
 bool FormStorage::write(Moment moment, QString *error)
 {
     if (!m_applied || (moment == Moment::Destruction && m_written))
         return true;
-    UserRegistry hkcu(m_store);
-    hkcu.openKey(Settings::kSideKey, true);
-    hkcu.openKey(Settings::kProgramKey, true);
-    writePlacement(hkcu, moment);
+    m_hkcu.openKey(Settings::kSideKey, true);
+    m_hkcu.openKey(Settings::kProgramKey, true);
+    writePlacement(moment);
     for (Settings::Id id : Settings::controlStates()) {
-        const Settings::Row &row = Settings::row(id);
-        if (const QObject *c = control(row); !c)
+        if (const QObject *c = control(id); !c)
             continue;
-        else if (row.form == Form::Lines)
-            writeLines(hkcu, row, c);
+        else if (Settings::row(id).form == Form::Lines)
+            writeLines(id, c);
         else
-            hkcu.writeString(QString::fromLatin1(row.valueName), currentText(row, c));
+            m_hkcu.writeString(Settings::valueName(id), currentText(id, c));
     }
-    if (!hkcu.save(error))
+    if (!m_hkcu.save(error))
         return false;
     m_written = true;
     return true;
 }
 
-void FormStorage::writeLines(UserRegistry &hkcu, const Settings::Row &row, const QObject *control) const
+void FormStorage::writeLines(Settings::Id id, const QObject *control)
 {
-    hkcu.deleteKey(subkey(row));
+    m_hkcu.deleteKey(subkey(id));
     const QStringList lines = memoLines(control);
     if (lines.isEmpty())
         return; // a memo without lines has no subkey
-    hkcu.openKey(subkey(row), true);
-    hkcu.writeString(QStringLiteral("Count"), QString::number(lines.size()));
+    m_hkcu.openKey(subkey(id), true);
+    m_hkcu.writeString(QStringLiteral("Count"), QString::number(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        hkcu.writeString(QStringLiteral("Item%1").arg(i), lines[i]);
-    hkcu.openKey(Settings::kProgramKey, false);
+        m_hkcu.writeString(QStringLiteral("Item%1").arg(i), lines[i]);
+    m_hkcu.openKey(Settings::kProgramKey, false);
 }
 
 // The window's placement as the platform's window placement record holds it: the show state, the
 // normal rectangle (also while maximised) and, since the window has no icon position on this
 // platform, -1 for the minimised position; the screen's size names the values a second time.
-void FormStorage::writePlacement(UserRegistry &hkcu, Moment moment) const
+void FormStorage::writePlacement(Moment moment)
 {
     const Qt::WindowStates state = m_window->windowState();
     const bool minimized = state & Qt::WindowMinimized;
@@ -198,5 +230,5 @@ void FormStorage::writePlacement(UserRegistry &hkcu, Moment moment) const
         {QStringLiteral("Visible"), moment == Moment::Destruction ? QStringLiteral("1") : QStringLiteral("0")},
     };
     for (const auto &[name, text] : values)
-        hkcu.writeString(name, text);
+        m_hkcu.writeString(name, text);
 }

@@ -6,15 +6,14 @@
 
 class QObject;
 class QWidget;
-class SettingsStore;
 class UserRegistry;
 
-// Keeps the main window's control states and placement in the settings store: applies the stored
+// Keeps the main window's control states and placement in the user's settings: applies the stored
 // control states at the window's first show and writes them back, with the window-placement
-// values, at the close query or at the window's destruction. Which controls and properties it
-// keeps, in which text forms, is the settings table's (core/settings/Settings). It also holds the window's
-// minimum tracking size, which is in force on every change of the window's size, the user's and
-// the program's.
+// values, at the close query or at the window's destruction. Which values it keeps, in which text
+// forms, is the settings table's (core/settings/Settings); which control and property holds each
+// is its own. It also holds the window's minimum tracking size, which is in force on every change
+// of the window's size, the user's and the program's.
 class FormStorage
 {
 public:
@@ -24,7 +23,17 @@ public:
     // When the states are written: the close query, or the window object's destruction.
     enum class Moment { CloseQuery, Destruction };
 
-    FormStorage(QWidget *window, SettingsStore &store);
+    // Where a stored control state lives in the window.
+    struct Binding {
+        const char *control;  // the control's object name
+        const char *property; // its property that holds the value
+        bool quiet;           // assigned without running the control's handlers
+    };
+    // The binding of one of the stored control states (Settings::controlStates()).
+    static const Binding &binding(Settings::Id id);
+
+    // hkcu is the user's settings, read once at start-up, through which the states are written too.
+    FormStorage(QWidget *window, UserRegistry &hkcu);
 
     // Gives every control of the table its default (its value at creation).
     void setDefaults();
@@ -37,15 +46,15 @@ public:
     bool write(Moment moment, QString *error);
 
 private:
-    QObject *control(const Settings::Row &row) const;
-    QString currentText(const Settings::Row &row, const QObject *control) const;
-    void assign(const Settings::Row &row, QObject *control, const QString &text) const;
-    void applyLines(UserRegistry &hkcu, const Settings::Row &row, QObject *control) const;
-    void writePlacement(UserRegistry &hkcu, Moment moment) const;
-    void writeLines(UserRegistry &hkcu, const Settings::Row &row, const QObject *control) const;
+    QObject *control(Settings::Id id) const;
+    static QString currentText(Settings::Id id, const QObject *control);
+    static void assign(Settings::Id id, QObject *control, const QString &text);
+    void applyLines(Settings::Id id, QObject *control);
+    void writePlacement(Moment moment);
+    void writeLines(Settings::Id id, const QObject *control);
 
     QWidget *m_window;
-    SettingsStore &m_store;
+    UserRegistry &m_hkcu;
     bool m_applied = false;
     bool m_written = false;
 };

@@ -2,7 +2,9 @@
 
 #include "app/tprfrm.h"
 #include "core/fonts/MeasureCache.h"
+#include "core/registry/UserRegistry.h"
 #include "fonts/BackgroundMeasuring.h"
+#include "fonts/FontLibrary.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
 #include "platform/ProcessLauncher.h"
@@ -63,17 +65,21 @@ int main(int argc, char **argv)
     X11WindowSystem windows;
     ProcessLauncher launcher;
     RegistryStore store(RegistryStore::defaultPath());
-    frmMain = new TfrmMain(store, faces, fontFiles, windows, launcher);
+    UserRegistry hkcu(store); // the settings, read once
+    FontLibrary library(faces, fontFiles);
+    frmMain = new TfrmMain(hkcu, library, faces, windows, launcher);
     QObject::connect(&instance, &SingleInstance::openRequested, frmMain, &TfrmMain::openWindow);
+    // The measuring thread reads font files through its own FreeType library.
     FreeTypeFontFiles measuringFiles;
-    BackgroundMeasuring measuring(faces, measuringFiles, MeasureCache::defaultPath());
-    QObject::connect(&measuring, &BackgroundMeasuring::measured, frmMain, &TfrmMain::takeMeasures);
-    QObject::connect(&measuring, &BackgroundMeasuring::finished, frmMain, [] { frmMain->measuringUnderway(false); });
+    BackgroundMeasuring measuring(measuringFiles, MeasureCache::defaultPath());
+    QObject::connect(&measuring, &BackgroundMeasuring::measured, &library, &FontLibrary::takeMeasures);
+    QObject::connect(&measuring, &BackgroundMeasuring::finished, &library,
+                     [&library] { library.setMeasuringUnderway(false); });
     const auto measureAll = [&] {
-        frmMain->measuringUnderway(true);
-        measuring.start(frmMain->fontList());
+        library.setMeasuringUnderway(true);
+        measuring.start(library.fontList(), library.regularFonts());
     };
-    QObject::connect(frmMain, &TfrmMain::installedFontsChanged, &measuring, measureAll);
+    QObject::connect(&library, &FontLibrary::installedFontsChanged, &measuring, measureAll);
     measureAll();
     std::atexit(writeAtAbruptEnd);
     int result = 0;

@@ -1,5 +1,11 @@
 #include "app/tprfrm.h"
 
+#include "app/Controls.h"
+#include "app/pages/AboutPage.h"
+#include "app/pages/FontsPage.h"
+#include "app/pages/InformationPage.h"
+#include "app/pages/OptionsPage.h"
+#include "components/WinRoll.h"
 #include "core/fonts/FaceSource.h"
 #include "core/frame/WindowPlacement.h"
 #include "core/help/HelpFile.h"
@@ -7,40 +13,43 @@
 #include "core/registry/UserRegistry.h"
 #include "core/settings/Settings.h"
 #include "core/system/WindowSystem.h"
-#include "core/text/IntegerText.h"
-#include "core/text/NameComparison.h"
-#include "fonts/FaceRenderer.h"
-#include "fonts/FontCatalogue.h"
+#include "core/text/VisibleText.h"
+#include "fonts/FontLibrary.h"
 #include "viewer/FontFileLookup.h"
 #include "widgets/Application.h"
-#include "widgets/ColorButton.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/HelpWindow.h"
-#include "widgets/OwnerDrawListBox.h"
 #include "widgets/OwnerDrawMenu.h"
-#include "widgets/Panel.h"
-#include "widgets/UrlLabel.h"
+#include "widgets/PaintWait.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
-#include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QToolButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Controls;
 
 namespace {
+
+const QString kHelpHint = QStringLiteral("For Help, press F1");
+
+// How often the program looks whether a tray has come or gone.
+constexpr int kTrayWatchMs = 1000;
+
+// How long the start waits at most for the tray to take the icon and for its painting.
+constexpr std::chrono::milliseconds kTrayIconWait{250};
 
 // A value that is missing, or stored with another type than a 32-bit number, keeps its default.
 int readStartupValue(const Registry &registry, Settings::Id id)
@@ -53,9 +62,16 @@ int readStartupValue(const Registry &registry, Settings::Id id)
 
 } // namespace
 
-TfrmMain::TfrmMain(SettingsStore &store, const FaceSource &faces, const FontFiles &fontFiles,
-                   const WindowSystem &windows, const ProgramLauncher &launcher)
-    : FStore(store), FFaces(faces), FFontFiles(fontFiles), FWindows(windows), FLauncher(launcher)
+// The pictures are compiled into this library, whose resources need an explicit start.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &faces, const WindowSystem &windows,
+                   const ProgramLauncher &launcher)
+    : FRegistry(hkcu), FLibrary(library), FFaces(faces), FWindows(windows),
+      FFonts(library, [this] { return selectorPixelSize(); }), FViewer(faces, launcher, windows)
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
@@ -71,6 +87,139 @@ TfrmMain::~TfrmMain()
     writeStoredStates(FormStorage::Moment::Destruction);
     FormDestroy();
 }
+
+// --- Composition ---
+
+void TfrmMain::createIcons()
+{
+    initPictures();
+    QIcon icon;
+    for (int size : {16, 32})
+        icon.addFile(QStringLiteral(":/pictures/typorama.svg"), QSize(size, size));
+    setWindowIcon(icon);
+    RxTrayIcon = new QSystemTrayIcon(icon, this);
+    RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
+    RxTrayIcon->setToolTip(QStringLiteral("Typorama"));
+}
+
+void TfrmMain::createControls()
+{
+    createWindowFrame();
+    createPages();
+    createMenus();
+    createComponents();
+    // The controls' values at creation come from the settings table, before any handler is bound.
+    FormStorage.setDefaults();
+    bindHandlers();
+}
+
+void TfrmMain::createWindowFrame()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Typorama"));
+    resize(242, 449);
+    setFont(faceFont(FFaces, QStringLiteral("MS Sans Serif"), 11));
+    setStatusTip(kHelpHint);
+    setProperty("helpContext", 70);
+
+    auto *client = new QVBoxLayout(clientArea());
+    client->setContentsMargins(0, 0, 0, 0);
+    client->setSpacing(0);
+    pnlWindow = make<QWidget>(clientArea(), "pnlWindow");
+    client->addWidget(pnlWindow, 1);
+    stbMain = make<QStatusBar>(clientArea(), "stbMain");
+    stbMain->setFixedHeight(19);
+    stbMain->setSizeGripEnabled(false);
+    setHint(stbMain, kHelpHint);
+    stbMainPanel = make<QLabel>(stbMain, "stbMainPanel");
+    stbMainPanel->setText(kHelpHint);
+    stbMain->addWidget(stbMainPanel, 1);
+    client->addWidget(stbMain);
+
+    auto *around = new QVBoxLayout(pnlWindow);
+    around->setContentsMargins(4, 4, 4, 4);
+    pgcSelector = make<QTabWidget>(pnlWindow, "pgcSelector");
+    pgcSelector->setTabPosition(QTabWidget::South);
+    pgcSelector->setAccessibleName(QStringLiteral("Pages"));
+    around->addWidget(pgcSelector);
+}
+
+// The Options page comes first: the Fonts page draws as it says.
+void TfrmMain::createPages()
+{
+    tbsOptions = new OptionsPage(pgcSelector);
+    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, pgcSelector);
+    tbsInformation = new InformationPage(FFaces, FLibrary, *tbsSelector, pgcSelector);
+    tbsAbout = new AboutPage(pgcSelector);
+    for (Page *page : pages())
+        pgcSelector->addTab(page, page->caption());
+    pgcSelector->setCurrentWidget(tbsAbout); // as designed; start-up shows the Fonts page
+}
+
+QList<Page *> TfrmMain::pages() const
+{
+    return {tbsSelector, tbsInformation, tbsOptions, tbsAbout};
+}
+
+void TfrmMain::createMenus()
+{
+    pomTray = make<QMenu>(this, "pomTray");
+    pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
+    pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
+    // QuickView's items carry their row of the font list, by which they are measured and drawn.
+    const auto measure = [this](const QAction &item, int &width, int &height) {
+        QuickViewMeasureItem(item.data().toInt(), width, height);
+    };
+    const auto draw = [this](const QAction &item, QPainter &canvas, const QRect &rect, bool) {
+        QuickViewDrawItem(item.data().toInt(), canvas, rect);
+    };
+    mitQuickView = new OwnerDrawMenu(measure, draw, pomTray);
+    mitQuickView->setObjectName(QStringLiteral("mitQuickView"));
+    mitQuickView->setTitle(QStringLiteral("QuickView"));
+    pomTray->addMenu(mitQuickView);
+    pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
+    pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));
+    pitExitApp->setObjectName(QStringLiteral("pitExitApp"));
+    // The default item of a menu is drawn in bold.
+    QFont bold = pitOpenApp->font();
+    bold.setBold(true);
+    pitOpenApp->setFont(bold);
+}
+
+void TfrmMain::createComponents()
+{
+    RxTrayIcon->setContextMenu(pomTray);
+    WinRoller = new TWinRoller(this);
+    WinRoller->setObjectName(QStringLiteral("WinRoller"));
+    WinRoller->WriteEnabled(true);
+    WinRoller->WriteRemainHeight(0);
+}
+
+void TfrmMain::bindHandlers()
+{
+    for (Page *page : pages())
+        page->bindHandlers();
+    pnlWindow->installEventFilter(this);
+    connect(pgcSelector, &QTabWidget::currentChanged, this, &TfrmMain::pgcSelectorChange);
+    connect(tbsSelector, &FontsPage::hovered, this, &TfrmMain::showHoveredName);
+    connect(&FLibrary, &FontLibrary::measuringFinished, tbsSelector, &FontsPage::measuringFinished);
+    connect(tbsOptions, &OptionsPage::selectorSizeChanged, tbsSelector, &FontsPage::selectorSizeChanged);
+    connect(tbsOptions, &OptionsPage::remeasureDue, tbsSelector, &FontsPage::remeasureIfSizeChanged);
+    connect(tbsOptions, &OptionsPage::sampleScrollBarToggled, tbsSelector, &FontsPage::ckbSampleHorizScrollClick);
+    connect(tbsOptions, &OptionsPage::topMostToggled, this, &TfrmMain::ckbTopMostClick);
+    connect(tbsOptions, &OptionsPage::hintsToggled, this, &TfrmMain::ckbStatusbarClick);
+    connect(tbsOptions, &OptionsPage::aboutTabToggled, this, &TfrmMain::ckbEnableAboutClick);
+    connect(tbsAbout, &AboutPage::helpRequested, this, &TfrmMain::tbbOpenHelpClick);
+    connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
+    connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
+    connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
+    bindTray();
+    setKeyboardMoveResize([this](bool resize) { FWindows.startKeyboardMoveResize(winId(), resize); });
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TfrmMain::showContextHelp);
+}
+
+// --- Life cycle ---
 
 // A box that waits for an answer (a failed write of the Exit the user chose) is closed first:
 // nobody may be there to answer it.
@@ -130,25 +279,19 @@ void TfrmMain::FormCreate()
     connect(app, &QGuiApplication::commitDataRequest, this, &TfrmMain::commitSessionData);
     chooseWindowFont();
 
-    SelectorSizeChanged = false;
-    FFontList = FontCatalogue::build(FFaces.faceNames(), NameComparison());
-    {
-        const QSignalBlocker programSelects(ltbFonts);
-        ltbFonts->addItems(FFontList);
-        if (!FFontList.isEmpty())
-            ltbFonts->setCurrentRow(0);
-    }
+    tbsSelector->fillList();
     pgcSelector->blockSignals(true);
     pgcSelector->setCurrentWidget(tbsSelector);
     pgcSelector->blockSignals(false);
 
-    UserRegistry hkcu(FStore);
+    QString fontsFolder;
     QString error;
     // A damaged fonts folder value is reported; start-up goes on, so that the program still ends
     // up where the user can reach it.
-    if (!FontFileLookup::ReadFontsFolder(hkcu, &FontsFolder, &error))
+    if (!FontFileLookup::ReadFontsFolder(FRegistry, &fontsFolder, &error))
         QMessageBox::critical(nullptr, app->title(), error);
-    const StartupValues stored = readStartupValues(hkcu);
+    FViewer.setFontsFolder(fontsFolder);
+    const StartupValues stored = readStartupValues();
     setGeometry(stored.rect);
     if (stored.trayActive) {
         setWindowState(windowState() | Qt::WindowMinimized);
@@ -170,26 +313,20 @@ void TfrmMain::chooseWindowFont()
         for (QLabel *label : findChildren<QLabel *>())
             label->adjustSize();
     }
-    QFont bold = font();
-    bold.setBold(true);
-    lblProgramName->setFont(bold);
-    for (UrlLabel *link : {urlHomepage, urlEmail}) {
-        QFont face = font();
-        link->setNormalLook({face, QColor(0x00, 0x00, 0xFF)});
-        face.setUnderline(true);
-        link->setHighlightLook({face, QColor(0xFF, 0x00, 0x00)});
-    }
+    tbsAbout->applyWindowFont();
 }
 
-TfrmMain::StartupValues TfrmMain::readStartupValues(Registry &hkcu) const
+TfrmMain::StartupValues TfrmMain::readStartupValues()
 {
-    const bool opened = hkcu.openKey(Settings::kProgramKey, false);
+    const bool opened = FRegistry.openKey(Settings::kProgramKey, false);
     // A missing key gives every default.
-    const auto read = [&](Settings::Id id) { return opened ? readStartupValue(hkcu, id) : Settings::fallback(id); };
+    const auto read = [&](Settings::Id id) {
+        return opened ? readStartupValue(FRegistry, id) : Settings::fallback(id);
+    };
     const StartupValues values{read(Settings::TrayActive) != 0,
                                WindowPlacement::fromStored(read(Settings::X), read(Settings::Y), read(Settings::Width),
                                                            read(Settings::Height))};
-    hkcu.closeKey();
+    FRegistry.closeKey();
     return values;
 }
 
@@ -222,7 +359,6 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormDestroy()
 {
     writeDirectValues();
-    FFontList.clear();
     mitQuickView->clear();
 }
 
@@ -231,29 +367,44 @@ void TfrmMain::writeDirectValues()
     const QRect r = geometry();
     const int numbers[] = {RxTrayIcon->isVisible(), r.x(), r.y(), r.width(), r.height()};
     static_assert(std::size(numbers) == std::size(Settings::kDirectValues));
-    UserRegistry hkcu(FStore);
     QString error;
-    bool written = hkcu.openKey(Settings::kProgramKey, true, &error);
+    bool written = FRegistry.openKey(Settings::kProgramKey, true, &error);
     for (size_t i = 0; written && i < std::size(numbers); ++i)
-        written = hkcu.writeInteger(Settings::valueName(Settings::kDirectValues[i]), numbers[i], &error);
+        written = FRegistry.writeInteger(Settings::valueName(Settings::kDirectValues[i]), numbers[i], &error);
     // The five values are saved together: all of them, or, with the error reported, none.
-    if (!written || !hkcu.save(&error))
+    if (!written || !FRegistry.save(&error))
         reportError(error);
+}
+
+// The names drawn while the window showed are given back; the tray's menu draws few.
+void TfrmMain::hideEvent(QHideEvent *event)
+{
+    FLibrary.release();
+    FramedWindow::hideEvent(event);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize) {
-        if (watched == pnlWindow)
-            pnlWindowResize();
-        else if (watched == pnlStyles)
-            pnlStylesResize();
-        else if (watched == pnlChar)
-            pnlCharResize();
-    } else if (event->type() == QEvent::MouseMove && watched == ltbFonts->viewport()) {
-        ltbFontsMouseMove(static_cast<QMouseEvent *>(event));
-    }
+    if (watched == pnlWindow && event->type() == QEvent::Resize)
+        pnlWindowResize();
     return FramedWindow::eventFilter(watched, event);
+}
+
+// --- The pages and the status bar ---
+
+void TfrmMain::pgcSelectorChange()
+{
+    static_cast<Page *>(pgcSelector->currentWidget())->enter();
+}
+
+void TfrmMain::pnlWindowResize()
+{
+    static_cast<Page *>(pgcSelector->currentWidget())->layOut();
+}
+
+int TfrmMain::selectorPixelSize() const
+{
+    return pointsToPixels(*this, tbsOptions->selectorSize());
 }
 
 void TfrmMain::showContextHelp()
@@ -278,75 +429,13 @@ void TfrmMain::HandleHint()
     stbMainPanel->setText(Application::instance()->hint());
 }
 
-void TfrmMain::pgcSelectorChange()
+// The name under the pointer stands in bold, apart from the hints.
+void TfrmMain::showHoveredName(const QString &name)
 {
-    QWidget *page = pgcSelector->currentWidget();
-    if (page == tbsSelector)
-        enterFontsPage();
-    else if (page == tbsInformation)
-        enterInformationPage();
-    else if (page == tbsOptions)
-        enterOptionsPage();
-    else if (page == tbsAbout)
-        enterAboutPage();
-}
-
-void TfrmMain::pnlWindowResize()
-{
-    QWidget *page = pgcSelector->currentWidget();
-    if (page == tbsInformation) {
-        layoutInformationPage();
-    } else if (page == tbsOptions) {
-        grbSelector->setFixedWidth(tbsOptions->width() - 16);
-        cmbSelectorSize->move(grbSelector->width() - cmbSelectorSize->width() - 12, cmbSelectorSize->y());
-        grbSample->setFixedWidth(grbSelector->width());
-        colbtnSampletext->move(grbSample->width() - colbtnSampletext->width() - 12, colbtnSampletext->y());
-        cmbSampleSize->move(colbtnSampletext->x(), cmbSampleSize->y());
-        grbOther->setFixedWidth(grbSelector->width());
-    } else if (page == tbsAbout) {
-        bvlAbout1->setFixedWidth(tbsAbout->width() - 2 * bvlAbout1->x());
-        for (QWidget *w : {static_cast<QWidget *>(bvlAbout2), static_cast<QWidget *>(bvlAbout3)})
-            w->setFixedWidth(bvlAbout1->width());
-        tbbOpenHelp->setFixedWidth(bvlAbout1->width());
-    }
-}
-
-void TfrmMain::enterOptionsPage()
-{
-    handleSampleControls();
-    if (SelectorSizeChanged)
-        ltbFonts->recreate();
-    SelectorSizeChanged = false;
-    // Repairing a field is no edit of the user's.
-    const QSignalBlocker repairing(cmbSelectorSize);
-    if (!integerFromText(cmbSelectorSize->currentText()))
-        cmbSelectorSize->setEditText(Settings::fallbackText(Settings::SelectorSize));
-    if (!integerFromText(cmbSampleSize->currentText()))
-        cmbSampleSize->setEditText(Settings::fallbackText(Settings::SampleSize));
-    pnlWindowResize();
-}
-
-void TfrmMain::enterAboutPage()
-{
-    lblProgramName->setText(windowTitle() + QStringLiteral(" 1.3"));
-    lblProgramName->adjustSize();
-    lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
-    lblReleaseDate->adjustSize();
-    pnlWindowResize();
-}
-
-void TfrmMain::handleSampleControls()
-{
-    const bool enabled = !robCustom->isChecked();
-    const QList<QWidget *> sampleSettings = {lblSampleSize, cmbSampleSize, lblSampleColor, colbtnSampletext,
-                                             ckbSampleHorizScroll};
-    for (QWidget *control : sampleSettings)
-        control->setEnabled(enabled);
-}
-
-void TfrmMain::pitExitAppClick()
-{
-    close();
+    QFont bold = stbMainPanel->font();
+    bold.setBold(true);
+    stbMainPanel->setFont(bold);
+    stbMainPanel->setText(name);
 }
 
 // The window stays above all others through the window manager's "above" state, set on the live
@@ -356,20 +445,19 @@ void TfrmMain::pitExitAppClick()
 // it instead.
 void TfrmMain::ckbTopMostClick()
 {
-    FWindows.keepAbove(winId(), ckbTopMost->isChecked());
+    FWindows.keepAbove(winId(), tbsOptions->topMost());
     if (FHelpWindow)
-        FWindows.keepAbove(FHelpWindow->winId(), ckbTopMost->isChecked());
+        FWindows.keepAbove(FHelpWindow->winId(), tbsOptions->topMost());
 }
 
 void TfrmMain::ckbStatusbarClick()
 {
-    stbMain->setVisible(ckbStatusbar->isChecked());
+    stbMain->setVisible(tbsOptions->showHints());
 }
 
-// Also bound to "Minimize to tray", which re-applies the tab's visibility and does nothing else.
 void TfrmMain::ckbEnableAboutClick()
 {
-    const bool shown = ckbEnableAbout->isChecked();
+    const bool shown = tbsOptions->showAboutTab();
     if (!shown && pgcSelector->currentWidget() == tbsAbout)
         pgcSelector->setCurrentWidget(tbsSelector);
     pgcSelector->setTabVisible(pgcSelector->indexOf(tbsAbout), shown);
@@ -384,4 +472,129 @@ void TfrmMain::tbbOpenHelpClick()
         ckbTopMostClick();
     }
     FHelpWindow->showContents(Application::instance()->helpFile());
+}
+
+// --- Life in the tray: minimising into it, opening from it, and the taskbar as the way back when
+// there is no tray ---
+
+// The window's first text makes Qt read the whole font collection, which takes a while with
+// thousands of fonts. A program that starts in the tray shows its icon there before the window is
+// made, so that the user sees at once that it runs.
+void TfrmMain::showTrayIconFirst()
+{
+    if (!readStartupValues().trayActive)
+        return;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    RxTrayIcon->show();
+    QWidgetList icon = QApplication::topLevelWidgets();
+    icon.removeIf([&](QWidget *widget) { return before.contains(widget); });
+    PaintWait::untilPainted(icon, kTrayIconWait);
+}
+
+void TfrmMain::bindTray()
+{
+    connect(RxTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // A double click chooses the menu's default item; a single left click does nothing.
+        if (reason == QSystemTrayIcon::DoubleClick && pitOpenApp->isEnabled())
+            pitOpenApp->trigger();
+    });
+    // Any restore, from the tray or the taskbar, ends the wish to live in the tray. The window
+    // comes back above the others when it should be.
+    connect(Application::instance(), &Application::restored, this, [this] {
+        FTrayWanted = false;
+        ckbTopMostClick();
+    });
+    auto *watch = new QTimer(this);
+    watch->setObjectName(QStringLiteral("trayWatch"));
+    connect(watch, &QTimer::timeout, this, &TfrmMain::followTray);
+    watch->start(kTrayWatchMs);
+}
+
+void TfrmMain::HandleMinimize()
+{
+    if (!tbsOptions->minimizeToTray())
+        return;
+    FTrayWanted = true;
+    RxTrayIcon->show();
+    followTray();
+}
+
+// The window hides in the tray only while there is a tray to open it from; otherwise it stays,
+// or comes back, minimised in the taskbar, and moves into the tray once one appears.
+void TfrmMain::followTray()
+{
+    if (tbsOptions->topMost() && isVisible() && !isMinimized() && !FWindows.hasWindowManager())
+        raise();
+    if (!FTrayWanted)
+        return;
+    const bool trayThere = QSystemTrayIcon::isSystemTrayAvailable();
+    if (trayThere && isVisible() && isMinimized()) {
+        RxTrayIcon->show();
+        hide();
+    } else if (!trayThere && !isVisible()) {
+        if (FWindows.hasWindowManager())
+            showMinimized();
+        else
+            pitOpenAppClick();
+    }
+}
+
+// Minimises the application. Without a window manager nothing keeps a minimised window out of
+// sight: the X server shows it as it is, the user has it before them, and so it opens as Open opens
+// it, with its first show and no wish to move into a tray that may appear later.
+void TfrmMain::minimizeOrOpen()
+{
+    if (FWindows.hasWindowManager())
+        Application::instance()->minimize();
+    else
+        pitOpenAppClick();
+}
+
+// The QuickView submenu lists the font list's rows, measured anew each time the tray menu opens,
+// so that a new selector size shows. Its items are only names: choosing one just closes the menu.
+// Each item carries its row, by which it is measured and drawn; its text is for screen readers.
+// The catalogue stays as it was made at start-up, so the items are made at the first opening only:
+// adding or removing a menu item takes Qt a time that grows with the number of items, which makes a
+// few tenths of a second for 20,000 families at each opening.
+void TfrmMain::pomTrayPopup()
+{
+    pomTray->setActiveAction(pitOpenApp); // the default item, ready for Enter
+    FLibrary.followInstalledFonts();
+    if (mitQuickView->actions().size() == FFonts.rowCount()) {
+        mitQuickView->remeasure();
+        return;
+    }
+    mitQuickView->clear();
+    for (int row = 0; row < FFonts.rowCount(); ++row) {
+        const QString text = visibleText(FFonts.face(row)).replace(u'&', QStringLiteral("&&")); // no accelerators
+        mitQuickView->addAction(text)->setData(row);
+    }
+}
+
+// A face still being measured is sized in the menu's face; the next opening measures it anew.
+void TfrmMain::QuickViewMeasureItem(int index, int &width, int &height)
+{
+    const QSize size = FDelegate.itemSize(index, mitQuickView->font());
+    width = qMin(size.width(), maxNameWidth(*this));
+    height = size.height();
+}
+
+// Only a name wider than the screen, whose item the screen's width bounds, is cut short at its
+// item's edge; the measured and the drawn width of other names may differ by a pixel or two.
+void TfrmMain::QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect)
+{
+    const int screenWidth = maxNameWidth(*this);
+    const bool tooWide = FDelegate.nameWidth(index) + 4 > screenWidth;
+    FDelegate.drawItem(canvas, index, rect, tooWide ? rect.width() - 4 : screenWidth);
+}
+
+void TfrmMain::pitOpenAppClick()
+{
+    Application::instance()->restore();
+    RxTrayIcon->hide();
+}
+
+void TfrmMain::pitExitAppClick()
+{
+    close();
 }

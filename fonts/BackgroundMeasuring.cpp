@@ -14,9 +14,8 @@ constexpr qsizetype kBatch = 500;
 
 } // namespace
 
-BackgroundMeasuring::BackgroundMeasuring(const FaceSource &faces, const FontFiles &fontFiles, QString cachePath,
-                                         QObject *parent)
-    : QObject(parent), m_faces(faces), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath))
+BackgroundMeasuring::BackgroundMeasuring(const FontFiles &fontFiles, QString cachePath, QObject *parent)
+    : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath))
 {
 }
 
@@ -25,11 +24,11 @@ BackgroundMeasuring::~BackgroundMeasuring()
     stop();
 }
 
-void BackgroundMeasuring::start(const QStringList &faces)
+void BackgroundMeasuring::start(const QStringList &faces, const QHash<QString, FontFile> &files)
 {
     stop();
-    m_thread = QThread::create([this, faces, run = m_run] {
-        measure(faces, run);
+    m_thread = QThread::create([this, faces, files, run = m_run] {
+        measure(faces, files, run);
         m_fontFiles.release(); // once the run's own data is freed too
     });
     // Idle priority: the thread never takes the processor from the program's window or another
@@ -64,9 +63,8 @@ void BackgroundMeasuring::deliver(quint64 run, FaceMeasures measures, bool last)
 }
 
 // Runs on the measuring thread.
-void BackgroundMeasuring::measure(const QStringList &faces, quint64 run)
+void BackgroundMeasuring::measure(const QStringList &faces, const QHash<QString, FontFile> &files, quint64 run)
 {
-    const QHash<QString, FontFile> files = m_faces.regularFonts();
     const MeasureEntries cached = MeasureCache::read(m_cachePath);
     MeasureEntries kept;
     FaceMeasures batch;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/fonts/FaceSource.h"
 #include "core/fonts/FontFiles.h"
 
 #include <QObject>
@@ -11,18 +10,20 @@ class QThread;
 // Measures every face in a thread that runs only when the processor has nothing else to do, so
 // that the first QuickView and the first rows need no font file read while the user waits. The
 // measures of files that did not change since the last run come from a cache file.
+//
+// The object lives on the GUI thread, and its signals come there; its thread reads only what a run
+// was given, its own font files and the cache file.
 class BackgroundMeasuring : public QObject
 {
     Q_OBJECT
 public:
     // fontFiles serves the measuring thread alone; cachePath is the cache file.
-    BackgroundMeasuring(const FaceSource &faces, const FontFiles &fontFiles, QString cachePath,
-                        QObject *parent = nullptr);
+    BackgroundMeasuring(const FontFiles &fontFiles, QString cachePath, QObject *parent = nullptr);
     ~BackgroundMeasuring() override;
 
-    // Measures faces, in their order, whose files the face source tells; a run under way is
-    // stopped first.
-    void start(const QStringList &faces);
+    // Measures faces, in their order, from their files; a face without a file is left out. A run
+    // under way is stopped first.
+    void start(const QStringList &faces, const QHash<QString, FontFile> &files);
     // Stops a run under way and waits for its end.
     void stop();
 
@@ -33,10 +34,9 @@ signals:
     void finished();
 
 private:
-    void measure(const QStringList &faces, quint64 run);
+    void measure(const QStringList &faces, const QHash<QString, FontFile> &files, quint64 run);
     void deliver(quint64 run, FaceMeasures measures, bool last);
 
-    const FaceSource &m_faces;
     const FontFiles &m_fontFiles;
     const QString m_cachePath;
     QThread *m_thread = nullptr;

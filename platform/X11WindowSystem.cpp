@@ -186,16 +186,16 @@ qint64 X11WindowSystem::windowProcess(quintptr window) const
     return pid.isEmpty() ? 0 : pid.first();
 }
 
-bool X11WindowSystem::waitForWindowOf(qint64 processId, int timeoutMs) const
+quintptr X11WindowSystem::waitForWindowOf(qint64 processId, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         for (quintptr window : topLevelWindows()) {
             if (windowProcess(window) == processId)
-                return true;
+                return window;
         }
         if (deadline.hasExpired())
-            return false;
+            return 0;
         QThread::msleep(20);
     }
 }

@@ -8,15 +8,9 @@
 
 namespace FontFileLookup {
 
-int SystemPlatformId()
-{
-    return 2;
-}
-
 bool FontIsRegistered(FontsRegistry &hklm, const QString &faceName)
 {
-    const QString key = SystemPlatformId() < 2 ? FontsRegistry::kFontsKey9x : FontsRegistry::kFontsKeyNT;
-    if (!hklm.openKey(QStringLiteral("\\") + key, false))
+    if (!hklm.openKey(QStringLiteral("\\") + FontsRegistry::kFontsKeyNT, false))
         return false;
     const bool registered = hklm.valueExists(faceName + FontsRegistry::kTrueTypeSuffix) || hklm.valueExists(faceName);
     hklm.closeKey();

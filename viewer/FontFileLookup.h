@@ -13,9 +13,6 @@ namespace FontFileLookup {
 // What LookUpFontFile answers when no font file is known.
 inline const QString NoFontFileMarker = QStringLiteral(":NO_FONTFILE_FOUND");
 
-// The platform identifier of the version query: 2, the NT family.
-int SystemPlatformId();
-
 // Whether faceName has an entry in the fonts registry, as "<faceName> (TrueType)" or bare.
 bool FontIsRegistered(FontsRegistry &hklm, const QString &faceName);
 

@@ -41,7 +41,7 @@ private:
 };
 
 OwnerDrawListBox::OwnerDrawListBox(QWidget *parent)
-    : QListWidget(parent), m_standardDelegate(itemDelegate()), m_ownerDelegate(new Delegate(this))
+    : QListView(parent), m_standardDelegate(itemDelegate()), m_ownerDelegate(new Delegate(this))
 {
     setUniformItemSizes(true);
     setLayoutMode(QListView::Batched);
@@ -52,6 +52,17 @@ void OwnerDrawListBox::setHandlers(Measure measure, Draw draw)
 {
     m_measure = std::move(measure);
     m_draw = std::move(draw);
+}
+
+void OwnerDrawListBox::setCurrentRow(int row)
+{
+    setCurrentIndex(model()->index(row, 0));
+}
+
+void OwnerDrawListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    emit currentRowChanged(current.row());
 }
 
 void OwnerDrawListBox::setListStyle(Style style)
@@ -79,7 +90,7 @@ void OwnerDrawListBox::recreate()
 // out, the row goes back to the top.
 void OwnerDrawListBox::updateGeometries()
 {
-    QListWidget::updateGeometries();
+    QListView::updateGeometries();
     if (m_keptTop < 0)
         return;
     const QModelIndex top = model()->index(m_keptTop, 0);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 #include <functional>
 
-// A list box in one of two styles: standard (the list draws its items in its own font, all rows
+// A list box over a list model, in one of two styles: standard (the list draws its items in its own font, all rows
 // alike) or owner-drawn with variable row heights (a measure handler gives each row its height
 // and a draw handler paints it). A change of style, or recreate(), makes the list measure every
 // row again, the rows that show first at once and the rest in batches without blocking; the row
 // at the top stays at the top.
-class OwnerDrawListBox : public QListWidget
+class OwnerDrawListBox : public QListView
 {
     Q_OBJECT
 public:
@@ -23,6 +23,10 @@ public:
     explicit OwnerDrawListBox(QWidget *parent = nullptr);
 
     void setHandlers(Measure measure, Draw draw);
+    int count() const { return model() ? model()->rowCount() : 0; }
+    // The selected row, -1 when none is.
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row);
     Style listStyle() const { return m_style; }
     void setListStyle(Style style);
     // Discards the row heights; every row is measured again.
@@ -30,7 +34,12 @@ public:
     // The standard row height, the start value of every measurement.
     static constexpr int kStandardItemHeight = 13;
 
+signals:
+    // The selected row changed, by the user or the program.
+    void currentRowChanged(int row);
+
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
 
 private:

@@ -7,14 +7,13 @@
 #include <QFileInfo>
 
 const QString FontsRegistry::kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
-const QString FontsRegistry::kFontsKey9x = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
 const QString FontsRegistry::kTrueTypeSuffix = QStringLiteral(" (TrueType)");
 
 FontsRegistry::FontsRegistry(const FaceSource &faces) : m_faces(faces) {}
 
 bool FontsRegistry::hasKey(const QString &path) const
 {
-    return isAncestorOrSelf(path, kFontsKeyNT) || isAncestorOrSelf(path, kFontsKey9x);
+    return isAncestorOrSelf(path, kFontsKeyNT);
 }
 
 bool FontsRegistry::createKey(const QString &, QString *error)
@@ -26,8 +25,7 @@ bool FontsRegistry::createKey(const QString &, QString *error)
 
 std::optional<RegValue> FontsRegistry::value(const QString &path, const QString &name) const
 {
-    const QString folded = RegistryData::fold(path);
-    if (folded != RegistryData::fold(kFontsKeyNT) && folded != RegistryData::fold(kFontsKey9x))
+    if (RegistryData::fold(path) != RegistryData::fold(kFontsKeyNT))
         return std::nullopt;
     const bool trueType = name.endsWith(kTrueTypeSuffix, Qt::CaseInsensitive);
     const QString fullName = trueType ? name.chopped(kTrueTypeSuffix.size()) : name;

@@ -13,7 +13,6 @@ class FontsRegistry : public Registry
 {
 public:
     static const QString kFontsKeyNT;
-    static const QString kFontsKey9x;
     static const QString kTrueTypeSuffix;
 
     explicit FontsRegistry(const FaceSource &faces);

@@ -4,10 +4,10 @@
 #include <QString>
 
 // The program's settings, in one table: the value each is kept under in the program's key of
-// HKEY_CURRENT_USER, its text form, the control and property it belongs to, and its default, which
-// is what a missing or unusable stored value gives and what the control holds when the window is
-// made. Every default of the program, and every row the form storage applies and writes, is read
-// from here.
+// HKEY_CURRENT_USER, its text form and its default, which is what a missing or unusable stored
+// value gives and what its control holds when the window is made. Every default of the program, and
+// every row the form storage applies and writes, is read from here; which control holds each is the
+// form storage's.
 namespace Settings {
 
 inline const QString kProgramKey = QStringLiteral("\\Software\\Quillfen\\Typorama");
@@ -61,10 +61,7 @@ struct Row {
     Id id;
     const char *valueName;
     Form form;
-    const char *control;  // the object name of the control; null for a direct value
-    const char *property; // the control's property that holds the value
-    const char *initial;  // the default, in the text form
-    bool quiet;           // assigned without running the control's handlers
+    const char *initial; // the default, in the text form
 };
 
 inline constexpr Id kDirectValues[] = {TrayActive, X, Y, Width, Height};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QtGlobal>
 
 // The window system, where the program needs more of it than the toolkit tells.
@@ -21,12 +20,9 @@ public:
     // menu's Move and Size do.
     virtual void startKeyboardMoveResize(quintptr window, bool resize) const = 0;
 
-    // The top-level windows of all programs that are on the screen.
-    virtual QList<quintptr> topLevelWindows() const = 0;
-    // The process that owns a top-level window (as the window says of itself), or 0 when unknown.
-    virtual qint64 windowProcess(quintptr window) const = 0;
-    // Waits until the process shows a top-level window, at most timeoutMs; true when it does.
-    virtual bool waitForWindowOf(qint64 processId, int timeoutMs) const = 0;
+    // Waits until the process shows a top-level window (one that says of itself that the process
+    // owns it), at most timeoutMs: the window, or 0 when none showed in time.
+    virtual quintptr waitForWindowOf(qint64 processId, int timeoutMs) const = 0;
     // Brings another program's top-level window to the top and gives it the keyboard focus.
     virtual void activate(quintptr window) const = 0;
     // Sends the window a press and a release of the Enter key, and to no other window.

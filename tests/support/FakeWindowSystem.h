@@ -15,12 +15,15 @@ public:
 
     void keepAbove(quintptr window, bool above) const override { keptAbove[window] = above; }
 
-    QList<quintptr> topLevelWindows() const override { return shown; }
-    qint64 windowProcess(quintptr window) const override { return owners.value(window); }
-    bool waitForWindowOf(qint64 processId, int) const override
+    // The first of the process's windows in stacking order.
+    quintptr waitForWindowOf(qint64 processId, int) const override
     {
         waitedFor.append(processId);
-        return owners.key(processId) != 0;
+        for (quintptr window : shown) {
+            if (owners.value(window) == processId)
+                return window;
+        }
+        return 0;
     }
     void activate(quintptr window) const override { activated.append(window); }
     void sendEnter(quintptr window) const override { entersSentTo.append(window); }

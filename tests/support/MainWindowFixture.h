@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/tprfrm.h"
-#include "platform/FreeTypeFontFiles.h"
+#include "core/registry/UserRegistry.h"
+#include "fonts/FontLibrary.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeLauncher.h"
 #include "tests/support/FakeWindowSystem.h"
@@ -11,19 +13,42 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The main window with what the program makes it over: the user's settings read from a store, and
+// the library of the installed fonts.
+struct MainWindowParts {
+    MainWindowParts(SettingsStore &store, const FaceSource &faces, const FontFiles &fontFiles,
+                    const WindowSystem &windows, const ProgramLauncher &launcher)
+        : hkcu(store), library(faces, fontFiles), window(hkcu, library, faces, windows, launcher)
+    {
+    }
+
+    UserRegistry hkcu;
+    FontLibrary library;
+    TfrmMain window;
+};
+
 // The real main window, made by the test when it chooses, over a private store, the fixture fonts
-// and a window system with a window manager.
+// (or the test's) and a window system with a window manager.
 class MainWindowFixture : public testing::Test
 {
 protected:
-    TfrmMain &start(SettingsStore &settings)
+    TfrmMain &start(SettingsStore &settings, const FaceSource &installed)
     {
-        window = std::make_unique<TfrmMain>(settings, faces, fontFiles, windows, launcher);
+        finish();
+        parts = std::make_unique<MainWindowParts>(settings, installed, fontFiles, windows, launcher);
+        window = &parts->window;
         return *window;
     }
+    TfrmMain &start(SettingsStore &settings) { return start(settings, faces); }
     TfrmMain &start() { return start(store); }
     // Destroys the window as the end of the program does, which writes the direct values.
-    void finish() { window.reset(); }
+    void finish()
+    {
+        window = nullptr;
+        parts.reset();
+    }
+    // The catalogue the window lists.
+    const QStringList &fontList() const { return parts->library.fontList(); }
 
     // The control of that name; the test fails when there is none.
     template <typename T = QWidget> T *control(const char *name)
@@ -39,5 +64,6 @@ protected:
     FreeTypeFontFiles fontFiles;
     FakeWindowSystem windows;
     FakeLauncher launcher;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindowParts> parts;
+    TfrmMain *window = nullptr;
 };

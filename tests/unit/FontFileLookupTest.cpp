@@ -104,7 +104,7 @@ TEST(LookUpFontFile, FindsAnInstalledFontThroughTheFontsRegistry)
 
 struct CommandCase {
     const char *what;
-    QString fileName;
+    QString registered; // the fonts registry's entry
     QString fontsFolder;
     QStringList view; // the viewer's arguments for viewing
 };
@@ -113,51 +113,39 @@ class ViewerCommandTest : public testing::TestWithParam<CommandCase>
 {
 };
 
-TEST_P(ViewerCommandTest, NamesTheFileInTheFontsFolder)
+TEST_P(ViewerCommandTest, GivesTheViewerTheFilesFullPath)
 {
     const CommandCase &c = GetParam();
-    const QString fileName = ViewerCommand::normalizedFileName(c.fileName, c.fontsFolder);
-    const ViewerCommand view = ViewerCommand::make(ViewerCommand::View, c.fontsFolder, fileName);
+    const QString path = ViewerCommand::fontPath(c.registered, c.fontsFolder);
+    const ViewerCommand view = ViewerCommand::make(ViewerCommand::View, path);
     EXPECT_EQ(view.program, QStringLiteral("fontview")) << c.what;
     EXPECT_EQ(view.arguments, c.view) << c.what;
-    const ViewerCommand print = ViewerCommand::make(ViewerCommand::Print, c.fontsFolder, fileName);
+    const ViewerCommand print = ViewerCommand::make(ViewerCommand::Print, path);
     EXPECT_EQ(print.arguments, QStringList{"/p"} + c.view) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewerCommandTest,
-    testing::Values(
-        CommandCase{"a bare name", "a.ttf", "/home/u/.local/share/fonts", {"/home/u/.local/share/fonts/a.ttf"}},
-        CommandCase{"a path in the fonts folder in another letter case",
-                    "/HOME/U/.local/SHARE/fonts/a.ttf",
-                    "/home/u/.local/share/fonts",
-                    {"/home/u/.local/share/fonts/a.ttf"}},
-        CommandCase{"the fonts folder with a trailing slash",
-                    "/home/u/fonts/a.ttf",
-                    "/home/u/fonts/",
-                    {"/home/u/fonts//a.ttf"}},
-        CommandCase{
-            "a path outside the fonts folder", "/usr/share/fonts/a.ttf", "/home/u/fonts", {"/usr/share/fonts/a.ttf"}},
-        CommandCase{"a path in a folder within the fonts folder",
-                    "/home/u/fonts/sub/a.ttf",
-                    "/home/u/fonts",
-                    {"/home/u/fonts/sub/a.ttf"}},
-        CommandCase{"a folder whose name starts like the fonts folder's",
-                    "/home/u/fonts2/a.ttf",
-                    "/home/u/fonts",
-                    {"/home/u/fonts2/a.ttf"}},
-        CommandCase{
-            "letter case beyond ASCII must match", "/home/ü/fonts/a.ttf", "/home/Ü/fonts", {"/home/ü/fonts/a.ttf"}},
-        CommandCase{"an empty fonts folder", "a.ttf", "", {"/a.ttf"}},
-        CommandCase{"spaces, quotes and a semicolon stay in one argument",
-                    "my \"font\"; $(x).ttf",
-                    "/home/u/my fonts",
-                    {"/home/u/my fonts/my \"font\"; $(x).ttf"}}));
-
-TEST(ViewerCommand, ReadsAsOneLine)
-{
-    EXPECT_EQ(ViewerCommand::make(ViewerCommand::Print, "/f", "a b.ttf").commandLine(),
-              QStringLiteral("fontview /p /f/a b.ttf"));
-}
+    testing::Values(CommandCase{"a bare name lies in the fonts folder",
+                                "a.ttf",
+                                "/home/u/.local/share/fonts",
+                                {"/home/u/.local/share/fonts/a.ttf"}},
+                    CommandCase{"a path stands as it is, also one in the fonts folder in another letter case",
+                                "/HOME/U/.local/SHARE/fonts/a.ttf",
+                                "/home/u/.local/share/fonts",
+                                {"/HOME/U/.local/SHARE/fonts/a.ttf"}},
+                    CommandCase{"a path in the fonts folder, which ends with a slash",
+                                "/home/u/fonts/a.ttf",
+                                "/home/u/fonts/",
+                                {"/home/u/fonts/a.ttf"}},
+                    CommandCase{"a path outside the fonts folder",
+                                "/usr/share/fonts/a.ttf",
+                                "/home/u/fonts",
+                                {"/usr/share/fonts/a.ttf"}},
+                    CommandCase{"an empty fonts folder", "a.ttf", "", {"/a.ttf"}},
+                    CommandCase{"spaces, quotes and a semicolon stay in one argument",
+                                "my \"font\"; $(x).ttf",
+                                "/home/u/my fonts",
+                                {"/home/u/my fonts/my \"font\"; $(x).ttf"}}));
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "fonts/BackgroundMeasuring.h"
 
-#include "tests/support/FakeFaceSource.h"
-
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,25 +38,22 @@ protected:
             file.write("font");
         }
     }
-    FaceReport report(const QString &face, const char *file) const
-    {
-        return FaceReport{face, face, true, folder.filePath(QLatin1String(file)), 0, {0, "Western"}, false};
-    }
+    FontFile file(const char *name) const { return FontFile{folder.filePath(QLatin1String(name)), 0}; }
     // One whole run over the faces: what it delivered.
     FaceMeasures run(const FontFiles &files) const
     {
-        BackgroundMeasuring measuring(faces, files, folder.filePath(QStringLiteral("cache/face-measures")));
+        BackgroundMeasuring measuring(files, folder.filePath(QStringLiteral("cache/face-measures")));
         FaceMeasures delivered;
         QObject::connect(&measuring, &BackgroundMeasuring::measured,
                          [&](const FaceMeasures &measures) { delivered.insert(measures); });
         QSignalSpy finished(&measuring, &BackgroundMeasuring::finished);
-        measuring.start({"Ay", "Bee", "Sea"});
+        measuring.start({"Ay", "Bee", "Sea"}, regularFonts);
         EXPECT_TRUE(finished.wait(5000));
         return delivered;
     }
 
     QTemporaryDir folder;
-    FakeFaceSource faces{{report("Ay", "a.ttf"), report("Bee", "b.pcf")}}; // Sea has no file
+    const QHash<QString, FontFile> regularFonts{{"Ay", file("a.ttf")}, {"Bee", file("b.pcf")}}; // Sea has no file
 };
 
 TEST_F(BackgroundMeasuringTest, MeasuresEachFaceOnceAndLaterRunsFromTheCache)
@@ -84,10 +79,10 @@ TEST_F(BackgroundMeasuringTest, MeasuresEachFaceOnceAndLaterRunsFromTheCache)
 TEST_F(BackgroundMeasuringTest, AStoppedRunDeliversNothingMore)
 {
     const CountingFontFiles files;
-    BackgroundMeasuring measuring(faces, files, folder.filePath(QStringLiteral("cache/face-measures")));
+    BackgroundMeasuring measuring(files, folder.filePath(QStringLiteral("cache/face-measures")));
     QSignalSpy measured(&measuring, &BackgroundMeasuring::measured);
     QSignalSpy finished(&measuring, &BackgroundMeasuring::finished);
-    measuring.start({"Ay", "Bee"});
+    measuring.start({"Ay", "Bee"}, regularFonts);
     QThread::msleep(200);
     measuring.stop();
     QTest::qWait(100);

@@ -25,15 +25,16 @@ protected:
 
     void select(const QString &family)
     {
-        const QList<QListWidgetItem *> found = list()->findItems(family, Qt::MatchExactly);
+        const QModelIndexList found =
+            list()->model()->match(list()->model()->index(0, 0), Qt::DisplayRole, family, -1, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << family.toStdString();
-        list()->setCurrentItem(found.first());
+        list()->setCurrentIndex(found.first());
     }
     void doubleClick(const QString &family)
     {
         select(family);
-        list()->scrollToItem(list()->currentItem());
-        const QRect row = list()->visualItemRect(list()->currentItem());
+        list()->scrollTo(list()->currentIndex());
+        const QRect row = list()->visualRect(list()->currentIndex());
         // A double click is a click followed by the second press, which comes as the double click.
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row.center());
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, row.center());
@@ -160,7 +161,7 @@ TEST_F(FontViewerOfAUserFont, ViewsItInTheFontsFolder)
     start();
     Application::instance()->restore();
     auto *list = control<OwnerDrawListBox>("ltbFonts");
-    list->setCurrentRow(int(window->fontList().indexOf(QStringLiteral("Tpr Spare"))));
+    list->setCurrentRow(int(fontList().indexOf(QStringLiteral("Tpr Spare"))));
     ASSERT_GE(list->currentRow(), 0);
     window->findChild<QAction *>(QStringLiteral("pitViewFont"))->trigger();
     ASSERT_EQ(launcher.starts.size(), 1);
@@ -168,21 +169,16 @@ TEST_F(FontViewerOfAUserFont, ViewsItInTheFontsFolder)
     EXPECT_EQ(launcher.starts[0].arguments, QStringList{installed});
 }
 
-TEST(FontViewerWithoutFonts, TheMenuOffersNothing)
+TEST_F(MainWindowFixture, WithoutFontsTheListsMenuOffersNothing)
 {
     const FakeFaceSource none;
-    TempStore file;
-    RegistryStore store(file.path());
-    const FreeTypeFontFiles fontFiles;
-    const FakeWindowSystem windows;
-    const FakeLauncher launcher;
-    TfrmMain window(store, none, fontFiles, windows, launcher);
+    start(store, none);
     Application::instance()->restore();
-    emit window.findChild<QListWidget *>(QStringLiteral("ltbFonts"))->customContextMenuRequested(QPoint(2, 2));
-    window.findChild<QMenu *>(QStringLiteral("pomList"))->close();
-    EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("pitViewFont"))->isEnabled());
-    EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("pitPrintFont"))->isEnabled());
-    window.findChild<QAction *>(QStringLiteral("pitViewFont"))->trigger();
+    emit control<OwnerDrawListBox>("ltbFonts")->customContextMenuRequested(QPoint(2, 2));
+    control<QMenu>("pomList")->close();
+    EXPECT_FALSE(window->findChild<QAction *>(QStringLiteral("pitViewFont"))->isEnabled());
+    EXPECT_FALSE(window->findChild<QAction *>(QStringLiteral("pitPrintFont"))->isEnabled());
+    window->findChild<QAction *>(QStringLiteral("pitViewFont"))->trigger();
     EXPECT_TRUE(launcher.starts.isEmpty());
 }
 

@@ -48,7 +48,9 @@ protected:
         reenterFontsPage();
     }
     int pixels(int points) { return qRound(points * window.screen()->logicalDotsPerInch() / 72.0); }
-    QRect rowRect(int row) { return list()->visualItemRect(list()->item(row)); }
+    QModelIndex index(int row) { return list()->model()->index(row, 0); }
+    QRect rowRect(int row) { return list()->visualRect(index(row)); }
+    QString face(int row) { return index(row).data().toString(); }
     QImage grabList()
     {
         QCoreApplication::processEvents();
@@ -80,13 +82,13 @@ TEST_F(FontsPage, RowsAreMeasuredInTheirOwnFaceAtTheSelectorSize)
     const int size = pixels(14);
     QCoreApplication::processEvents();
     for (int row = 0; row < list()->count(); ++row) {
-        const QString face = list()->item(row)->text();
+        const QString face = this->face(row);
         QFont font(face);
         font.setPixelSize(size);
         EXPECT_EQ(rowRect(row).height(), QFontMetrics(font).height() + 4) << qPrintable(face);
     }
-    const int bitmap = list()->row(list()->findItems(QStringLiteral("Tpr Bitmap"), Qt::MatchExactly).first());
-    const int sans = list()->row(list()->findItems(QStringLiteral("Tpr Sans"), Qt::MatchExactly).first());
+    const int bitmap = int(fontList().indexOf(QStringLiteral("Tpr Bitmap")));
+    const int sans = int(fontList().indexOf(QStringLiteral("Tpr Sans")));
     EXPECT_NE(rowRect(bitmap).height(), rowRect(sans).height()) << "rows of different faces differ";
 }
 
@@ -141,7 +143,7 @@ TEST_F(FontsPage, HoveringShowsTheNameInBoldAndNothingBelowTheLastRow)
     QCoreApplication::processEvents();
     auto *panel = control<QLabel>("stbMainPanel");
     QTest::mouseMove(list()->viewport(), rowRect(2).center());
-    EXPECT_EQ(panel->text(), list()->item(2)->text());
+    EXPECT_EQ(panel->text(), face(2));
     EXPECT_TRUE(panel->font().bold());
     const QPoint below(10, rowRect(list()->count() - 1).bottom() + 5);
     ASSERT_LT(below.y(), list()->viewport()->height()) << "the list has room below its last row";
@@ -161,7 +163,7 @@ TEST_F(FontsPage, TheSampleTakesTheFaceOnlyWhenTheUserSelects)
     EXPECT_EQ(sample()->font().family(), faces.substituteFamily(QStringLiteral("Arial")));
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
-    EXPECT_EQ(sample()->font().family(), list()->currentItem()->text());
+    EXPECT_EQ(sample()->font().family(), face(list()->currentRow()));
 }
 
 TEST_F(FontsPage, AFaceSelectedWhileTheSampleIsHiddenReachesItWhenItShows)
@@ -170,7 +172,7 @@ TEST_F(FontsPage, AFaceSelectedWhileTheSampleIsHiddenReachesItWhenItShows)
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
     QTest::keyClick(list(), Qt::Key_Down);
-    const QString chosen = list()->currentItem()->text();
+    const QString chosen = face(list()->currentRow());
     EXPECT_NE(sample()->font().family(), chosen) << "the hidden sample asks for no face";
     useStandardFont();
     EXPECT_EQ(sample()->font().family(), chosen);
@@ -326,10 +328,10 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
     auto *quickView = control<QMenu>("mitQuickView");
     for (int opening = 0; opening < 2; ++opening) {
         emit tray->aboutToShow();
-        ASSERT_EQ(quickView->actions().size(), window.fontList().size()) << "each family once, opening " << opening;
+        ASSERT_EQ(quickView->actions().size(), fontList().size()) << "each family once, opening " << opening;
     }
-    for (qsizetype i = 0; i < window.fontList().size(); ++i) {
-        const QString face = window.fontList()[i];
+    for (qsizetype i = 0; i < fontList().size(); ++i) {
+        const QString face = fontList()[i];
         QAction *item = quickView->actions()[i];
         EXPECT_EQ(item->data().toInt(), i) << "the item is measured and drawn by its catalogue entry";
         EXPECT_EQ(item->text(), QString(face).replace(u'&', QStringLiteral("&&"))) << "no accelerators";
@@ -339,7 +341,7 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
     }
     control<QComboBox>("cmbSelectorSize")->setEditText(QStringLiteral("36"));
     emit tray->aboutToShow();
-    QFont larger(window.fontList()[0]);
+    QFont larger(fontList()[0]);
     larger.setPixelSize(pixels(36));
     EXPECT_EQ(quickView->actionGeometry(quickView->actions()[0]).height(), QFontMetrics(larger).height() + 4)
         << "a new selector size shows at the next opening";
@@ -363,19 +365,19 @@ TEST_F(MainWindowFixture, TheListShowsFacesBeingMeasuredAndTheirHeightsOnceMeasu
     const auto heights = [&] {
         QList<int> found;
         for (int row = 0; row < list->count(); ++row)
-            found.append(list->visualItemRect(list->item(row)).height());
+            found.append(list->visualRect(list->model()->index(row, 0)).height());
         return found;
     };
-    window.measuringUnderway(true);
+    parts->library.setMeasuringUnderway(true);
     Application::instance()->restore();
     QFont standard = list->font();
     standard.setPixelSize(size);
     const QList<int> estimated(list->count(), QFontMetrics(standard).height() + 4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return heights() == estimated; }));
 
-    window.measuringUnderway(false);
+    parts->library.setMeasuringUnderway(false);
     QList<int> measured;
-    for (const QString &face : window.fontList()) {
+    for (const QString &face : fontList()) {
         QFont font(face);
         font.setPixelSize(size);
         measured.append(QFontMetrics(font).height() + 4);
@@ -398,9 +400,9 @@ TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
             found.append(quickView->actionGeometry(item).height());
         return found;
     };
-    window.measuringUnderway(true);
+    parts->library.setMeasuringUnderway(true);
     const QList<int> estimated = heights();
-    window.measuringUnderway(false);
+    parts->library.setMeasuringUnderway(false);
     const QList<int> measured = heights();
 
     QFont standard = quickView->font();

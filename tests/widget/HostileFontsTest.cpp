@@ -43,8 +43,8 @@ protected:
         faces.bringUpToDate();
         start();
         Application::instance()->restore();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        endless = window->fontList().filter(QRegularExpression(QStringLiteral("^Tpr Endless"))).value(0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        endless = fontList().filter(QRegularExpression(QStringLiteral("^Tpr Endless"))).value(0);
         ASSERT_EQ(endless.size(), 10000);
     }
     void TearDown() override
@@ -57,7 +57,7 @@ protected:
 
     int pixels(int points) const { return qRound(points * window->screen()->logicalDotsPerInch() / 72.0); }
     int screenWidth() const { return window->screen()->availableGeometry().width(); }
-    int row(const QString &face) const { return int(window->fontList().indexOf(face)); }
+    int row(const QString &face) const { return int(fontList().indexOf(face)); }
     void showInformation(const QString &face)
     {
         control<OwnerDrawListBox>("ltbFonts")->setCurrentRow(row(face));
@@ -74,8 +74,8 @@ TEST_F(HostileFonts, ATallFaceGetsARowAndAMenuItemOfASaneHeight)
     auto *list = control<OwnerDrawListBox>("ltbFonts");
     QCoreApplication::processEvents();
     const int cap = FontSize::maxTextHeight(pixels(14)) + 4;
-    EXPECT_LE(list->visualItemRect(list->item(row(kTall))).height(), cap);
-    EXPECT_GT(list->visualItemRect(list->item(row(kTall))).height(), 4);
+    EXPECT_LE(list->visualRect(list->model()->index(row(kTall), 0)).height(), cap);
+    EXPECT_GT(list->visualRect(list->model()->index(row(kTall), 0)).height(), 4);
 
     auto *quickView = control<QMenu>("mitQuickView");
     emit control<QMenu>("pomTray")->aboutToShow();
@@ -116,8 +116,9 @@ TEST_F(HostileFonts, ControlCharactersShowAsVisibleSigns)
 TEST_F(HostileFonts, TheStatusBarShowsTheWholeName)
 {
     auto *list = control<OwnerDrawListBox>("ltbFonts");
-    list->scrollToItem(list->item(row(endless)));
-    QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(row(endless))).center());
+    const QModelIndex index = list->model()->index(row(endless), 0);
+    list->scrollTo(index);
+    QTest::mouseMove(list->viewport(), list->visualRect(index).center());
     EXPECT_EQ(control<QLabel>("stbMainPanel")->text(), endless);
 }
 

@@ -34,7 +34,7 @@ protected:
     void showFace(const QString &face)
     {
         auto *list = control<OwnerDrawListBox>("ltbFonts");
-        list->setCurrentItem(list->findItems(face, Qt::MatchExactly).value(0));
+        list->setCurrentRow(int(fontList().indexOf(face)));
         auto *pages = control<QTabWidget>("pgcSelector");
         pages->setCurrentWidget(control("tbsSelector"));
         pages->setCurrentWidget(control("tbsInformation"));
@@ -169,22 +169,15 @@ TEST_F(InformationPage, ASymbolFaceShowsItsSymbols)
 }
 
 // The main window over a fixed set of fonts.
-class InformationPageOf : public testing::Test
+class InformationPageOf : public MainWindowFixture
 {
 protected:
-    void open(const FakeFaceSource &faces)
+    void open(const FakeFaceSource &installed)
     {
-        window = std::make_unique<TfrmMain>(store, faces, fontFiles, windows, launcher);
+        start(store, installed);
         Application::instance()->restore();
         window->findChild<QTabWidget *>(QStringLiteral("pgcSelector"))->setCurrentIndex(1);
     }
-
-    TempStore file;
-    RegistryStore store{file.path()};
-    const FreeTypeFontFiles fontFiles;
-    const FakeWindowSystem windows;
-    const FakeLauncher launcher;
-    std::unique_ptr<TfrmMain> window;
 };
 
 TEST_F(InformationPageOf, NoFontsLeavesThePageAsItWas)
@@ -219,10 +212,11 @@ TEST(InformationPageOfARemovedFont, ListsNothingAtTheNextEntry)
     const FakeLauncher launcher;
     TempStore file;
     RegistryStore store(file.path());
-    TfrmMain window(store, faces, fontFiles, windows, launcher);
+    MainWindowParts parts(store, faces, fontFiles, windows, launcher);
+    TfrmMain &window = parts.window;
     Application::instance()->restore();
     auto *list = window.findChild<OwnerDrawListBox *>(QStringLiteral("ltbFonts"));
-    list->setCurrentRow(int(window.fontList().indexOf(QStringLiteral("Tpr Spare"))));
+    list->setCurrentRow(int(parts.library.fontList().indexOf(QStringLiteral("Tpr Spare"))));
     ASSERT_GE(list->currentRow(), 0);
     QThread::msleep(20); // past the file system clock's tick
     ASSERT_TRUE(QFile::remove(installed));

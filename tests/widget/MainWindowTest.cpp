@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,10 +61,10 @@ TEST_F(MainWindow, FirstStartComesUpMinimisedAtTheDefaultPlaceOnTheFontsPage)
     EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
     EXPECT_EQ(w.geometry(), QRect(30, 30, 242, 430)) << "the default width 230 is raised to the minimum";
     EXPECT_EQ(control<QTabWidget>("pgcSelector")->currentWidget(), control("tbsSelector"));
-    auto *list = control<QListWidget>("ltbFonts");
-    ASSERT_EQ(list->count(), w.fontList().size());
+    auto *list = control<OwnerDrawListBox>("ltbFonts");
+    ASSERT_EQ(list->count(), fontList().size());
     for (int i = 0; i < list->count(); ++i)
-        EXPECT_EQ(list->item(i)->text(), w.fontList()[i]);
+        EXPECT_EQ(list->model()->index(i, 0).data().toString(), fontList()[i]);
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(w.fontsFolder(), QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts")));
     EXPECT_EQ(Application::instance()->helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/tpr.hlp"));
@@ -211,10 +210,10 @@ TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
 TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)
 {
     FakeFaceSource none;
-    window = std::make_unique<TfrmMain>(store, none, fontFiles, windows, launcher);
-    EXPECT_EQ(control<QListWidget>("ltbFonts")->count(), 0);
-    EXPECT_EQ(control<QListWidget>("ltbFonts")->currentRow(), -1);
-    EXPECT_TRUE(window->fontList().isEmpty());
+    MainWindowFixture::start(store, none);
+    EXPECT_EQ(control<OwnerDrawListBox>("ltbFonts")->count(), 0);
+    EXPECT_EQ(control<OwnerDrawListBox>("ltbFonts")->currentRow(), -1);
+    EXPECT_TRUE(fontList().isEmpty());
 }
 
 TEST_F(MainWindow, HasTheDesignedControlTree)
@@ -226,7 +225,7 @@ TEST_F(MainWindow, HasTheDesignedControlTree)
         const char *className;
     } tree[] = {
         {"pnlWindow", "clientArea", "QWidget"},           {"stbMain", "clientArea", "QStatusBar"},
-        {"pnlListBox", "tbsSelector", "Panel"},           {"ltbFonts", "pnlListBox", "QListWidget"},
+        {"pnlListBox", "tbsSelector", "Panel"},           {"ltbFonts", "pnlListBox", "QListView"},
         {"splSelector", "tbsSelector", "Splitter"},       {"pnlSample", "tbsSelector", "Panel"},
         {"memSample", "pnlSample", "QPlainTextEdit"},     {"pnlStyles", "pnlSample", "QWidget"},
         {"tbbBold", "pnlStyles", "QToolButton"},          {"tbbChangeText", "pnlStyles", "QToolButton"},
@@ -397,13 +396,12 @@ TEST_F(MainWindow, HelpContextsFollowThePages)
         {"ckbTray", "scbOptions", 40},   {"tbbOpenHelp", "tbsAbout", 50},  {"stbMain", "frmMain", 70},
     };
     for (const auto &c : cases) {
-        const QWidget *carrier =
-            ContextHelp::carrier(c.focus == QLatin1String("frmMain") ? window.get() : control(c.focus));
+        const QWidget *carrier = ContextHelp::carrier(c.focus == QLatin1String("frmMain") ? window : control(c.focus));
         ASSERT_TRUE(carrier) << c.focus;
         EXPECT_EQ(carrier->objectName(), QString::fromLatin1(c.carrier)) << c.focus;
         EXPECT_EQ(ContextHelp::helpContext(carrier), c.context) << c.focus;
     }
-    EXPECT_EQ(ContextHelp::carrier(control<QTabWidget>("pgcSelector")->tabBar()), window.get())
+    EXPECT_EQ(ContextHelp::carrier(control<QTabWidget>("pgcSelector")->tabBar()), window)
         << "the page tabs take the window's help";
 }
 

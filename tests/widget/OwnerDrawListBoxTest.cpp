@@ -1,6 +1,7 @@
 #include "widgets/OwnerDrawListBox.h"
 
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@ class OwnerDrawListBoxTest : public testing::Test
 protected:
     void SetUp() override
     {
+        QStringList faces;
         for (int i = 0; i < 300; ++i)
-            list.addItem(QStringLiteral("Face %1").arg(i));
+            faces.append(QStringLiteral("Face %1").arg(i));
+        model.setStringList(faces);
+        list.setModel(&model);
         list.setHandlers([](int, int &height) { height = 31; }, [](QPainter &, int, const QRect &) {});
         list.resize(200, 300);
         list.show();
@@ -33,12 +37,13 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    QStringListModel model;
     OwnerDrawListBox list;
 };
 
 TEST_F(OwnerDrawListBoxTest, KeepsTheTopRowWhenItsRowsAreMeasuredAnew)
 {
-    list.scrollToItem(list.item(36), QAbstractItemView::PositionAtTop);
+    list.scrollTo(model.index(36), QAbstractItemView::PositionAtTop);
     settle();
     ASSERT_EQ(topRow(), 36);
     const struct {
@@ -65,7 +70,7 @@ TEST_F(OwnerDrawListBoxTest, StaysFullAtTheEnd)
     const int top = topRow();
     list.setListStyle(OwnerDrawListBox::Style::Standard);
     settle();
-    const QRect last = list.visualItemRect(list.item(299));
+    const QRect last = list.visualRect(model.index(299));
     EXPECT_LE(last.bottom(), list.viewport()->height());
     EXPECT_GT(last.bottom() + last.height(), list.viewport()->height())
         << "the shorter rows fill the list down to its bottom edge";

@@ -237,7 +237,8 @@ TEST(MainWindowRollerStored, AStoredTrueBringsTheWindowUpRolled)
     const FreeTypeFontFiles fontFiles;
     const FakeWindowSystem windows;
     const FakeLauncher launcher;
-    TfrmMain window(store, faces, fontFiles, windows, launcher);
+    MainWindowParts parts(store, faces, fontFiles, windows, launcher);
+    TfrmMain &window = parts.window;
     const QSize size = window.size();
     Application::instance()->restore();
     EXPECT_TRUE(window.findChild<TWinRoller *>(QStringLiteral("WinRoller"))->Roller());

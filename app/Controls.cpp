@@ -1,0 +1,60 @@
+#include "app/Controls.h"
+
+#include "core/fonts/FaceSource.h"
+#include "core/fonts/FontSize.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+
+namespace Controls {
+
+void setHint(QWidget *w, const QString &hint)
+{
+    w->setStatusTip(hint);
+    w->setAccessibleDescription(hint);
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect place)
+{
+    auto *l = make<QLabel>(parent, name, place);
+    l->setText(caption);
+    l->adjustSize();
+    return l;
+}
+
+QFrame *topLine(QWidget *parent, const char *name, QRect place)
+{
+    auto *line = make<QFrame>(parent, name, place);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setLineWidth(1);
+    line->setFixedHeight(2);
+    line->move(place.topLeft());
+    return line;
+}
+
+QIcon picture(const char *name)
+{
+    return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+}
+
+QFont faceFont(const FaceSource &faces, const QString &family, int pixelSize)
+{
+    QFont font(faces.substituteFamily(family));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+int pointsToPixels(const QWidget &widget, int points)
+{
+    const QWidget *window = widget.window();
+    return FontSize::pixels(points, window->screen()->logicalDotsPerInch(), QFontInfo(window->font()).pixelSize());
+}
+
+int maxNameWidth(const QWidget &widget)
+{
+    return widget.window()->screen()->availableGeometry().width();
+}
+
+} // namespace Controls

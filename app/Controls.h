@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+#include <QString>
+
+class FaceSource;
+class QFont;
+class QFrame;
+class QLabel;
+class QWidget;
+
+// What the main window and its pages share in making their controls and sizing their text.
+namespace Controls {
+
+// Names a control, and gives it a place in its parent when the place is fixed.
+template <typename W> W *make(QWidget *parent, const char *name, QRect place = {})
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    if (place.isValid())
+        w->setGeometry(place);
+    return w;
+}
+
+// The hint shows in the status bar and tells screen readers what the control does.
+void setHint(QWidget *w, const QString &hint);
+// A label as wide as its caption in the font it ends up with.
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect place);
+// A bevel that shows only its top line.
+QFrame *topLine(QWidget *parent, const char *name, QRect place);
+// One of the program's pictures.
+QIcon picture(const char *name);
+
+// family at pixelSize; a face this platform may lack is asked for by the installed family that
+// stands in for it (see Application::useInstalledDefaultFont).
+QFont faceFont(const FaceSource &faces, const QString &family, int pixelSize);
+// The pixel height of a size in points on the screen of widget's window.
+int pointsToPixels(const QWidget &widget, int points);
+// How wide a face's name is drawn at most: a name wider than the screen is cut short with an
+// ellipsis; the status bar shows it whole.
+int maxNameWidth(const QWidget &widget);
+
+} // namespace Controls

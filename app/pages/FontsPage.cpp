@@ -1,0 +1,381 @@
+#include "app/pages/FontsPage.h"
+
+#include "app/Controls.h"
+#include "app/pages/OptionsPage.h"
+#include "core/text/VisibleText.h"
+#include "fonts/FaceNameDelegate.h"
+#include "fonts/FontListModel.h"
+#include "viewer/ViewerSession.h"
+#include "widgets/OwnerDrawListBox.h"
+#include "widgets/Panel.h"
+#include "widgets/Splitter.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Controls;
+
+namespace {
+
+// The preset sample texts, by the Tag of their menu items.
+const QString SampleTexts[] = {
+    QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+    QStringLiteral("1234567890"),
+    QStringLiteral(";,:.*!") + u'"' + QStringLiteral("#\u00A4%&/()=+?|ABCXYZabcxyz123"),
+};
+
+QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureName, const QString &hint, int x)
+{
+    auto *b = make<QToolButton>(parent, name, QRect(x, 0, 14, 14));
+    b->setAutoRaise(true);
+    b->setCheckable(true);
+    b->setIcon(picture(pictureName));
+    b->setIconSize(QSize(10, 12));
+    b->setAccessibleName(hint);
+    setHint(b, hint);
+    return b;
+}
+
+} // namespace
+
+FontsPage::FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options,
+                     ViewerSession &viewer, const FaceSource &faces, QWidget *parent)
+    : Page(QStringLiteral("tbsSelector"), QStringLiteral(" Fonts "), 20, parent), m_fonts(fonts),
+      m_delegate(delegate), m_options(options), m_viewer(viewer), m_faces(faces)
+{
+    createControls();
+    createMenus();
+}
+
+void FontsPage::createControls()
+{
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    pnlListBox = make<Panel>(this, "pnlListBox");
+    pnlListBox->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
+    pnlListBox->setCaption(QStringLiteral("Generating fontlist..."));
+    auto *listLayout = new QVBoxLayout(pnlListBox);
+    listLayout->setContentsMargins(0, 0, 0, 0); // the panel's bevel and border make the margin
+    ltbFonts = make<OwnerDrawListBox>(pnlListBox, "ltbFonts");
+    ltbFonts->setModel(&m_fonts);
+    ltbFonts->setFrameShape(QFrame::NoFrame);
+    ltbFonts->setAccessibleName(QStringLiteral("Fonts"));
+    ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
+    ltbFonts->setMouseTracking(true);
+    ltbFonts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listLayout->addWidget(ltbFonts);
+    page->addWidget(pnlListBox, 1);
+
+    splSelector = make<Splitter>(this, "splSelector");
+    setHint(splSelector, QStringLiteral("Drag to resize height of sample window."));
+    splSelector->setMinSize(70);
+    page->addWidget(splSelector);
+
+    pnlSample = make<Panel>(this, "pnlSample");
+    pnlSample->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
+    pnlSample->setAccessibleName(QStringLiteral("Sample"));
+    splSelector->setControl(pnlSample);
+    page->addWidget(pnlSample);
+
+    auto *sampleLayout = new QVBoxLayout(pnlSample);
+    sampleLayout->setContentsMargins(0, 0, 0, 0);
+    sampleLayout->setSpacing(0);
+    memSample = make<QPlainTextEdit>(pnlSample, "memSample");
+    memSample->setFrameShape(QFrame::NoFrame);
+    memSample->setFont(faceFont(m_faces, QStringLiteral("Arial"), 32));
+    memSample->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memSample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memSample->setAccessibleName(QStringLiteral("Sample text"));
+    sampleLayout->addWidget(memSample, 1);
+    pnlStyles = make<QWidget>(pnlSample, "pnlStyles");
+    pnlStyles->setFixedHeight(14);
+    sampleLayout->addWidget(pnlStyles);
+
+    tbbBold = styleButton(pnlStyles, "tbbBold", "bold", QStringLiteral("Bold text."), 0);
+    tbbItalic = styleButton(pnlStyles, "tbbItalic", "italic", QStringLiteral("Italic text."), 14);
+    tbbUnderline = styleButton(pnlStyles, "tbbUnderline", "underline", QStringLiteral("Underline text."), 28);
+    tbbChangeText = make<QToolButton>(pnlStyles, "tbbChangeText", QRect(43, 0, 163, 14));
+    tbbChangeText->setAutoRaise(true);
+    tbbChangeText->setIcon(picture("changetext"));
+    tbbChangeText->setIconSize(QSize(85, 11));
+    tbbChangeText->setPopupMode(QToolButton::InstantPopup);
+    tbbChangeText->setAccessibleName(QStringLiteral("Change Text"));
+    setHint(tbbChangeText, QStringLiteral("Change text in sample-window."));
+    setTabOrder(ltbFonts, memSample);
+}
+
+void FontsPage::createMenus()
+{
+    pomText = make<QMenu>(this, "pomText");
+    auto *presets = new QActionGroup(pomText);
+    const auto preset = [&](QAction *&item, const char *name, const QString &caption, int tag) {
+        item = pomText->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setData(tag);
+        item->setCheckable(true);
+        presets->addAction(item);
+    };
+    preset(pitAlphaLower, "pitAlphaLower", QStringLiteral("Alphabet Lower-case"), 0);
+    preset(pitAlphaUpper, "pitAlphaUpper", QStringLiteral("Alphabet Upper-case"), 1);
+    preset(pitAlphaAll, "pitAlphaAll", QStringLiteral("Alphabet Upper && Lower"), 2);
+    preset(pitNumbers, "pitNumbers", QStringLiteral("Numbers"), 3);
+    preset(pitMixed, "pitMixed", QStringLiteral("Mixed Characters"), 4);
+    pomText->addSeparator()->setObjectName(QStringLiteral("N1"));
+    preset(pitCustom, "pitCustom", QStringLiteral("Custom Text"), 0);
+    pitCustom->setEnabled(false);
+    tbbChangeText->setMenu(pomText);
+
+    pomList = make<QMenu>(this, "pomList");
+    pitViewFont = pomList->addAction(picture("viewpage"), QStringLiteral("&View font"));
+    pitViewFont->setObjectName(QStringLiteral("pitViewFont"));
+    pitViewFont->setStatusTip(QStringLiteral("Open standard Windows 95 fontsample."));
+    pitPrintFont = pomList->addAction(picture("printer"), QStringLiteral("&Print font"));
+    pitPrintFont->setObjectName(QStringLiteral("pitPrintFont"));
+    pitPrintFont->setStatusTip(QStringLiteral("Print standard Windows 95 fontsample."));
+    // The default item of a menu is drawn in bold.
+    QFont bold = pitViewFont->font();
+    bold.setBold(true);
+    pitViewFont->setFont(bold);
+}
+
+void FontsPage::bindHandlers()
+{
+    pnlStyles->installEventFilter(this);
+    ltbFonts->viewport()->installEventFilter(this);
+    // The user's selection changes; the program selects with the list's signals blocked.
+    connect(ltbFonts, &OwnerDrawListBox::currentRowChanged, this, &FontsPage::ltbFontsClick);
+    ltbFonts->setHandlers(
+        [this](int index, int &height) { ltbFontsMeasureItem(index, height); },
+        [this](QPainter &canvas, int index, const QRect &rect) { ltbFontsDrawItem(canvas, index, rect); });
+    connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
+    connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        pomListPopup();
+        pomList->popup(ltbFonts->viewport()->mapToGlobal(pos));
+    });
+    connect(memSample, &QPlainTextEdit::textChanged, this, &FontsPage::memSampleChange);
+    connect(tbbBold, &QToolButton::clicked, this, &FontsPage::tbbBoldClick);
+    connect(tbbItalic, &QToolButton::clicked, this, &FontsPage::tbbItalicClick);
+    connect(tbbUnderline, &QToolButton::clicked, this, &FontsPage::tbbUnderlineClick);
+    for (QAction *item : {pitAlphaLower, pitAlphaUpper, pitAlphaAll, pitNumbers, pitMixed})
+        connect(item, &QAction::triggered, this, [this, item] { pitChangeTextClick(item); });
+    for (QAction *item : {pitViewFont, pitPrintFont})
+        connect(item, &QAction::triggered, this, [this, item] { pitViewPrintFontClick(item); });
+}
+
+bool FontsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pnlStyles && event->type() == QEvent::Resize)
+        pnlStylesResize();
+    else if (watched == ltbFonts->viewport() && event->type() == QEvent::MouseMove)
+        ltbFontsMouseMove(static_cast<QMouseEvent *>(event));
+    return Page::eventFilter(watched, event);
+}
+
+void FontsPage::fillList()
+{
+    const QSignalBlocker programSelects(ltbFonts);
+    m_fonts.reload();
+    if (ltbFonts->count() > 0)
+        ltbFonts->setCurrentRow(0);
+}
+
+std::optional<QString> FontsPage::selectedFace() const
+{
+    const int row = ltbFonts->currentRow();
+    if (row < 0 || row >= ltbFonts->count())
+        return std::nullopt;
+    return m_fonts.face(row);
+}
+
+void FontsPage::enter()
+{
+    // The rows are measured again after a change of the selector size; otherwise names of the
+    // new size would be drawn in rows of the old heights, over their neighbours.
+    remeasureIfSizeChanged();
+    if (m_options.standardFont()) {
+        if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable) {
+            ltbFonts->setListStyle(OwnerDrawListBox::Style::Standard);
+            splSelector->show();
+            pnlSample->show();
+            applySampleFace();
+        }
+        applySampleSettings();
+    } else if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard) {
+        pnlSample->hide();
+        splSelector->hide();
+        ltbFonts->setListStyle(OwnerDrawListBox::Style::OwnerDrawVariable);
+    }
+}
+
+void FontsPage::remeasureIfSizeChanged()
+{
+    if (SelectorSizeChanged)
+        ltbFonts->recreate();
+    SelectorSizeChanged = false;
+}
+
+void FontsPage::measuringFinished()
+{
+    if (std::exchange(m_listEstimated, false))
+        ltbFonts->recreate();
+}
+
+void FontsPage::ltbFontsMeasureItem(int index, int &height)
+{
+    bool estimated = false;
+    height = m_delegate.itemSize(index, ltbFonts->font(), &estimated).height();
+    m_listEstimated = m_listEstimated || estimated;
+}
+
+void FontsPage::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect)
+{
+    m_delegate.drawItem(canvas, index, rect, maxNameWidth(*this));
+    // A line in the button-face colour on the row's bottom pixel row separates it from the next.
+    canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().button());
+}
+
+void FontsPage::ltbFontsMouseMove(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const int row = ltbFonts->viewport()->rect().contains(at) ? ltbFonts->indexAt(at).row() : -1;
+    emit hovered(row >= 0 ? visibleText(m_fonts.face(row)) : QString());
+}
+
+// The sample shows the face the user selects. While the list draws the faces itself the sample is
+// hidden and gets the face when it shows: Qt's way to a font by family name searches the whole
+// collection, which would make each step through the list cost more the more fonts are installed.
+void FontsPage::ltbFontsClick()
+{
+    if (const std::optional<QString> face = selectedFace()) {
+        m_sampleFace = *face;
+        if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard)
+            applySampleFace();
+    }
+}
+
+void FontsPage::pomListPopup()
+{
+    const std::optional<QString> face = selectedFace();
+    const bool known = face && m_viewer.lookUp(*face);
+    pitViewFont->setEnabled(known);
+    pitPrintFont->setEnabled(known);
+}
+
+void FontsPage::ltbFontsDblClick()
+{
+    if (const std::optional<QString> face = selectedFace(); face && m_viewer.lookUp(*face))
+        pitViewPrintFontClick(pitViewFont);
+}
+
+void FontsPage::pitViewPrintFontClick(QAction *sender)
+{
+    const std::optional<QString> face = selectedFace();
+    if (!face)
+        return;
+    QString error;
+    if (!m_viewer.start(sender == pitPrintFont ? ViewerCommand::Print : ViewerCommand::View, *face, &error)) {
+        if (!error.isEmpty())
+            QMessageBox::critical(window(), QStringLiteral("Error"), error);
+        return;
+    }
+    window()->raise();
+}
+
+void FontsPage::applySampleFace()
+{
+    if (m_sampleFace.isEmpty())
+        return;
+    QFont sample = memSample->font();
+    sample.setFamily(std::exchange(m_sampleFace, QString()));
+    memSample->setFont(sample);
+}
+
+void FontsPage::setSampleText(const QString &text)
+{
+    // Only a different text is a change of the sample.
+    if (text != memSample->toPlainText())
+        memSample->setPlainText(text);
+}
+
+void FontsPage::pitChangeTextClick(QAction *sender)
+{
+    {
+        const QSignalBlocker quietly(memSample);
+        memSample->clear();
+    }
+    setSampleText(SampleTexts[sender->data().toInt()]);
+    sender->setChecked(true);
+}
+
+void FontsPage::memSampleChange()
+{
+    pitCustom->setChecked(true);
+}
+
+void FontsPage::setSampleStyle(QToolButton *button, void (QFont::*set)(bool))
+{
+    QFont sample = memSample->font();
+    (sample.*set)(button->isChecked());
+    memSample->setFont(sample);
+}
+
+void FontsPage::tbbBoldClick()
+{
+    setSampleStyle(tbbBold, &QFont::setBold);
+}
+
+void FontsPage::tbbItalicClick()
+{
+    setSampleStyle(tbbItalic, &QFont::setItalic);
+}
+
+void FontsPage::tbbUnderlineClick()
+{
+    setSampleStyle(tbbUnderline, &QFont::setUnderline);
+}
+
+void FontsPage::ckbSampleHorizScrollClick(bool shown)
+{
+    memSample->setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void FontsPage::pnlStylesResize()
+{
+    tbbChangeText->resize(pnlStyles->width() - tbbChangeText->x(), tbbChangeText->height());
+}
+
+void FontsPage::applySampleSettings()
+{
+    QPalette colours = memSample->palette();
+    colours.setColor(QPalette::Text, m_options.sampleColor());
+    memSample->setPalette(colours);
+
+    QFont sample = memSample->font();
+    sample.setPixelSize(pointsToPixels(*this, m_options.sampleSize()));
+    memSample->setFont(sample);
+
+    tbbBoldClick();
+    tbbItalicClick();
+    tbbUnderlineClick();
+
+    // The first checked preset is picked again; with Custom Text checked, the text stays.
+    const QList<QAction *> items = pomText->actions();
+    for (qsizetype i = 0; i < qMin<qsizetype>(6, items.size()); ++i) {
+        if (items[i]->isChecked()) {
+            pitChangeTextClick(items[i]);
+            break;
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/pages/Page.h"
+
+#include <optional>
+
+class FaceNameDelegate;
+class FaceSource;
+class FontListModel;
+class OptionsPage;
+class OwnerDrawListBox;
+class Panel;
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+class Splitter;
+class ViewerSession;
+
+// The Fonts page: the list of installed families, drawn in a standard readable font with the
+// sample pane below it, or each name in its own face; the list's menu views or prints the
+// selected family's font in the font viewer.
+class FontsPage : public Page
+{
+    Q_OBJECT
+public:
+    // fonts and delegate give the list its rows and draw them; options holds how the list and the
+    // sample are drawn; viewer shows the families' fonts; faces gives the stand-ins of the faces
+    // this platform lacks.
+    FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options, ViewerSession &viewer,
+              const FaceSource &faces, QWidget *parent);
+
+    void bindHandlers() override;
+    void enter() override;
+    // Builds the catalogue and shows it, with the first family selected.
+    void fillList();
+    // The selected family, none when the list is empty.
+    std::optional<QString> selectedFace() const;
+
+    // The selector size was edited: the rows are measured again at the next entry of this page or
+    // the Options page.
+    void selectorSizeChanged() { SelectorSizeChanged = true; }
+    // Measures the rows again if the selector size was edited since they were last measured.
+    void remeasureIfSizeChanged();
+    // Rows sized before their faces were measured get their own heights now.
+    void measuringFinished();
+    void ckbSampleHorizScrollClick(bool shown);
+
+signals:
+    // The pointer moved over the list: the name under it, empty when it is over no row.
+    void hovered(const QString &name);
+
+private:
+    void createControls();
+    void createMenus();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    void ltbFontsMeasureItem(int index, int &height);
+    void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect);
+    void ltbFontsMouseMove(QMouseEvent *event);
+    void ltbFontsClick();
+    void ltbFontsDblClick();
+    void pomListPopup();
+    void pitViewPrintFontClick(QAction *sender);
+    void applySampleSettings();
+    void applySampleFace();
+    void setSampleText(const QString &text);
+    void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));
+    void pitChangeTextClick(QAction *sender);
+    void memSampleChange();
+    void tbbBoldClick();
+    void tbbItalicClick();
+    void tbbUnderlineClick();
+    void pnlStylesResize();
+
+    FontListModel &m_fonts;
+    const FaceNameDelegate &m_delegate;
+    OptionsPage &m_options;
+    ViewerSession &m_viewer;
+    const FaceSource &m_faces;
+    bool SelectorSizeChanged = false;
+    bool m_listEstimated = false; // rows sized before their faces were measured
+    QString m_sampleFace;         // selected for the sample, not given to it yet
+
+    Panel *pnlListBox = nullptr;
+    OwnerDrawListBox *ltbFonts = nullptr;
+    Splitter *splSelector = nullptr;
+    Panel *pnlSample = nullptr;
+    QPlainTextEdit *memSample = nullptr;
+    QWidget *pnlStyles = nullptr;
+    QToolButton *tbbBold = nullptr;
+    QToolButton *tbbItalic = nullptr;
+    QToolButton *tbbUnderline = nullptr;
+    QToolButton *tbbChangeText = nullptr;
+    QMenu *pomText = nullptr;
+    QAction *pitAlphaLower = nullptr;
+    QAction *pitAlphaUpper = nullptr;
+    QAction *pitAlphaAll = nullptr;
+    QAction *pitNumbers = nullptr;
+    QAction *pitMixed = nullptr;
+    QAction *pitCustom = nullptr;
+    QMenu *pomList = nullptr;
+    QAction *pitViewFont = nullptr;
+    QAction *pitPrintFont = nullptr;
+};

@@ -1,0 +1,236 @@
+#include "app/pages/InformationPage.h"
+
+#include "app/Controls.h"
+#include "app/pages/FontsPage.h"
+#include "core/fonts/FaceSource.h"
+#include "core/fonts/FontSize.h"
+#include "core/text/NameComparison.h"
+#include "core/text/VisibleText.h"
+#include "fonts/FontLibrary.h"
+#include "info/FaceQuery.h"
+#include "info/InformationLayout.h"
+#include "info/NameList.h"
+#include "platform/CodePageText.h"
+#include "widgets/Panel.h"
+#include "widgets/ScrollBar.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+
+using namespace Controls;
+
+namespace {
+
+QScrollBar *scrollBar(QWidget *parent, const char *name, QRect place, int min, int max, const QString &hint)
+{
+    auto *s = make<ScrollBar>(parent, name, place);
+    s->setRange(min, max);
+    s->setPageStep(8);
+    setHint(s, hint);
+    return s;
+}
+
+void fill(QComboBox *box, const NameList &list)
+{
+    for (const NameList::Entry &entry : list.entries())
+        box->addItem(entry.name, entry.value);
+}
+
+// A face's name on a one-line label: its control characters made visible, cut short with an
+// ellipsis past maxWidth, and the label no taller than a sane face's text of the label's size.
+void showName(QLabel *label, const QString &face, int maxWidth)
+{
+    label->setText(QFontMetrics(label->font()).elidedText(visibleText(face), Qt::ElideRight, maxWidth));
+    label->adjustSize();
+    const int tallest = FontSize::maxTextHeight(QFontInfo(label->font()).pixelSize());
+    label->resize(label->width(), qMin(label->height(), tallest));
+}
+
+int bottom(const QWidget *w)
+{
+    return w->y() + w->height();
+}
+
+} // namespace
+
+InformationPage::InformationPage(const FaceSource &faces, FontLibrary &library, const FontsPage &fonts, QWidget *parent)
+    : Page(QStringLiteral("tbsInformation"), QStringLiteral(" Information "), 30, parent), m_faces(faces),
+      m_library(library),
+      m_fonts(fonts)
+{
+    createControls();
+}
+
+void InformationPage::createControls()
+{
+    QWidget *p = this;
+    lblFaceName = label(p, "lblFaceName", QStringLiteral("FaceName"), QRect(8, 8, 116, 27));
+    lblFaceName->setFont(faceFont(m_faces, QStringLiteral("Arial"), 24));
+    lblFaceName->adjustSize();
+    lblFaceNameSerif = label(p, "lblFaceNameSerif", QStringLiteral("lblFaceNameSerif"), QRect(8, 40, 83, 13));
+    bvlTopLine = topLine(p, "bvlTopLine", QRect(8, 59, 217, 4));
+    lblFullNames = label(p, "lblFullNames", QStringLiteral("&Full Names"), QRect(8, 64, 52, 13));
+    cmbFullNames = make<QComboBox>(p, "cmbFullNames", QRect(8, 80, 120, 21));
+    cmbFullNames->setMaxVisibleItems(2);
+    setHint(cmbFullNames, QStringLiteral("All names in selected font."));
+    lblScripts = label(p, "lblScripts", QStringLiteral("Sc&ripts"), QRect(8, 108, 32, 13));
+    cmbScripts = make<QComboBox>(p, "cmbScripts", QRect(8, 124, 120, 21));
+    cmbScripts->setMaxVisibleItems(2);
+    setHint(cmbScripts, QStringLiteral("All scripts in selected font."));
+    lblSize = label(p, "lblSize", QStringLiteral("Point &size"), QRect(8, 148, 45, 13));
+    scbCharSize = scrollBar(p, "scbCharSize", QRect(8, 164, 140, 16), 10, 144,
+                            QStringLiteral("Decrease or increase size of viewed character."));
+    scbChar =
+        scrollBar(p, "scbChar", QRect(8, 273, 140, 16), 0, 255, QStringLiteral("Previous or next character in font."));
+    pnlChar = make<Panel>(p, "pnlChar", QRect(8, 184, 140, 81));
+    pnlChar->setBevels(Panel::Bevel::Lowered, Panel::Bevel::None, 0);
+    pnlChar->setCaption(QStringLiteral("A"));
+    pnlChar->setBackgroundRole(QPalette::Base);
+    pnlChar->setFont(faceFont(m_faces, QStringLiteral("Pleasantly Plump"), 64));
+    const QFont small = faceFont(m_faces, QStringLiteral("MS Sans Serif"), 11);
+    lblCurrentSize = label(pnlChar, "lblCurrentSize", QStringLiteral("CurrentSize"), QRect(3, 1, 54, 13));
+    lblCurrentChar = label(pnlChar, "lblCurrentChar", QStringLiteral("CurrentChar"), QRect(82, 63, 56, 13));
+    lblCurrentChar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *l : {lblCurrentSize, lblCurrentChar}) {
+        l->setFont(small);
+        l->setForegroundRole(QPalette::PlaceholderText);
+        l->adjustSize();
+    }
+    // The right-aligned label grows to the left.
+    lblCurrentChar->move(82 + 56 - lblCurrentChar->width(), lblCurrentChar->y());
+    lblChar = label(p, "lblChar", QStringLiteral("&Character"), QRect(8, 292, 46, 13));
+    // Every label's accelerator moves the focus to the control below it.
+    lblFullNames->setBuddy(cmbFullNames);
+    lblScripts->setBuddy(cmbScripts);
+    lblSize->setBuddy(scbCharSize);
+    lblChar->setBuddy(scbChar);
+    scbChar->setAccessibleName(QStringLiteral("Character"));
+    scbCharSize->setAccessibleName(QStringLiteral("Point size"));
+    pnlChar->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(cmbFullNames, cmbScripts);
+    setTabOrder(cmbScripts, scbCharSize);
+    setTabOrder(scbCharSize, scbChar);
+    setTabOrder(scbChar, pnlChar);
+}
+
+void InformationPage::bindHandlers()
+{
+    pnlChar->installEventFilter(this);
+    connect(cmbScripts, &QComboBox::activated, this, &InformationPage::cmbScriptsChange); // the user's choices only
+    connect(scbChar, &QScrollBar::valueChanged, this, &InformationPage::scbCharChange);
+    connect(scbCharSize, &QScrollBar::valueChanged, this, &InformationPage::scbCharSizeChange);
+}
+
+bool InformationPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pnlChar && event->type() == QEvent::Resize)
+        pnlCharResize();
+    return Page::eventFilter(watched, event);
+}
+
+void InformationPage::enter()
+{
+    const std::optional<QString> selected = m_fonts.selectedFace();
+    if (!selected)
+        return;
+    const QString &face = *selected;
+    m_library.followInstalledFonts();
+    QFont nameFont = lblFaceName->font();
+    nameFont.setFamily(face);
+    lblFaceName->setFont(nameFont);
+    showName(lblFaceName, face, maxNameWidth(*this));
+    stackControls(face);
+
+    cmbFullNames->clear();
+    cmbScripts->clear();
+    const NameComparison comparison;
+    NameList fullNames(comparison);
+    NameList scripts(comparison);
+    FaceQuery query;
+    FaceInfo::MakeFaceQuery(face, query);
+    const FaceFonts fonts = FaceInfo::EnumerateFace(query, m_faces);
+    FaceInfo::ListFullNames(fullNames, fonts);
+    FaceInfo::ListScripts(scripts, fonts);
+    fill(cmbFullNames, fullNames);
+    fill(cmbScripts, scripts);
+    // Selecting from code is no choice of the user's: the panel keeps its character set.
+    cmbFullNames->setCurrentIndex(fullNames.isEmpty() ? -1 : 0);
+    cmbScripts->setCurrentIndex(scripts.isEmpty() ? -1 : 0);
+
+    m_panelSymbolCmap = FaceInfo::HasSymbolCmap(fonts);
+    QFont panelFont = pnlChar->font();
+    panelFont.setFamily(face);
+    pnlChar->setFont(panelFont);
+    scbCharChange();
+    scbCharSizeChange();
+    layOut();
+}
+
+// Stacks the controls under the face name label by the heights they have now.
+void InformationPage::stackControls(const QString &face)
+{
+    const InformationLayout::Tops tops = InformationLayout::stack(
+        lblFaceName->y(), {lblFaceName->height(), lblFaceNameSerif->height(), lblFullNames->height(),
+                           cmbFullNames->height(), lblScripts->height(), cmbScripts->height(), lblSize->height(),
+                           scbCharSize->height(), pnlChar->height(), scbChar->height()});
+    lblFaceNameSerif->move(lblFaceNameSerif->x(), tops.faceNameSerif);
+    showName(lblFaceNameSerif, face, maxNameWidth(*this));
+    const std::pair<QWidget *, int> placed[] = {{bvlTopLine, tops.topLine},     {lblFullNames, tops.fullNamesLabel},
+                                                {cmbFullNames, tops.fullNames}, {lblScripts, tops.scriptsLabel},
+                                                {cmbScripts, tops.scripts},     {lblSize, tops.sizeLabel},
+                                                {scbCharSize, tops.sizeBar},    {pnlChar, tops.charPanel},
+                                                {scbChar, tops.charBar},        {lblChar, tops.charLabel}};
+    for (const auto &[control, top] : placed)
+        control->move(control->x(), top);
+}
+
+// The character panel takes the width of the page less its margins and all the height the page
+// leaves; on a page too short for it, it is hidden and the controls below follow the size bar.
+void InformationPage::layOut()
+{
+    const int width = this->width() - 2 * pnlChar->x();
+    pnlChar->resize(width, pnlChar->height());
+    for (QWidget *w : {static_cast<QWidget *>(cmbFullNames), static_cast<QWidget *>(cmbScripts),
+                       static_cast<QWidget *>(scbCharSize), static_cast<QWidget *>(scbChar)})
+        w->resize(width, w->height());
+    const int height =
+        InformationLayout::charPanelHeight(this->height(), pnlChar->y(), scbChar->height(), lblChar->height());
+    pnlChar->resize(width, qMax(0, height));
+    pnlChar->setVisible(height > 0);
+    scbChar->move(scbChar->x(), bottom(pnlChar) + 5);
+    lblChar->move(lblChar->x(), bottom(scbChar) + 3);
+    bvlTopLine->resize(this->width() - 2 * bvlTopLine->x(), bvlTopLine->height());
+}
+
+void InformationPage::scbCharChange()
+{
+    const int code = scbChar->value();
+    pnlChar->setCaption(CodePageText::character(m_panelCharSet, code, m_panelSymbolCmap, QLocale()));
+    lblCurrentChar->setText(QStringLiteral("ASCII: #") + QString::number(code));
+    lblCurrentChar->adjustSize();
+    pnlCharResize();
+}
+
+void InformationPage::scbCharSizeChange()
+{
+    QFont panelFont = pnlChar->font();
+    panelFont.setPixelSize(pointsToPixels(*this, scbCharSize->value()));
+    pnlChar->setFont(panelFont);
+    lblCurrentSize->setText(QString::number(scbCharSize->value()) + QStringLiteral(" points"));
+    lblCurrentSize->adjustSize();
+}
+
+void InformationPage::pnlCharResize()
+{
+    lblCurrentChar->move(pnlChar->width() - lblCurrentChar->width() - 2, pnlChar->height() - lblCurrentChar->height());
+}
+
+void InformationPage::cmbScriptsChange()
+{
+    // The ANSI character set (0) is never applied: it stands for the default one (1).
+    const int charset = cmbScripts->currentData().toInt();
+    m_panelCharSet = charset != 0 ? charset : 1;
+    // The panel shows its character anew in the new character set.
+    scbCharChange();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/pages/Page.h"
+
+class FaceSource;
+class FontLibrary;
+class FontsPage;
+class Panel;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QScrollBar;
+
+// The Information page: the selected face's name drawn in that face, its full names and scripts,
+// and a viewer of its single characters with a size scroll bar and a character code scroll bar.
+class InformationPage : public Page
+{
+    Q_OBJECT
+public:
+    // faces answers the face query; library follows the installed fonts; fonts holds the
+    // selected face.
+    InformationPage(const FaceSource &faces, FontLibrary &library, const FontsPage &fonts, QWidget *parent);
+
+    void bindHandlers() override;
+    void enter() override;
+    void layOut() override;
+
+private:
+    void createControls();
+    void stackControls(const QString &face);
+    void cmbScriptsChange();
+    void scbCharChange();
+    void scbCharSizeChange();
+    void pnlCharResize();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    const FaceSource &m_faces;
+    FontLibrary &m_library;
+    const FontsPage &m_fonts;
+    int m_panelCharSet = 1;         // the character panel font's character set
+    bool m_panelSymbolCmap = false; // the panel's face has a symbol cmap
+
+    QLabel *lblFaceName = nullptr;
+    QLabel *lblFaceNameSerif = nullptr;
+    QFrame *bvlTopLine = nullptr;
+    QLabel *lblFullNames = nullptr;
+    QComboBox *cmbFullNames = nullptr;
+    QLabel *lblScripts = nullptr;
+    QComboBox *cmbScripts = nullptr;
+    QLabel *lblSize = nullptr;
+    QScrollBar *scbCharSize = nullptr;
+    Panel *pnlChar = nullptr;
+    QLabel *lblCurrentSize = nullptr;
+    QLabel *lblCurrentChar = nullptr;
+    QScrollBar *scbChar = nullptr;
+    QLabel *lblChar = nullptr;
+};

@@ -1,0 +1,215 @@
+#include "app/pages/OptionsPage.h"
+
+#include "app/Controls.h"
+#include "core/settings/Settings.h"
+#include "core/text/IntegerText.h"
+#include "widgets/ColorButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Controls;
+
+namespace {
+
+const QStringList kSizeEntries = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                  "20", "22", "24", "26", "28", "36", "48", "72"};
+
+QComboBox *sizeBox(QWidget *parent, const char *name, const QString &hint, QRect place)
+{
+    auto *c = make<QComboBox>(parent, name, place);
+    c->setEditable(true);
+    c->addItems(kSizeEntries);
+    setHint(c, hint);
+    return c;
+}
+
+// Check boxes and radio buttons are at least as wide as their captions need.
+template <typename Button> Button *optionButton(QWidget *parent, const char *name, const QString &caption, QRect place)
+{
+    auto *b = make<Button>(parent, name, place);
+    b->setText(caption);
+    b->resize(qMax(place.width(), b->sizeHint().width()), place.height());
+    return b;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QString &hint, int y)
+{
+    auto *c = optionButton<QCheckBox>(parent, name, caption, QRect(12, y, 138, 17));
+    setHint(c, hint);
+    return c;
+}
+
+// A size field's integer, or the default of its setting.
+int sizeOrDefault(const QComboBox *field, Settings::Id id)
+{
+    return integerOrDefault(field->currentText(), Settings::fallback(id));
+}
+
+} // namespace
+
+OptionsPage::OptionsPage(QWidget *parent) : Page(QStringLiteral("tbsOptions"), QStringLiteral(" Options "), 40, parent)
+{
+    createControls();
+}
+
+void OptionsPage::createControls()
+{
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    scbOptions = make<QScrollArea>(this, "scbOptions");
+    scbOptions->setFrameShape(QFrame::NoFrame);
+    scbOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scbOptions->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scbOptions->setProperty("helpContext", 40);
+    scbOptions->setAccessibleName(QStringLiteral("Options"));
+    scbOptions->setFocusPolicy(Qt::NoFocus); // Tab goes straight to the options inside
+    page->addWidget(scbOptions);
+    auto *content = make<QWidget>(nullptr, "scbOptionsContent");
+    // The lowest group ends 351 pixels down; the scroll box keeps a margin of 8 below it.
+    content->setMinimumHeight(351 + 8);
+
+    grbSelector = make<QGroupBox>(content, "grbSelector", QRect(8, 8, 161, 103));
+    grbSelector->setTitle(QStringLiteral(" Draw &Selector using "));
+    robStandard = optionButton<QRadioButton>(grbSelector, "robStandard", QStringLiteral("a standard readable font"),
+                                             QRect(12, 21, 138, 17));
+    robCustom =
+        optionButton<QRadioButton>(grbSelector, "robCustom", QStringLiteral("the font itself"), QRect(12, 45, 138, 17));
+    lblSelectorSizeCaption =
+        label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"), QRect(12, 73, 44, 13));
+    cmbSelectorSize =
+        sizeBox(grbSelector, "cmbSelectorSize", QStringLiteral("Size of font in Selector."), QRect(104, 69, 45, 21));
+    // Screen readers announce a size field by its label (the label relation), not by its number.
+    lblSelectorSizeCaption->setBuddy(cmbSelectorSize);
+
+    grbSample = make<QGroupBox>(content, "grbSample", QRect(8, 119, 161, 102));
+    grbSample->setTitle(QStringLiteral(" S&ample "));
+    lblSampleSize = label(grbSample, "lblSampleSize", QStringLiteral("Font Size"), QRect(12, 20, 44, 13));
+    cmbSampleSize =
+        sizeBox(grbSample, "cmbSampleSize", QStringLiteral("Size of font in sample-window"), QRect(104, 16, 45, 21));
+    lblSampleSize->setBuddy(cmbSampleSize);
+    lblSampleColor = label(grbSample, "lblSampleColor", QStringLiteral("Text Color"), QRect(12, 49, 48, 13));
+    colbtnSampletext = make<ColorButton>(grbSample, "colbtnSampletext", QRect(104, 45, 45, 22));
+    colbtnSampletext->setAccessibleName(QStringLiteral("Text Color"));
+    setHint(colbtnSampletext, QStringLiteral("Fontcolor used in sample-window."));
+    ckbSampleHorizScroll = checkBox(grbSample, "ckbSampleHorizScroll", QStringLiteral("Horizontal scrollbar"),
+                                    QStringLiteral("Puts a horizontal scrollbar in sample-window."), 75);
+
+    grbOther = make<QGroupBox>(content, "grbOther", QRect(8, 229, 162, 122));
+    grbOther->setTitle(QStringLiteral(" &Other "));
+    ckbTopMost = checkBox(grbOther, "ckbTopMost", QStringLiteral("Show window on Top"),
+                          QStringLiteral("Keep this window above *all* other windows."), 20);
+    ckbTray = checkBox(grbOther, "ckbTray", QStringLiteral("Minimize to tray"),
+                       QStringLiteral("Minimize window to tray."), 45);
+    ckbStatusbar = checkBox(grbOther, "ckbStatusbar", QStringLiteral("Show hints"),
+                            QStringLiteral("Show hints in bottom of window."), 70);
+    ckbEnableAbout = checkBox(grbOther, "ckbEnableAbout", QStringLiteral("Show About tab"),
+                              QStringLiteral("Show About-tab in bottom-right of window."), 95);
+    scbOptions->setWidget(content);
+    scbOptions->setWidgetResizable(true);
+    setTabOrder(robStandard, robCustom);
+    setTabOrder(robCustom, cmbSelectorSize);
+    setTabOrder(cmbSelectorSize, cmbSampleSize);
+    setTabOrder(cmbSampleSize, colbtnSampletext);
+    setTabOrder(colbtnSampletext, ckbSampleHorizScroll);
+    setTabOrder(ckbSampleHorizScroll, ckbTopMost);
+    setTabOrder(ckbTopMost, ckbTray);
+    setTabOrder(ckbTray, ckbStatusbar);
+    setTabOrder(ckbStatusbar, ckbEnableAbout);
+}
+
+void OptionsPage::bindHandlers()
+{
+    connect(cmbSelectorSize, &QComboBox::editTextChanged, this, &OptionsPage::selectorSizeChanged);
+    for (QRadioButton *r : {robStandard, robCustom}) {
+        connect(r, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                handleSampleControls();
+        });
+    }
+    connect(ckbSampleHorizScroll, &QCheckBox::toggled, this, &OptionsPage::sampleScrollBarToggled);
+    connect(ckbTopMost, &QCheckBox::toggled, this, &OptionsPage::topMostToggled);
+    connect(ckbStatusbar, &QCheckBox::toggled, this, &OptionsPage::hintsToggled);
+    connect(ckbEnableAbout, &QCheckBox::toggled, this, &OptionsPage::aboutTabToggled);
+    // "Minimize to tray" re-applies the About tab's visibility and does nothing else.
+    connect(ckbTray, &QCheckBox::toggled, this, &OptionsPage::aboutTabToggled);
+}
+
+void OptionsPage::enter()
+{
+    handleSampleControls();
+    emit remeasureDue();
+    // Repairing a field is no edit of the user's.
+    const QSignalBlocker repairing(cmbSelectorSize);
+    if (!integerFromText(cmbSelectorSize->currentText()))
+        cmbSelectorSize->setEditText(Settings::fallbackText(Settings::SelectorSize));
+    if (!integerFromText(cmbSampleSize->currentText()))
+        cmbSampleSize->setEditText(Settings::fallbackText(Settings::SampleSize));
+    layOut();
+}
+
+void OptionsPage::layOut()
+{
+    grbSelector->setFixedWidth(width() - 16);
+    cmbSelectorSize->move(grbSelector->width() - cmbSelectorSize->width() - 12, cmbSelectorSize->y());
+    grbSample->setFixedWidth(grbSelector->width());
+    colbtnSampletext->move(grbSample->width() - colbtnSampletext->width() - 12, colbtnSampletext->y());
+    cmbSampleSize->move(colbtnSampletext->x(), cmbSampleSize->y());
+    grbOther->setFixedWidth(grbSelector->width());
+}
+
+void OptionsPage::handleSampleControls()
+{
+    const bool enabled = !robCustom->isChecked();
+    const QList<QWidget *> sampleSettings = {lblSampleSize, cmbSampleSize, lblSampleColor, colbtnSampletext,
+                                             ckbSampleHorizScroll};
+    for (QWidget *control : sampleSettings)
+        control->setEnabled(enabled);
+}
+
+bool OptionsPage::standardFont() const
+{
+    return robStandard->isChecked();
+}
+
+int OptionsPage::selectorSize() const
+{
+    return sizeOrDefault(cmbSelectorSize, Settings::SelectorSize);
+}
+
+int OptionsPage::sampleSize()
+{
+    if (!integerFromText(cmbSampleSize->currentText()))
+        cmbSampleSize->setEditText(Settings::fallbackText(Settings::SampleSize));
+    return sizeOrDefault(cmbSampleSize, Settings::SampleSize);
+}
+
+QColor OptionsPage::sampleColor() const
+{
+    return ColorButton::toQColor(colbtnSampletext->color());
+}
+
+bool OptionsPage::topMost() const
+{
+    return ckbTopMost->isChecked();
+}
+
+bool OptionsPage::minimizeToTray() const
+{
+    return ckbTray->isChecked();
+}
+
+bool OptionsPage::showHints() const
+{
+    return ckbStatusbar->isChecked();
+}
+
+bool OptionsPage::showAboutTab() const
+{
+    return ckbEnableAbout->isChecked();
+}

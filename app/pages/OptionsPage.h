@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/pages/Page.h"
+
+class ColorButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QScrollArea;
+
+// The Options page: how the font list is drawn and at which size, the sample's size, colour and
+// scroll bar, and the window options. The other pages and the window read the options here when
+// they use them, and hear of the changes that take effect at once.
+class OptionsPage : public Page
+{
+    Q_OBJECT
+public:
+    explicit OptionsPage(QWidget *parent);
+
+    void bindHandlers() override;
+    void enter() override;
+    void layOut() override;
+
+    // "a standard readable font" is chosen for the font list.
+    bool standardFont() const;
+    // The selector size in points: the field's integer, or its default.
+    int selectorSize() const;
+    // The sample's size in points: the field's integer, or its default, which then replaces the
+    // field's text.
+    int sampleSize();
+    QColor sampleColor() const;
+    bool topMost() const;
+    bool minimizeToTray() const;
+    bool showHints() const;
+    bool showAboutTab() const;
+
+signals:
+    // The selector size field was edited: the list's rows are to be measured again.
+    void selectorSizeChanged();
+    // The page is being entered: the list measures its rows again if the selector size changed.
+    void remeasureDue();
+    void sampleScrollBarToggled(bool shown);
+    void topMostToggled();
+    void hintsToggled();
+    // "Show About tab" or "Minimize to tray" was clicked.
+    void aboutTabToggled();
+
+private:
+    void createControls();
+    void handleSampleControls();
+
+    QScrollArea *scbOptions = nullptr;
+    QGroupBox *grbSelector = nullptr;
+    QRadioButton *robStandard = nullptr;
+    QRadioButton *robCustom = nullptr;
+    QLabel *lblSelectorSizeCaption = nullptr;
+    QComboBox *cmbSelectorSize = nullptr;
+    QGroupBox *grbSample = nullptr;
+    QLabel *lblSampleSize = nullptr;
+    QComboBox *cmbSampleSize = nullptr;
+    QLabel *lblSampleColor = nullptr;
+    ColorButton *colbtnSampletext = nullptr;
+    QCheckBox *ckbSampleHorizScroll = nullptr;
+    QGroupBox *grbOther = nullptr;
+    QCheckBox *ckbTopMost = nullptr;
+    QCheckBox *ckbTray = nullptr;
+    QCheckBox *ckbStatusbar = nullptr;
+    QCheckBox *ckbEnableAbout = nullptr;
+};

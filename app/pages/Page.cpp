@@ -1,0 +1,11 @@
+#include "app/pages/Page.h"
+
+#include <QVariant>
+
+Page::Page(const QString &name, const QString &caption, int helpContext, QWidget *parent)
+    : QWidget(parent), m_caption(caption)
+{
+    setObjectName(name);
+    setProperty("helpContext", helpContext);
+    setAccessibleName(caption.trimmed());
+}

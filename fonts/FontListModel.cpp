@@ -1,0 +1,46 @@
+#include "fonts/FontListModel.h"
+
+#include "fonts/FaceRenderer.h"
+#include "fonts/FontLibrary.h"
+
+FontListModel::FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent)
+    : QAbstractListModel(parent), m_library(library), m_selectorPixelSize(std::move(selectorPixelSize))
+{
+}
+
+void FontListModel::reload()
+{
+    beginResetModel();
+    m_library.build();
+    endResetModel();
+}
+
+QString FontListModel::face(int row) const
+{
+    return m_library.fontList().at(row);
+}
+
+int FontListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_library.fontList().size());
+}
+
+QVariant FontListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const QString &name = m_library.fontList().at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return name;
+    case NameSizeRole: {
+        if (m_library.waitsForMeasures(name))
+            return {};
+        const int size = selectorPixelSize();
+        FaceRenderer &renderer = m_library.renderer();
+        return QSize(renderer.nameWidth(name, size), renderer.textHeight(name, size));
+    }
+    default:
+        return {};
+    }
+}

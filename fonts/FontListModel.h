@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <functional>
+
+class FontLibrary;
+
+// The font families of the library's catalogue, one row each in catalogue order: what the font
+// list shows and what QuickView's items stand for. The rows hold no copy of the names.
+//
+// Used on the GUI thread only.
+class FontListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        // The size of the family's name drawn in its own face at the selector size, as a QSize;
+        // nothing while the face waits to be measured elsewhere.
+        NameSizeRole = Qt::UserRole + 1,
+    };
+
+    // selectorPixelSize gives the pixel size that names are drawn at in their own faces, read
+    // afresh at every use.
+    FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent = nullptr);
+
+    // Builds the library's catalogue anew and shows it.
+    void reload();
+
+    FontLibrary &library() const { return m_library; }
+    int selectorPixelSize() const { return m_selectorPixelSize(); }
+    // The family of a row: the name as the font states it (Qt::DisplayRole).
+    QString face(int row) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    FontLibrary &m_library;
+    std::function<int()> m_selectorPixelSize;
+};
