@@ -34,7 +34,7 @@ int catalogue()
     for (int run = 0; run < 20; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const QStringList list = FontCatalogue::build(faces.faceNames(), NameComparison());
+        const QStringList list = FontCatalogue::build(faces.installedFaces().faceNames, NameComparison());
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
         entries = list.size();
     }
@@ -71,7 +71,7 @@ int query(const QString &face)
 
 int measure()
 {
-    const QHash<QString, FontFile> files = FontconfigFaceSource().regularFonts();
+    const QHash<QString, FontFile> files = FontconfigFaceSource().installedFaces().regularFonts;
     FreeTypeFontFiles fontFiles;
     QElapsedTimer timer;
     timer.start();

@@ -13,8 +13,9 @@ FontLibrary::~FontLibrary() = default;
 
 void FontLibrary::build()
 {
-    FFontList = FontCatalogue::build(m_faces.faceNames(), NameComparison());
-    m_regularFonts = m_faces.regularFonts();
+    const InstalledFaces installed = m_faces.installedFaces();
+    FFontList = FontCatalogue::build(installed.faceNames, NameComparison());
+    m_regularFonts = installed.regularFonts;
     m_renderer.reset();
 }
 
@@ -22,7 +23,7 @@ void FontLibrary::followInstalledFonts()
 {
     if (!m_faces.bringUpToDate())
         return;
-    m_regularFonts = m_faces.regularFonts();
+    m_regularFonts = m_faces.installedFaces().regularFonts;
     m_renderer.reset();
     emit installedFontsChanged();
 }

@@ -167,6 +167,16 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
     return result;
 }
 
+// How far a font is from the regular style: upright first, then normal width and weight.
+int regularDistance(const FcPattern *p)
+{
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+    FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(p, FC_SLANT, 0, &slant);
+    FcPatternGetInteger(p, FC_WIDTH, 0, &width);
+    return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 + qAbs(weight - FC_WEIGHT_REGULAR);
+}
+
 // When each folder that fontconfig takes fonts from last changed, in nanoseconds; -1 for a folder
 // that is not there. Installing or removing a font changes its folder's time.
 QList<qint64> fontFolderTimes()
@@ -232,19 +242,23 @@ FontconfigFaceSource::~FontconfigFaceSource()
     FT_Done_FreeType(m_freetype);
 }
 
-QStringList FontconfigFaceSource::faceNames() const
+// One listing gives both: at start-up, with thousands of fonts, each listing of the whole font
+// cache costs tens of milliseconds.
+InstalledFaces FontconfigFaceSource::installedFaces() const
 {
     PatternPtr all(FcPatternCreate());
-    const FontSetPtr fonts =
-        listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE, FC_INDEX});
+    const FontSetPtr fonts = listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
+                                                   FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
     if (!fonts)
         return {};
-    // Fonts come one family after the other, as a font enumeration reports them, and in a
-    // stable order: families in the order of their first font by file and index.
     QList<const FcPattern *> ordered(fonts->fonts, fonts->fonts + fonts->nfont);
     sortByFile(ordered);
+    // Fonts come one family after the other, as a font enumeration reports them, and in a
+    // stable order: families in the order of their first font by file and index.
     QList<QStringList> families;
     QHash<QString, qsizetype> familyIndex;
+    InstalledFaces installed;
+    QHash<QString, int> bestDistance;
     for (const FcPattern *p : ordered) {
         const QString name = legacyFamily(p);
         const auto found = familyIndex.constFind(name);
@@ -254,12 +268,17 @@ QStringList FontconfigFaceSource::faceNames() const
         } else {
             families[*found].append(name);
         }
+        const int distance = regularDistance(p);
+        const auto best = bestDistance.constFind(name);
+        if (best == bestDistance.constEnd() || distance < *best) {
+            bestDistance.insert(name, distance);
+            installed.regularFonts.insert(name, FontFile{stringAt(p, FC_FILE), faceIndex(p)});
+        }
     }
-    QStringList names;
-    names.reserve(fonts->nfont);
+    installed.faceNames.reserve(fonts->nfont);
     for (const QStringList &family : families)
-        names += family;
-    return names;
+        installed.faceNames += family;
+    return installed;
 }
 
 QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) const
@@ -317,34 +336,4 @@ QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
     const PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
     const QString family = match ? stringAt(match.get(), FC_FAMILY) : QString();
     return family.isEmpty() ? faceName : family;
-}
-
-QHash<QString, FontFile> FontconfigFaceSource::regularFonts() const
-{
-    PatternPtr all(FcPatternCreate());
-    const FontSetPtr fonts = listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
-                                                   FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
-    QList<const FcPattern *> ordered(fonts ? fonts->fonts : nullptr, fonts ? fonts->fonts + fonts->nfont : nullptr);
-    sortByFile(ordered);
-    // How far a font is from the regular style: upright first, then normal width and weight.
-    const auto distance = [](const FcPattern *p) {
-        int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
-        FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(p, FC_SLANT, 0, &slant);
-        FcPatternGetInteger(p, FC_WIDTH, 0, &width);
-        return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 +
-               qAbs(weight - FC_WEIGHT_REGULAR);
-    };
-    QHash<QString, FontFile> files;
-    QHash<QString, int> best;
-    for (const FcPattern *p : ordered) {
-        const QString face = legacyFamily(p);
-        const int d = distance(p);
-        const auto found = best.constFind(face);
-        if (found == best.constEnd() || d < *found) {
-            best.insert(face, d);
-            files.insert(face, FontFile{stringAt(p, FC_FILE), faceIndex(p)});
-        }
-    }
-    return files;
 }

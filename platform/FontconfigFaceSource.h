@@ -6,7 +6,8 @@ typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct _FcPattern FcPattern;
 
 // The installed fonts as fontconfig lists them (honouring FONTCONFIG_FILE), with the OS/2 code
-// page bits and encodings read through FreeType where the cache does not hold them.
+// page bits and encodings read through FreeType where the cache does not hold them. Its FreeType
+// library serves the thread that made the object alone (see FaceSource).
 class FontconfigFaceSource : public FaceSource
 {
 public:
@@ -15,10 +16,9 @@ public:
     FontconfigFaceSource(const FontconfigFaceSource &) = delete;
     FontconfigFaceSource &operator=(const FontconfigFaceSource &) = delete;
 
-    QStringList faceNames() const override;
+    InstalledFaces installedFaces() const override;
     QList<FaceReport> reportsForFace(const QString &faceName) const override;
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
-    QHash<QString, FontFile> regularFonts() const override;
     QString substituteFamily(const QString &faceName) const override;
     bool bringUpToDate() const override;
 

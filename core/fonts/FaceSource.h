@@ -25,15 +25,28 @@ struct FontFile {
     bool operator==(const FontFile &) const = default;
 };
 
+// What the catalogue is built from.
+struct InstalledFaces {
+    // The face name of every installed font, one per font, in enumeration order.
+    QStringList faceNames;
+    // For every face name, the file of its most regular font: the one a face name alone stands for.
+    QHash<QString, FontFile> regularFonts;
+};
+
 // The installed fonts. The program's only way to them, so that tests can give it a fixed set.
+//
+// Threads: every call runs on the thread that made the object, the GUI thread; an implementation
+// may keep what it uses to read font files (FreeType allows one thread at a time per library).
+// The background measuring asks none of it: it gets the files of the faces it measures, and reads
+// them with font files of its own.
 class FaceSource
 {
 public:
     virtual ~FaceSource() = default;
 
-    // The face name of every installed font, one per font, in enumeration order, as fast as the
-    // font cache answers (no font file is opened).
-    virtual QStringList faceNames() const = 0;
+    // The installed fonts as the catalogue needs them, from one listing of the font cache (no font
+    // file is opened).
+    virtual InstalledFaces installedFaces() const = 0;
 
     // Every font whose face name is faceName (ignoring letter case), once for each character set
     // it supports, one font after the other.
@@ -42,10 +55,6 @@ public:
     // The files of the installed fonts whose full name is fullName (ignoring letter case):
     // scalable sfnt fonts when trueType is set, all other fonts when it is not.
     virtual QStringList filesForFullName(const QString &fullName, bool trueType) const = 0;
-
-    // For every face name, the file of its most regular font: the one a face name alone stands
-    // for. As fast as the font cache answers (no font file is opened).
-    virtual QHash<QString, FontFile> regularFonts() const = 0;
 
     // The installed family that stands in for faceName (faceName itself when it is installed).
     virtual QString substituteFamily(const QString &faceName) const = 0;

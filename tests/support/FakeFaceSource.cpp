@@ -8,12 +8,15 @@ FakeFaceSource FakeFaceSource::fromNames(const QStringList &names)
     return FakeFaceSource(reports);
 }
 
-QStringList FakeFaceSource::faceNames() const
+InstalledFaces FakeFaceSource::installedFaces() const
 {
-    QStringList names;
-    for (const FaceReport &report : m_reports)
-        names.append(report.faceName);
-    return names;
+    InstalledFaces installed;
+    for (const FaceReport &report : m_reports) {
+        installed.faceNames.append(report.faceName);
+        if (!installed.regularFonts.contains(report.faceName))
+            installed.regularFonts.insert(report.faceName, FontFile{report.file, report.index});
+    }
+    return installed;
 }
 
 QList<FaceReport> FakeFaceSource::reportsForFace(const QString &faceName) const
@@ -34,16 +37,6 @@ QStringList FakeFaceSource::filesForFullName(const QString &fullName, bool trueT
         if (report.fullName.compare(fullName, Qt::CaseInsensitive) == 0 && report.trueType == trueType &&
             !files.contains(report.file))
             files.append(report.file);
-    }
-    return files;
-}
-
-QHash<QString, FontFile> FakeFaceSource::regularFonts() const
-{
-    QHash<QString, FontFile> files;
-    for (const FaceReport &report : m_reports) {
-        if (!files.contains(report.faceName))
-            files.insert(report.faceName, FontFile{report.file, report.index});
     }
     return files;
 }

@@ -12,10 +12,10 @@ public:
     // One report per name, each a font of its own.
     static FakeFaceSource fromNames(const QStringList &names);
 
-    QStringList faceNames() const override;
+    // The reports' face names; each face's first font is its regular one.
+    InstalledFaces installedFaces() const override;
     QList<FaceReport> reportsForFace(const QString &faceName) const override;
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
-    QHash<QString, FontFile> regularFonts() const override;
     QString substituteFamily(const QString &faceName) const override { return faceName; }
     bool bringUpToDate() const override { return false; }
 

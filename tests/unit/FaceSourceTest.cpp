@@ -26,7 +26,7 @@ protected:
 
 TEST_F(FixtureFaces, ListsEveryFontByItsLegacyFamilyOneFamilyAfterTheOther)
 {
-    const QStringList names = faces.faceNames();
+    const QStringList names = faces.installedFaces().faceNames;
     EXPECT_EQ(names.count(QStringLiteral("Tpr Sans")), 2) << "regular and bold";
     const qsizetype sans = names.indexOf(QStringLiteral("Tpr Sans"));
     EXPECT_EQ(names.value(sans + 1), QStringLiteral("Tpr Sans"));
@@ -88,7 +88,7 @@ TEST_F(FixtureFaces, FindsFilesByFullNameAndKind)
 
 TEST_F(FixtureFaces, KnowsTheRegularFontOfEveryFace)
 {
-    const QHash<QString, FontFile> files = faces.regularFonts();
+    const QHash<QString, FontFile> files = faces.installedFaces().regularFonts;
     const QString folder = TestEnvironment::fixtureFontsFolder();
     EXPECT_EQ(files.size(), 14);
     EXPECT_EQ(files.value(QStringLiteral("Tpr Sans")), (FontFile{folder + QStringLiteral("/TprSans-Regular.ttf"), 0}));

@@ -105,7 +105,7 @@ TEST(FontCatalogue, IgnoresLetterCaseInEveryLocale)
 TEST(FontCatalogue, ListsTheFixtureFamilies)
 {
     const NameComparison cmp;
-    const QStringList built = FontCatalogue::build(FontconfigFaceSource().faceNames(), cmp);
+    const QStringList built = FontCatalogue::build(FontconfigFaceSource().installedFaces().faceNames, cmp);
     const QStringList expected = {"Default",
                                   "Quill Mono",
                                   "quill mono",
