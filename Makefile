@@ -3,6 +3,7 @@
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+THREAD_BUILD ?= build-tsan
 JOBS ?= $(shell nproc)
 
 PREFIX ?= $(HOME)/.local
@@ -19,14 +20,19 @@ build: setup
 run: build
 	@scripts/run.sh $(BUILD)/bin/typorama
 
-# Every test of the normal build, then the logic and widget tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test of the normal build, then the logic, font model and widget tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the font model's tests, which run the
+# background measuring's thread, under ThreadSanitizer (a report fails the test).
 test: build
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
-	@cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target unit_tests widget_tests fixture_fonts
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target unit_tests fonts_tests widget_tests fixture_fonts
+	@cmake -S . -B $(THREAD_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE_THREAD=ON -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(THREAD_BUILD) -j$(JOBS) --target fonts_tests fixture_fonts
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) -L 'unit|widget'
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) -L 'unit|fonts|widget'
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --test-dir $(THREAD_BUILD) --output-on-failure -j$(JOBS) -L fonts
 
 # Installs the programs, the menu entry, the icons and the AppStream data under PREFIX.
 install: build
@@ -55,4 +61,4 @@ stress: build
 	/usr/bin/python3 bench/store_stress.py $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREAD_BUILD)

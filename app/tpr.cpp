@@ -72,15 +72,7 @@ int main(int argc, char **argv)
     // The measuring thread reads font files through its own FreeType library.
     FreeTypeFontFiles measuringFiles;
     BackgroundMeasuring measuring(measuringFiles, MeasureCache::defaultPath());
-    QObject::connect(&measuring, &BackgroundMeasuring::measured, &library, &FontLibrary::takeMeasures);
-    QObject::connect(&measuring, &BackgroundMeasuring::finished, &library,
-                     [&library] { library.setMeasuringUnderway(false); });
-    const auto measureAll = [&] {
-        library.setMeasuringUnderway(true);
-        measuring.start(library.fontList(), library.regularFonts());
-    };
-    QObject::connect(&library, &FontLibrary::installedFontsChanged, &measuring, measureAll);
-    measureAll();
+    library.measureWith(measuring);
     std::atexit(writeAtAbruptEnd);
     int result = 0;
     if (quitBeforeWindow)

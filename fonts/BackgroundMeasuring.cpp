@@ -5,71 +5,108 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QThread>
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
-// Measures go to the window in batches, each a moment of its event loop.
+// Measures go to the GUI thread in batches, each a moment of its event loop.
 constexpr qsizetype kBatch = 500;
+
+// The calling thread runs only when the processor has nothing else to do: it never takes the
+// processor from the program's window or another program.
+void runAtIdlePriority()
+{
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+}
 
 } // namespace
 
 BackgroundMeasuring::BackgroundMeasuring(const FontFiles &fontFiles, QString cachePath, QObject *parent)
-    : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath))
+    : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath)),
+      m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_wakeUp(m_wakeFd, QSocketNotifier::Read)
 {
+    connect(&m_wakeUp, &QSocketNotifier::activated, this, &BackgroundMeasuring::takeDeliveries);
 }
 
 BackgroundMeasuring::~BackgroundMeasuring()
 {
     stop();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
+// Without an eventfd (the process is out of file descriptors) nothing is measured here: the faces
+// are measured as they are drawn.
 void BackgroundMeasuring::start(const QStringList &faces, const QHash<QString, FontFile> &files)
 {
     stop();
-    m_thread = QThread::create([this, faces, files, run = m_run] {
-        measure(faces, files, run);
+    if (m_wakeFd < 0) {
+        emit finished();
+        return;
+    }
+    m_thread = std::jthread([this, faces, files](const std::stop_token &stop) {
+        runAtIdlePriority();
+        measure(stop, faces, files);
         m_fontFiles.release(); // once the run's own data is freed too
     });
-    // Idle priority: the thread never takes the processor from the program's window or another
-    // program.
-    m_thread->start(QThread::IdlePriority);
 }
 
 void BackgroundMeasuring::stop()
 {
-    ++m_run; // what the stopped run sent and this thread has not taken yet is dropped
-    if (!m_thread)
+    ++m_stops;
+    if (!m_thread.joinable())
         return;
-    m_thread->requestInterruption();
-    m_thread->wait();
-    delete std::exchange(m_thread, nullptr);
-}
-
-// Hands measures over to this object's thread, unless the run that measured them was stopped
-// meanwhile.
-void BackgroundMeasuring::deliver(quint64 run, FaceMeasures measures, bool last)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, run, measures = std::move(measures), last] {
-            if (run != m_run)
-                return;
-            emit measured(measures);
-            if (last)
-                emit finished();
-        },
-        Qt::QueuedConnection);
+    m_thread.request_stop();
+    m_thread.join();
+    const std::lock_guard lock(m_outboxMutex);
+    m_outbox.clear();
 }
 
 // Runs on the measuring thread.
-void BackgroundMeasuring::measure(const QStringList &faces, const QHash<QString, FontFile> &files, quint64 run)
+void BackgroundMeasuring::deliver(FaceMeasures measures, bool last)
+{
+    {
+        const std::lock_guard lock(m_outboxMutex);
+        m_outbox.append({std::move(measures), last});
+    }
+    ::eventfd_write(m_wakeFd, 1);
+}
+
+// Runs on the GUI thread when the eventfd counts deliveries. A receiver that stops the run (or
+// starts another) gets nothing more of it.
+void BackgroundMeasuring::takeDeliveries()
+{
+    const quint64 stops = m_stops;
+    eventfd_t count = 0;
+    ::eventfd_read(m_wakeFd, &count);
+    QList<Delivery> taken;
+    {
+        const std::lock_guard lock(m_outboxMutex);
+        taken.swap(m_outbox);
+    }
+    for (const Delivery &delivery : taken) {
+        if (m_stops != stops)
+            return;
+        emit measured(delivery.measures);
+        if (delivery.last)
+            emit finished();
+    }
+}
+
+// Runs on the measuring thread.
+void BackgroundMeasuring::measure(const std::stop_token &stop, const QStringList &faces,
+                                  const QHash<QString, FontFile> &files)
 {
     const MeasureEntries cached = MeasureCache::read(m_cachePath);
     MeasureEntries kept;
     FaceMeasures batch;
     for (const QString &face : faces) {
-        if (QThread::currentThread()->isInterruptionRequested())
+        if (stop.stop_requested())
             return;
         const auto file = files.constFind(face);
         if (file == files.constEnd())
@@ -83,9 +120,9 @@ void BackgroundMeasuring::measure(const QStringList &faces, const QHash<QString,
         kept.insert(key, metrics);
         batch.insert(face, metrics);
         if (batch.size() == kBatch)
-            deliver(run, std::exchange(batch, {}), false);
+            deliver(std::exchange(batch, {}), false);
     }
     if (kept != cached)
         MeasureCache::write(m_cachePath, kept);
-    deliver(run, batch, true);
+    deliver(batch, true);
 }

@@ -2,17 +2,24 @@
 
 #include "core/fonts/FontFiles.h"
 
+#include <QList>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 
-class QThread;
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 // Measures every face in a thread that runs only when the processor has nothing else to do, so
 // that the first QuickView and the first rows need no font file read while the user waits. The
 // measures of files that did not change since the last run come from a cache file.
 //
-// The object lives on the GUI thread, and its signals come there; its thread reads only what a run
-// was given, its own font files and the cache file.
+// Threads: the object lives on the GUI thread, and its signals come there. Its thread reads only
+// what a run was given, its own font files and the cache file, and hands the measures over through
+// an outbox under a mutex, with an eventfd that wakes the GUI thread: plain locks and file
+// descriptors, which the thread checker follows, where Qt's queued calls pass through locks of
+// Qt's own that it cannot see.
 class BackgroundMeasuring : public QObject
 {
     Q_OBJECT
@@ -24,21 +31,31 @@ public:
     // Measures faces, in their order, from their files; a face without a file is left out. A run
     // under way is stopped first.
     void start(const QStringList &faces, const QHash<QString, FontFile> &files);
-    // Stops a run under way and waits for its end.
+    // Stops a run under way and waits for its end; what it measured and was not taken yet is
+    // dropped.
     void stop();
 
 signals:
-    // Some faces measured, on the thread of this object.
+    // Some faces measured.
     void measured(const FaceMeasures &measures);
     // The run ended, with every face measured and the cache file written.
     void finished();
 
 private:
-    void measure(const QStringList &faces, const QHash<QString, FontFile> &files, quint64 run);
-    void deliver(quint64 run, FaceMeasures measures, bool last);
+    struct Delivery {
+        FaceMeasures measures;
+        bool last = false;
+    };
+    void measure(const std::stop_token &stop, const QStringList &faces, const QHash<QString, FontFile> &files);
+    void deliver(FaceMeasures measures, bool last);
+    void takeDeliveries();
 
     const FontFiles &m_fontFiles;
     const QString m_cachePath;
-    QThread *m_thread = nullptr;
-    quint64 m_run = 0; // counts the runs started or stopped, on this object's thread
+    const int m_wakeFd;       // an eventfd that the thread counts its deliveries on
+    QSocketNotifier m_wakeUp; // watches it on the GUI thread
+    std::mutex m_outboxMutex;
+    QList<Delivery> m_outbox; // under m_outboxMutex
+    quint64 m_stops = 0;      // counts the stopped runs, on the GUI thread
+    std::jthread m_thread;
 };

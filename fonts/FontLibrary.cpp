@@ -1,6 +1,7 @@
 #include "fonts/FontLibrary.h"
 
 #include "core/text/NameComparison.h"
+#include "fonts/BackgroundMeasuring.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontCatalogue.h"
 
@@ -38,6 +39,18 @@ FaceRenderer &FontLibrary::renderer()
     if (!m_renderer)
         m_renderer = std::make_unique<FaceRenderer>(m_regularFonts, m_fontFiles);
     return *m_renderer;
+}
+
+void FontLibrary::measureWith(BackgroundMeasuring &measuring)
+{
+    connect(&measuring, &BackgroundMeasuring::measured, this, &FontLibrary::takeMeasures);
+    connect(&measuring, &BackgroundMeasuring::finished, this, [this] { setMeasuringUnderway(false); });
+    const auto measureAll = [this, &measuring] {
+        setMeasuringUnderway(true);
+        measuring.start(FFontList, m_regularFonts);
+    };
+    connect(this, &FontLibrary::installedFontsChanged, &measuring, measureAll);
+    measureAll();
 }
 
 void FontLibrary::setMeasuringUnderway(bool underway)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class BackgroundMeasuring;
 class FaceRenderer;
 
 // The installed font families as the program lists them, and what it knows of their faces: the
@@ -43,6 +44,9 @@ public:
     // Measures and draws the faces' names, made when it is first needed.
     FaceRenderer &renderer();
 
+    // Has measuring measure every face now, and again whenever the installed fonts change, and
+    // takes its measures.
+    void measureWith(BackgroundMeasuring &measuring);
     // Faces are being measured elsewhere now, or the measuring ended.
     void setMeasuringUnderway(bool underway);
     // Takes faces measured elsewhere, so that drawing them needs no file read.

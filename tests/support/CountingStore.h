@@ -2,19 +2,25 @@
 
 #include "core/settings/SettingsStore.h"
 
-// A settings store that passes everything on to another and counts the writes that reach it.
+// A settings store that passes everything on to another and counts the reads and writes that reach
+// it.
 class CountingStore : public SettingsStore
 {
 public:
     explicit CountingStore(SettingsStore &store) : m_store(store) {}
 
-    RegistryData read() const override { return m_store.read(); }
+    RegistryData read() const override
+    {
+        ++reads;
+        return m_store.read();
+    }
     bool write(const RegistryChanges &changes, QString *error = nullptr) override
     {
         ++writes;
         return m_store.write(changes, error);
     }
 
+    mutable int reads = 0;
     int writes = 0;
 
 private:

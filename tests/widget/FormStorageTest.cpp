@@ -1,9 +1,9 @@
 #include "app/tprfrm.h"
 #include "core/registry/RegistryChanges.h"
-#include "core/settings/Settings.h"
 #include "core/registry/UserRegistry.h"
-#include "platform/FreeTypeFontFiles.h"
+#include "core/settings/Settings.h"
 #include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/FakeWindowSystem.h"
 #include "tests/support/MainWindowFixture.h"
@@ -69,6 +69,19 @@ protected:
         return hkcu.readString(name).value_or(QString());
     }
 };
+
+// A control renamed without its binding would lose its stored state without a word.
+TEST_F(FormStorageTest, EveryStoredStateIsBoundToAPropertyOfAControl)
+{
+    start();
+    for (Settings::Id id : Settings::controlStates()) {
+        const FormStorage::Binding &binding = FormStorage::binding(id);
+        const QObject *control = window->findChild<QObject *>(QLatin1String(binding.control));
+        ASSERT_TRUE(control) << binding.control;
+        EXPECT_GE(control->metaObject()->indexOfProperty(binding.property), 0)
+            << binding.control << " has no property " << binding.property;
+    }
+}
 
 TEST_F(FormStorageTest, AFirstRunWritesEveryStateAsItWasMade)
 {

@@ -93,6 +93,17 @@ TEST_F(MainWindow, OpeningAndClosingSavesTheStoreOncePerWriter)
     EXPECT_TRUE(file.contents().contains("\"RxTrayIcon_Active\"=dword:00000000\n"));
 }
 
+TEST_F(MainWindow, ReadsTheSettingsOnceBeforeTheWindowShows)
+{
+    file.write(kHeader + "\"RxTrayIcon_Active\"=dword:00000001\n\"ckbStatusbar_Checked\"=\"False\"\n");
+    TfrmMain &w = start();
+    EXPECT_EQ(counting.reads, 1) << "for the tray icon shown first and the window's creation";
+    control<QAction>("pitOpenApp")->trigger();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(counting.reads, 1) << "and for the stored states applied at the first show";
+    EXPECT_FALSE(control("stbMain")->isVisible()) << "which are the stored ones";
+}
+
 TEST_F(MainWindow, AppliesTheStoredGeometryWithinTheMinimumSize)
 {
     file.write(kHeader + "\"x\"=dword:ffffffce\n\"y\"=dword:00001388\n\"width\"=dword:00000064\n"

@@ -1,31 +1,15 @@
 #include "fonts/BackgroundMeasuring.h"
 
+#include "tests/support/CountingFontFiles.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Font files that a scalable face's file is: any file but a .pcf one. Counts its measurements.
-class CountingFontFiles : public FontFiles
-{
-public:
-    std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const override
-    {
-        ++measured;
-        if (file.path.endsWith(QStringLiteral(".pcf")))
-            return std::nullopt;
-        return DesignMetrics{1000, 800, 200, text.size() * 500};
-    }
-    std::optional<TextImage> draw(const FontFile &, int, const QString &, int, int) const override { return {}; }
-    void release() const override {}
-
-    mutable std::atomic<int> measured = 0;
-};
 
 class BackgroundMeasuringTest : public testing::Test
 {

@@ -1,0 +1,66 @@
+#include "fonts/FontLibrary.h"
+
+#include "fonts/BackgroundMeasuring.h"
+#include "fonts/FaceNameDelegate.h"
+#include "fonts/FaceRenderer.h"
+#include "fonts/FontListModel.h"
+#include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPixelSize = 19;
+
+// The sizes of the rows' names, drawn in their own faces.
+QList<QSize> nameSizes(const FontListModel &model)
+{
+    QList<QSize> sizes;
+    for (int row = 0; row < model.rowCount(); ++row)
+        sizes.append(model.index(row).data(FontListModel::NameSizeRole).toSize());
+    return sizes;
+}
+
+// The fixture fonts measured in the background, as the program measures them, while the GUI thread
+// draws the rows and asks the installed fonts about their faces.
+TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
+{
+    const FontconfigFaceSource faces;
+    const FreeTypeFontFiles fontFiles;
+    FontLibrary library(faces, fontFiles);
+    FontListModel model(library, [] { return kPixelSize; });
+    model.reload();
+    ASSERT_GT(model.rowCount(), 10);
+
+    QTemporaryDir cache;
+    const FreeTypeFontFiles measuringFiles;
+    BackgroundMeasuring measuring(measuringFiles, cache.filePath(QStringLiteral("face-measures")));
+    QSignalSpy finished(&library, &FontLibrary::measuringFinished);
+    library.measureWith(measuring);
+    const FaceNameDelegate delegate(model);
+    QImage canvas(400, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; finished.isEmpty() && round < 500; ++round) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QPainter painter(&canvas);
+            delegate.itemSize(row, QFont(), nullptr);
+            delegate.drawItem(painter, row, canvas.rect(), canvas.width());
+            faces.reportsForFace(model.face(row));
+        }
+        finished.wait(10);
+    }
+    ASSERT_EQ(finished.count(), 1);
+
+    // What the background measured is what measuring each face's file here gives.
+    FontLibrary alone(faces, fontFiles);
+    FontListModel measuredHere(alone, [] { return kPixelSize; });
+    measuredHere.reload();
+    EXPECT_EQ(nameSizes(model), nameSizes(measuredHere));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "fonts/FontListModel.h"
+
+#include "fonts/FaceNameDelegate.h"
+#include "fonts/FontLibrary.h"
+#include "tests/support/CountingFontFiles.h"
+#include "tests/support/FakeFaceSource.h"
+
+#include <QFontMetrics>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The model over a library of fixed fonts, without a window.
+class FontListModelTest : public testing::Test
+{
+protected:
+    // A family of each name, each in its own file; a .pcf one is no scalable face.
+    static FakeFaceSource installed(const QStringList &names)
+    {
+        QList<FaceReport> reports;
+        for (const QString &name : names)
+            reports.append(FaceReport{name, name, true, QStringLiteral("/fonts/%1.ttf").arg(name), 0, {}, false});
+        return FakeFaceSource(reports);
+    }
+    QStringList rows() const
+    {
+        QStringList names;
+        for (int row = 0; row < model.rowCount(); ++row)
+            names.append(model.index(row).data().toString());
+        return names;
+    }
+    QVariant nameSize(int row) const { return model.index(row).data(FontListModel::NameSizeRole); }
+    // A name's size as the counting font files measure it: 500 units a character, 1000 units high.
+    QSize measured(const QString &name) const
+    {
+        return QSize(int(std::lround(name.size() * 500.0 * pixelSize / 1000)), pixelSize);
+    }
+
+    FakeFaceSource faces = installed({"Bee", "ay", "Sea"});
+    CountingFontFiles fontFiles;
+    FontLibrary library{faces, fontFiles};
+    int pixelSize = 20;
+    FontListModel model{library, [this] { return pixelSize; }};
+};
+
+TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
+{
+    EXPECT_EQ(model.rowCount(), 0);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.reload();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(rows(), (QStringList{"ay", "Bee", "Sea"})) << "sorted ignoring letter case";
+    EXPECT_EQ(model.face(1), QStringLiteral("Bee"));
+    EXPECT_EQ(model.rowCount(model.index(0)), 0) << "a list has no children";
+}
+
+TEST_F(FontListModelTest, AReloadShowsTheFontsInstalledThen)
+{
+    model.reload();
+    faces = installed({"Dee", "Sea"});
+    model.reload();
+    EXPECT_EQ(rows(), (QStringList{"Dee", "Sea"}));
+    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
+}
+
+TEST_F(FontListModelTest, SizesFollowTheSelectorSizeAtEveryRead)
+{
+    model.reload();
+    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("ay")));
+    pixelSize = 40;
+    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("ay")));
+    EXPECT_EQ(fontFiles.measured, 1) << "a face is measured once, for every size";
+}
+
+TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheMeasuringEnds)
+{
+    model.reload();
+    QSignalSpy finished(&library, &FontLibrary::measuringFinished);
+    library.setMeasuringUnderway(true);
+    library.takeMeasures({{"Sea", DesignMetrics{2000, 1000, 1000, 4000}}});
+    EXPECT_FALSE(nameSize(0).isValid()) << "ay waits";
+    EXPECT_EQ(nameSize(2).toSize(), QSize(40, 20)) << "Sea was measured elsewhere";
+    EXPECT_EQ(fontFiles.measured, 0) << "no file read while the faces are measured elsewhere";
+
+    // The list gives a waiting face the size of its name in the list's own font.
+    const FaceNameDelegate delegate(model);
+    QFont standIn;
+    standIn.setPixelSize(pixelSize);
+    bool estimated = false;
+    const QFontMetrics metrics(standIn);
+    EXPECT_EQ(delegate.itemSize(0, standIn, &estimated),
+              QSize(metrics.horizontalAdvance(QStringLiteral("ay")), metrics.height()) + QSize(4, 4));
+    EXPECT_TRUE(estimated);
+    EXPECT_EQ(delegate.itemSize(2, standIn, &estimated), QSize(44, 24));
+    EXPECT_FALSE(estimated);
+
+    library.setMeasuringUnderway(false);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("ay")));
+    library.setMeasuringUnderway(false);
+    EXPECT_EQ(finished.count(), 1) << "the end of a measuring only once";
+}
+
+} // namespace
