@@ -166,12 +166,13 @@ void TfrmMain::createMenus()
     pomTray = make<QMenu>(this, "pomTray");
     pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    // QuickView's items carry their row of the font list, by which they are measured and drawn.
+    // QuickView's items carry their row of the font list, by which they are measured and drawn. A
+    // face still being measured is sized in the menu's face; the next opening measures it anew.
     const auto measure = [this](const QAction &item, int &width, int &height) {
-        QuickViewMeasureItem(item.data().toInt(), width, height);
+        FDelegate.QuickViewMeasureItem(item.data().toInt(), width, height, mitQuickView->font(), maxNameWidth(*this));
     };
     const auto draw = [this](const QAction &item, QPainter &canvas, const QRect &rect, bool) {
-        QuickViewDrawItem(item.data().toInt(), canvas, rect);
+        FDelegate.QuickViewDrawItem(canvas, item.data().toInt(), rect, maxNameWidth(*this));
     };
     mitQuickView = new OwnerDrawMenu(measure, draw, pomTray);
     mitQuickView->setObjectName(QStringLiteral("mitQuickView"));
@@ -569,23 +570,6 @@ void TfrmMain::pomTrayPopup()
         const QString text = visibleText(FFonts.face(row)).replace(u'&', QStringLiteral("&&")); // no accelerators
         mitQuickView->addAction(text)->setData(row);
     }
-}
-
-// A face still being measured is sized in the menu's face; the next opening measures it anew.
-void TfrmMain::QuickViewMeasureItem(int index, int &width, int &height)
-{
-    const QSize size = FDelegate.itemSize(index, mitQuickView->font());
-    width = qMin(size.width(), maxNameWidth(*this));
-    height = size.height();
-}
-
-// Only a name wider than the screen, whose item the screen's width bounds, is cut short at its
-// item's edge; the measured and the drawn width of other names may differ by a pixel or two.
-void TfrmMain::QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect)
-{
-    const int screenWidth = maxNameWidth(*this);
-    const bool tooWide = FDelegate.nameWidth(index) + 4 > screenWidth;
-    FDelegate.drawItem(canvas, index, rect, tooWide ? rect.width() - 4 : screenWidth);
 }
 
 void TfrmMain::pitOpenAppClick()

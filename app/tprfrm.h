@@ -21,7 +21,6 @@ class ProgramLauncher;
 class QAction;
 class QLabel;
 class QMenu;
-class QPainter;
 class QStatusBar;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -91,8 +90,6 @@ private:
     void bindTray();
     void followTray();
     void minimizeOrOpen();
-    void QuickViewMeasureItem(int index, int &width, int &height);
-    void QuickViewDrawItem(int index, QPainter &canvas, const QRect &rect);
 
     int selectorPixelSize() const;
     void showContextHelp();

@@ -3,13 +3,16 @@
 #include <QSize>
 
 class FontListModel;
+class QBrush;
 class QFont;
 class QPainter;
 class QRect;
 
-// Draws a family's name in its own face, for the font list's rows and QuickView's items alike:
-// the name stands 2 pixels in from the item's left and top edges, at the selector size, on the
-// painter's brush and in its pen's colour.
+// Measures and draws a family's name in its own face, for the font list's rows and QuickView's
+// items alike, from the rows of the font list model: the name stands 2 pixels in from the item's
+// left and top edges, at the selector size, on the painter's brush and in its pen's colour. While a
+// face waits to be measured elsewhere, its item is given the size of its name in a stand-in font,
+// the font of the list or the menu.
 //
 // Used on the GUI thread only.
 class FaceNameDelegate
@@ -17,16 +20,21 @@ class FaceNameDelegate
 public:
     explicit FaceNameDelegate(const FontListModel &model) : m_model(model) {}
 
-    // The room the row's name takes with a margin of 2 on each side. While the face waits to be
-    // measured elsewhere, the name's size in standIn at the selector size stands in for it, and
-    // estimated is set.
-    QSize itemSize(int row, const QFont &standIn, bool *estimated = nullptr) const;
-    // The width of the row's name in its own face at the selector size.
-    int nameWidth(int row) const;
-    // Fills rect with the painter's brush and draws the row's name, cut short with an ellipsis
-    // where it is wider than maxWidth.
-    void drawItem(QPainter &painter, int row, const QRect &rect, int maxWidth) const;
+    // The height of a row of the font list; estimated tells whether it stands in for the face's.
+    void ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const;
+    // Paints a row of the font list: its name, cut short past maxWidth, and a line in the
+    // separator's colour on the row's bottom pixel row, which sets it apart from the next.
+    void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QBrush &separator) const;
+    // The size of an item of QuickView, at most maxWidth wide.
+    void QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn, int maxWidth) const;
+    // Paints an item of QuickView. Only a name wider than maxWidth, whose item maxWidth bounds, is
+    // cut short, at the item's edge; the measured and the drawn width of other names may differ by
+    // a pixel or two.
+    void QuickViewDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth) const;
 
 private:
+    QSize itemSize(int index, const QFont &standIn, bool *estimated = nullptr) const;
+    void drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth) const;
+
     const FontListModel &m_model;
 };

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,8 +48,8 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
 
 FontsPage::FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options,
                      ViewerSession &viewer, const FaceSource &faces, QWidget *parent)
-    : Page(QStringLiteral("tbsSelector"), QStringLiteral(" Fonts "), 20, parent), m_fonts(fonts),
-      m_delegate(delegate), m_options(options), m_viewer(viewer), m_faces(faces)
+    : Page(QStringLiteral("tbsSelector"), QStringLiteral(" Fonts "), 20, parent), m_fonts(fonts), m_delegate(delegate),
+      m_options(options), m_viewer(viewer), m_faces(faces)
 {
     createControls();
     createMenus();
@@ -157,8 +156,14 @@ void FontsPage::bindHandlers()
     // The user's selection changes; the program selects with the list's signals blocked.
     connect(ltbFonts, &OwnerDrawListBox::currentRowChanged, this, &FontsPage::ltbFontsClick);
     ltbFonts->setHandlers(
-        [this](int index, int &height) { ltbFontsMeasureItem(index, height); },
-        [this](QPainter &canvas, int index, const QRect &rect) { ltbFontsDrawItem(canvas, index, rect); });
+        [this](int index, int &height) {
+            bool estimated = false;
+            m_delegate.ltbFontsMeasureItem(index, height, ltbFonts->font(), estimated);
+            m_listEstimated = m_listEstimated || estimated;
+        },
+        [this](QPainter &canvas, int index, const QRect &rect) {
+            m_delegate.ltbFontsDrawItem(canvas, index, rect, maxNameWidth(*this), palette().button());
+        });
     connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         pomListPopup();
@@ -230,20 +235,6 @@ void FontsPage::measuringFinished()
 {
     if (std::exchange(m_listEstimated, false))
         ltbFonts->recreate();
-}
-
-void FontsPage::ltbFontsMeasureItem(int index, int &height)
-{
-    bool estimated = false;
-    height = m_delegate.itemSize(index, ltbFonts->font(), &estimated).height();
-    m_listEstimated = m_listEstimated || estimated;
-}
-
-void FontsPage::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect)
-{
-    m_delegate.drawItem(canvas, index, rect, maxNameWidth(*this));
-    // A line in the button-face colour on the row's bottom pixel row separates it from the next.
-    canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().button());
 }
 
 void FontsPage::ltbFontsMouseMove(QMouseEvent *event)

@@ -55,8 +55,6 @@ private:
     void createMenus();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    void ltbFontsMeasureItem(int index, int &height);
-    void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect);
     void ltbFontsMouseMove(QMouseEvent *event);
     void ltbFontsClick();
     void ltbFontsDblClick();

@@ -56,8 +56,7 @@ int bottom(const QWidget *w)
 
 InformationPage::InformationPage(const FaceSource &faces, FontLibrary &library, const FontsPage &fonts, QWidget *parent)
     : Page(QStringLiteral("tbsInformation"), QStringLiteral(" Information "), 30, parent), m_faces(faces),
-      m_library(library),
-      m_fonts(fonts)
+      m_library(library), m_fonts(fonts)
 {
     createControls();
 }

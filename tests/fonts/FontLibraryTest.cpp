@@ -44,12 +44,14 @@ TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
     QSignalSpy finished(&library, &FontLibrary::measuringFinished);
     library.measureWith(measuring);
     const FaceNameDelegate delegate(model);
-    QImage canvas(400, 40, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(400, 80, QImage::Format_ARGB32_Premultiplied);
     for (int round = 0; finished.isEmpty() && round < 500; ++round) {
         for (int row = 0; row < model.rowCount(); ++row) {
+            int height = 0;
+            bool estimated = false;
+            delegate.ltbFontsMeasureItem(row, height, QFont(), estimated);
             QPainter painter(&canvas);
-            delegate.itemSize(row, QFont(), nullptr);
-            delegate.drawItem(painter, row, canvas.rect(), canvas.width());
+            delegate.ltbFontsDrawItem(painter, row, QRect(0, 0, canvas.width(), height), canvas.width(), Qt::gray);
             faces.reportsForFace(model.face(row));
         }
         finished.wait(10);

@@ -84,17 +84,25 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     EXPECT_EQ(nameSize(2).toSize(), QSize(40, 20)) << "Sea was measured elsewhere";
     EXPECT_EQ(fontFiles.measured, 0) << "no file read while the faces are measured elsewhere";
 
-    // The list gives a waiting face the size of its name in the list's own font.
+    // The list and QuickView give a waiting face the size of its name in their own font.
     const FaceNameDelegate delegate(model);
     QFont standIn;
     standIn.setPixelSize(pixelSize);
-    bool estimated = false;
     const QFontMetrics metrics(standIn);
-    EXPECT_EQ(delegate.itemSize(0, standIn, &estimated),
-              QSize(metrics.horizontalAdvance(QStringLiteral("ay")), metrics.height()) + QSize(4, 4));
+    int width = 0;
+    int height = 0;
+    bool estimated = false;
+    delegate.ltbFontsMeasureItem(0, height, standIn, estimated);
+    EXPECT_EQ(height, metrics.height() + 4);
     EXPECT_TRUE(estimated);
-    EXPECT_EQ(delegate.itemSize(2, standIn, &estimated), QSize(44, 24));
+    delegate.QuickViewMeasureItem(0, width, height, standIn, 1000);
+    EXPECT_EQ(QSize(width, height),
+              QSize(metrics.horizontalAdvance(QStringLiteral("ay")), metrics.height()) + QSize(4, 4));
+    delegate.ltbFontsMeasureItem(2, height, standIn, estimated);
+    EXPECT_EQ(height, 24);
     EXPECT_FALSE(estimated);
+    delegate.QuickViewMeasureItem(2, width, height, standIn, 30);
+    EXPECT_EQ(QSize(width, height), QSize(30, 24)) << "no wider than the screen";
 
     library.setMeasuringUnderway(false);
     EXPECT_EQ(finished.count(), 1);
