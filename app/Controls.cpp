@@ -3,6 +3,7 @@
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontSize.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -37,6 +38,13 @@ QFrame *topLine(QWidget *parent, const char *name, QRect place)
 QIcon picture(const char *name)
 {
     return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+}
+
+void makeDefaultItem(QAction *item)
+{
+    QFont bold = item->font();
+    bold.setBold(true);
+    item->setFont(bold);
 }
 
 QFont faceFont(const FaceSource &faces, const QString &family, int pixelSize)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class FaceSource;
+class QAction;
 class QFont;
 class QFrame;
 class QLabel;
@@ -31,6 +32,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect p
 QFrame *topLine(QWidget *parent, const char *name, QRect place);
 // One of the program's pictures.
 QIcon picture(const char *name);
+// Makes item its menu's default item, which is drawn in bold.
+void makeDefaultItem(QAction *item);
 
 // family at pixelSize; a face this platform may lack is asked for by the installed family that
 // stands in for it (see Application::useInstalledDefaultFont).

@@ -181,10 +181,7 @@ void TfrmMain::createMenus()
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));
     pitExitApp->setObjectName(QStringLiteral("pitExitApp"));
-    // The default item of a menu is drawn in bold.
-    QFont bold = pitOpenApp->font();
-    bold.setBold(true);
-    pitOpenApp->setFont(bold);
+    makeDefaultItem(pitOpenApp);
 }
 
 void TfrmMain::createComponents()

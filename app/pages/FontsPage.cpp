@@ -143,10 +143,7 @@ void FontsPage::createMenus()
     pitPrintFont = pomList->addAction(picture("printer"), QStringLiteral("&Print font"));
     pitPrintFont->setObjectName(QStringLiteral("pitPrintFont"));
     pitPrintFont->setStatusTip(QStringLiteral("Print standard Windows 95 fontsample."));
-    // The default item of a menu is drawn in bold.
-    QFont bold = pitViewFont->font();
-    bold.setBold(true);
-    pitViewFont->setFont(bold);
+    makeDefaultItem(pitViewFont);
 }
 
 void FontsPage::bindHandlers()
