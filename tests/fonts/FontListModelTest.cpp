@@ -16,14 +16,6 @@ namespace {
 class FontListModelTest : public testing::Test
 {
 protected:
-    // A family of each name, each in its own file; a .pcf one is no scalable face.
-    static FakeFaceSource installed(const QStringList &names)
-    {
-        QList<FaceReport> reports;
-        for (const QString &name : names)
-            reports.append(FaceReport{name, name, true, QStringLiteral("/fonts/%1.ttf").arg(name), 0, {}, false});
-        return FakeFaceSource(reports);
-    }
     QStringList rows() const
     {
         QStringList names;
@@ -38,7 +30,7 @@ protected:
         return QSize(int(std::lround(name.size() * 500.0 * pixelSize / 1000)), pixelSize);
     }
 
-    FakeFaceSource faces = installed({"Bee", "ay", "Sea"});
+    FakeFaceSource faces = FakeFaceSource::fromNames({"Bee", "ay", "Sea"});
     CountingFontFiles fontFiles;
     FontLibrary library{faces, fontFiles};
     int pixelSize = 20;
@@ -59,7 +51,7 @@ TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
 TEST_F(FontListModelTest, AReloadShowsTheFontsInstalledThen)
 {
     model.reload();
-    faces = installed({"Dee", "Sea"});
+    faces = FakeFaceSource::fromNames({"Dee", "Sea"});
     model.reload();
     EXPECT_EQ(rows(), (QStringList{"Dee", "Sea"}));
     EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
