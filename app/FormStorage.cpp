@@ -33,35 +33,44 @@ QStringList memoLines(const QObject *memo)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-// By Settings::Id, from the first stored control state on.
+// In the order of Settings::Id, from the first stored control state on.
 constexpr FormStorage::Binding kBindings[] = {
-    {"memSample", "plainText", false},
-    {"pitAlphaAll", "checked", false},
-    {"pitAlphaLower", "checked", false},
-    {"pitAlphaUpper", "checked", false},
-    {"pitCustom", "checked", false},
-    {"pitMixed", "checked", false},
-    {"pitNumbers", "checked", false},
-    {"pnlSample", "fixedHeight", false},
-    {"tbbBold", "checked", false},
-    {"tbbItalic", "checked", false},
-    {"tbbUnderline", "checked", false},
-    {"WinRoller", "roller", false},
-    {"scbChar", "value", false},
-    {"scbCharSize", "value", false},
-    {"ckbSampleHorizScroll", "checked", false},
-    {"ckbTopMost", "checked", false},
-    {"ckbTray", "checked", false},
-    {"ckbStatusbar", "checked", false},
-    {"ckbEnableAbout", "checked", false},
-    {"cmbSelectorSize", "currentText", true},
-    {"cmbSampleSize", "currentText", true},
-    {"colbtnSampletext", "color", true},
-    {"robStandard", "checked", false},
-    {"robCustom", "checked", false},
+    {Settings::SampleLines, "memSample", "plainText", false},
+    {Settings::AlphaAll, "pitAlphaAll", "checked", false},
+    {Settings::AlphaLower, "pitAlphaLower", "checked", false},
+    {Settings::AlphaUpper, "pitAlphaUpper", "checked", false},
+    {Settings::CustomText, "pitCustom", "checked", false},
+    {Settings::Mixed, "pitMixed", "checked", false},
+    {Settings::Numbers, "pitNumbers", "checked", false},
+    {Settings::SampleHeight, "pnlSample", "fixedHeight", false},
+    {Settings::Bold, "tbbBold", "checked", false},
+    {Settings::Italic, "tbbItalic", "checked", false},
+    {Settings::Underline, "tbbUnderline", "checked", false},
+    {Settings::Roller, "WinRoller", "roller", false},
+    {Settings::CharPosition, "scbChar", "value", false},
+    {Settings::CharSize, "scbCharSize", "value", false},
+    {Settings::SampleHorizScroll, "ckbSampleHorizScroll", "checked", false},
+    {Settings::TopMost, "ckbTopMost", "checked", false},
+    {Settings::Tray, "ckbTray", "checked", false},
+    {Settings::Statusbar, "ckbStatusbar", "checked", false},
+    {Settings::EnableAbout, "ckbEnableAbout", "checked", false},
+    {Settings::SelectorSize, "cmbSelectorSize", "currentText", true},
+    {Settings::SampleSize, "cmbSampleSize", "currentText", true},
+    {Settings::SampleColor, "colbtnSampletext", "color", true},
+    {Settings::StandardFont, "robStandard", "checked", false},
+    {Settings::OwnFont, "robCustom", "checked", false},
 };
 constexpr int kFirstState = Settings::SampleLines;
-static_assert(std::size(kBindings) == Settings::OwnFont - kFirstState + 1, "one binding for every control state");
+
+constexpr bool inIdOrder()
+{
+    for (int i = 0; i < int(std::size(kBindings)); ++i) {
+        if (kBindings[i].id != Settings::Id(kFirstState + i))
+            return false;
+    }
+    return kFirstState + int(std::size(kBindings)) == Settings::OwnFont + 1;
+}
+static_assert(inIdOrder(), "one binding for every control state, in the order of Settings::Id");
 
 } // namespace
 

@@ -25,6 +25,7 @@ public:
 
     // Where a stored control state lives in the window.
     struct Binding {
+        Settings::Id id;
         const char *control;  // the control's object name
         const char *property; // its property that holds the value
         bool quiet;           // assigned without running the control's handlers
