@@ -172,7 +172,7 @@ void TfrmMain::createMenus()
         FDelegate.QuickViewMeasureItem(item.data().toInt(), width, height, mitQuickView->font(), maxNameWidth(*this));
     };
     const auto draw = [this](const QAction &item, QPainter &canvas, const QRect &rect, bool) {
-        FDelegate.QuickViewDrawItem(canvas, item.data().toInt(), rect, maxNameWidth(*this));
+        FDelegate.QuickViewDrawItem(canvas, item.data().toInt(), rect, maxNameWidth(*this), mitQuickView->font());
     };
     mitQuickView = new OwnerDrawMenu(measure, draw, pomTray);
     mitQuickView->setObjectName(QStringLiteral("mitQuickView"));

@@ -10,9 +10,9 @@ class QRect;
 
 // Measures and draws a family's name in its own face, for the font list's rows and QuickView's
 // items alike, from the rows of the font list model: the name stands 2 pixels in from the item's
-// left and top edges, at the selector size, on the painter's brush and in its pen's colour. While a
-// face waits to be measured elsewhere, its item is given the size of its name in a stand-in font,
-// the font of the list or the menu.
+// left and top edges, at the selector size, on the painter's brush and in its pen's colour. The
+// stand-in font, the font of the list or the menu, draws the characters the face lacks; while a
+// face waits to be measured elsewhere, its item is given the size of its name in the stand-in.
 //
 // Used on the GUI thread only.
 class FaceNameDelegate
@@ -24,17 +24,18 @@ public:
     void ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const;
     // Paints a row of the font list: its name, cut short past maxWidth, and a line in the
     // separator's colour on the row's bottom pixel row, which sets it apart from the next.
-    void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QBrush &separator) const;
+    void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn,
+                          const QBrush &separator) const;
     // The size of an item of QuickView, at most maxWidth wide.
     void QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn, int maxWidth) const;
     // Paints an item of QuickView. Only a name wider than maxWidth, whose item maxWidth bounds, is
     // cut short, at the item's edge; the measured and the drawn width of other names may differ by
     // a pixel or two.
-    void QuickViewDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth) const;
+    void QuickViewDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 
 private:
     QSize itemSize(int index, const QFont &standIn, bool *estimated = nullptr) const;
-    void drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth) const;
+    void drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 
     const FontListModel &m_model;
 };

@@ -6,27 +6,34 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <memory>
+
 namespace {
 
 // The drawn names of a few screens of rows; a name of 14 px takes about 5 KB.
 constexpr qsizetype kCachedNameBytes = 4 * 1024 * 1024;
 
-QFont familyFont(const QString &face, int pixelSize)
+QFont atSize(QFont font, int pixelSize)
 {
-    QFont font(face);
     font.setPixelSize(pixelSize);
     return font;
 }
 
+QFont familyFont(const QString &face, int pixelSize)
+{
+    return atSize(QFont(face), pixelSize);
+}
+
 // The value kept under key, or compute()'s kept there now.
-template <typename Key, typename Compute> int remembered(QHash<Key, int> &cache, const Key &key, Compute compute)
+template <typename Key, typename Value, typename Compute>
+Value remembered(QHash<Key, Value> &cache, const Key &key, Compute compute)
 {
     if (const auto known = cache.constFind(key); known != cache.constEnd())
         return *known;
     return *cache.insert(key, compute());
 }
 
-// The coverage image in colour.
+// The image's alpha in colour.
 QImage coloured(const QImage &coverage, const QColor &colour)
 {
     QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
@@ -34,6 +41,120 @@ QImage coloured(const QImage &coverage, const QColor &colour)
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, coverage);
+    return image;
+}
+
+// A line of text's coverage as an image of that alpha.
+QImage coverageImage(const TextImage &text)
+{
+    QImage image(text.width, text.height, QImage::Format_Alpha8);
+    for (int row = 0; row < text.height; ++row)
+        std::copy_n(text.coverage.constData() + qptrdiff(row) * text.width, text.width, image.scanLine(row));
+    return image;
+}
+
+// How a face's shown text lies on a line at one pixel size: in pieces drawn in the face or in the
+// stand-in font, side by side on one baseline.
+struct Line {
+    struct Piece {
+        QString text;
+        bool inFace;
+        int width;
+    };
+    QList<Piece> pieces;
+    QFont standIn; // at the pixel size
+    int width = 0;
+    int height = 0;
+    int baseline = 0;   // from the line's top
+    int faceHeight = 0; // the height that the face's pieces are drawn in
+    int faceTop = 0;    // where that height starts in the line
+};
+
+// The line holds both fonts' ascents and descents on their shared baseline, so that neither is
+// cut; where the face has every character, it is the face's line as the face alone draws it.
+Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, const QFont &standIn)
+{
+    Line line;
+    line.faceHeight = qMin(metrics.heightAt(pixelSize), FontSize::maxTextHeight(pixelSize));
+    const double scale = double(pixelSize) / metrics.unitsPerEm;
+    const int faceBaseline =
+        int(std::lround(FontSize::baseline(metrics.ascent * scale, metrics.descent * scale, line.faceHeight)));
+    if (metrics.runs.isEmpty()) {
+        line.width = metrics.advanceAt(pixelSize);
+        line.pieces = {{shown, true, line.width}};
+        line.height = line.faceHeight;
+        line.baseline = faceBaseline;
+        return line;
+    }
+    line.standIn = atSize(standIn, pixelSize);
+    const QFontMetrics standInMetrics(line.standIn);
+    qsizetype start = 0;
+    for (const TextRun &run : metrics.runs) {
+        const QString text = shown.mid(start, run.length);
+        start += run.length;
+        const int width =
+            run.inFace ? metrics.advanceAt(run.advance, pixelSize) : standInMetrics.horizontalAdvance(text);
+        line.pieces.append({text, run.inFace, width});
+        line.width += width;
+    }
+    line.baseline = qMax(faceBaseline, standInMetrics.ascent());
+    line.faceTop = line.baseline - faceBaseline;
+    const int bottom = qMax(line.faceTop + line.faceHeight, line.baseline + standInMetrics.descent());
+    line.height = qMin(bottom, FontSize::maxTextHeight(pixelSize));
+    return line;
+}
+
+// Paints the line's pieces in black; a line wider than maxWidth ends in an ellipsis in the stand-in
+// font after the glyphs that leave room for it.
+void paintPieces(QPainter &painter, const FontFiles &files, const FontFile &file, const Line &line, int pixelSize,
+                 int maxWidth)
+{
+    painter.setFont(line.standIn);
+    painter.setPen(Qt::black);
+    const QFontMetrics standInMetrics(line.standIn);
+    const QString ellipsis(QChar(0x2026));
+    const int ellipsisWidth = standInMetrics.horizontalAdvance(ellipsis);
+    const int room = line.width > maxWidth ? maxWidth - ellipsisWidth : maxWidth;
+    int x = 0;
+    for (const Line::Piece &piece : line.pieces) {
+        const bool fits = x + piece.width <= room;
+        if (!piece.inFace) {
+            const QString shown =
+                fits ? piece.text : standInMetrics.elidedText(piece.text, Qt::ElideRight, room - x + ellipsisWidth);
+            painter.drawText(QPointF(x, line.baseline), shown);
+            if (!fits)
+                return;
+            x += piece.width;
+            continue;
+        }
+        const std::optional<TextImage> text =
+            files.draw(file, pixelSize, piece.text, line.faceHeight, room - x, FontFiles::Overflow::Cut);
+        if (text)
+            painter.drawImage(x, line.faceTop, coverageImage(*text));
+        if (!fits) {
+            painter.drawText(QPointF(x + (text ? text->width : 0), line.baseline), ellipsis);
+            return;
+        }
+        x += piece.width;
+    }
+}
+
+// The line drawn as an image whose alpha is its coverage; a null image where the face cannot be
+// drawn.
+QImage drawLine(const FontFiles &files, const FontFile &file, const Line &line, int pixelSize, int maxWidth)
+{
+    if (line.pieces.size() == 1 && line.pieces.first().inFace) {
+        const std::optional<TextImage> text =
+            files.draw(file, pixelSize, line.pieces.first().text, line.height, maxWidth, FontFiles::Overflow::Ellipsis);
+        return text ? coverageImage(*text) : QImage();
+    }
+    QImage image(qMin(line.width, maxWidth), line.height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintPieces(painter, files, file, line, pixelSize, maxWidth);
+    painter.end();
     return image;
 }
 
@@ -64,62 +185,69 @@ const std::optional<DesignMetrics> &FaceRenderer::measures(const QString &face)
                                                                : std::nullopt);
 }
 
-int FaceRenderer::textHeight(const QString &face, int pixelSize)
+QString FaceRenderer::shownName(const QString &face)
 {
     const std::optional<DesignMetrics> &designed = measures(face);
-    const int height = designed ? designed->heightAt(pixelSize)
-                                : remembered(m_familyHeights, Key{face, pixelSize, 0},
-                                             [&] { return QFontMetrics(familyFont(face, pixelSize)).height(); });
-    return qMin(height, FontSize::maxTextHeight(pixelSize));
+    return designed ? designed->shown(visibleText(face)) : visibleText(face);
 }
 
-int FaceRenderer::nameWidth(const QString &face, int pixelSize)
+QSize FaceRenderer::nameSize(const QString &face, int pixelSize, const QFont &standIn)
 {
     const std::optional<DesignMetrics> &designed = measures(face);
-    return designed ? designed->advanceAt(pixelSize) : remembered(m_familyNameWidths, Key{face, pixelSize, 0}, [&] {
-        return QFontMetrics(familyFont(face, pixelSize)).horizontalAdvance(visibleText(face));
+    if (!designed)
+        return familyNameSize(face, pixelSize);
+    const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn);
+    return {line.width, line.height};
+}
+
+QSize FaceRenderer::familyNameSize(const QString &face, int pixelSize)
+{
+    return remembered(m_familyNameSizes, Key{face, pixelSize, 0, {}}, [&] {
+        const QFontMetrics metrics(familyFont(face, pixelSize));
+        return QSize(metrics.horizontalAdvance(visibleText(face)),
+                     qMin(metrics.height(), FontSize::maxTextHeight(pixelSize)));
     });
 }
 
-const QImage *FaceRenderer::nameImage(const QString &face, int pixelSize, int height, int maxWidth)
+const QImage *FaceRenderer::nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn)
 {
-    if (!measures(face))
+    const std::optional<DesignMetrics> &designed = measures(face);
+    if (!designed)
         return nullptr;
-    const Key key{face, pixelSize, maxWidth};
+    const Key key{face, pixelSize, maxWidth, standIn.key()};
     if (const QImage *drawn = m_names.object(key))
         return drawn;
-    const std::optional<TextImage> text =
-        m_fontFiles.draw(m_files.value(face), pixelSize, visibleText(face), height, maxWidth);
-    if (!text)
+    const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn);
+    auto image = std::make_unique<QImage>(drawLine(m_fontFiles, m_files.value(face), line, pixelSize, maxWidth));
+    if (image->isNull())
         return nullptr;
-    auto *image = new QImage(text->width, text->height, QImage::Format_Alpha8);
-    for (int row = 0; row < text->height; ++row)
-        std::copy_n(text->coverage.constData() + qptrdiff(row) * text->width, text->width, image->scanLine(row));
-    m_names.insert(key, image, qMax<qsizetype>(1, image->sizeInBytes()));
+    const qsizetype bytes = qMax<qsizetype>(1, image->sizeInBytes());
+    m_names.insert(key, image.release(), bytes);
     return m_names.object(key);
 }
 
-void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth)
+void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth,
+                            const QFont &standIn)
 {
-    const int height = textHeight(face, pixelSize);
+    const int height = nameSize(face, pixelSize, standIn).height();
     painter.save();
     // Glyphs that reach out of their box, as a damaged font's may, are not drawn over the neighbours.
     painter.setClipRect(QRect(topLeft, QSize(maxWidth, height)), Qt::IntersectClip);
-    if (const QImage *image = nameImage(face, pixelSize, height, maxWidth)) {
+    if (const QImage *image = nameImage(face, pixelSize, maxWidth, standIn)) {
         painter.fillRect(QRect(topLeft, image->size()), painter.brush());
         painter.drawImage(topLeft, coloured(*image, painter.pen().color()));
     } else {
-        drawFamilyName(painter, topLeft, face, pixelSize, visibleText(face), height, maxWidth);
+        drawFamilyName(painter, topLeft, face, pixelSize, height, maxWidth);
     }
     painter.restore();
 }
 
-void FaceRenderer::drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize,
-                                  const QString &name, int height, int maxWidth)
+void FaceRenderer::drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int height,
+                                  int maxWidth)
 {
     const QFont font = familyFont(face, pixelSize);
     const QFontMetrics metrics(font);
-    const QString shown = metrics.elidedText(name, Qt::ElideRight, maxWidth);
+    const QString shown = metrics.elidedText(visibleText(face), Qt::ElideRight, maxWidth);
     painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(shown), height)), painter.brush());
     painter.setFont(font);
     painter.drawText(QPointF(topLeft) + QPointF(0, FontSize::baseline(metrics.ascent(), metrics.descent(), height)),

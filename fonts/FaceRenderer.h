@@ -4,6 +4,7 @@
 #include "core/fonts/FontFiles.h"
 
 #include <QCache>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 
@@ -16,22 +17,30 @@ class QPainter;
 // which makes each new row cost more the more fonts are installed; a font file's face opens in a
 // fraction of a millisecond whatever the collection. A face is measured once, in its design units,
 // for every size; faces without a usable file go the family-name way.
+//
+// A face shows its own name, with its control characters made visible. The characters it has no
+// glyphs for are drawn in a stand-in font, the font of the list or the menu, at the same size and
+// on the same baseline, so that no name shows as a row of missing-glyph boxes; a face that has
+// none of its name's letters shows a few characters of its own script after the name.
 class FaceRenderer
 {
 public:
     // files holds each face name's font file; fontFiles reads them.
     FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles);
 
-    // The height of text in face at pixelSize, as QFontMetrics::height() gives it, at most
+    // The size of what face shows for its name at pixelSize, with standIn's family for the
+    // characters it lacks. The height is the taller of the face's text height, as
+    // QFontMetrics::height() gives it, and the stand-in's where the face needs it, at most
     // FontSize::maxTextHeight().
-    int textHeight(const QString &face, int pixelSize);
-    // The width of face's own name, with its control characters made visible, in face at pixelSize.
-    int nameWidth(const QString &face, int pixelSize);
-    // Draws face's own name, with its control characters made visible, in face at pixelSize with
-    // its top-left corner at topLeft, in the painter's pen colour on an opaque background of its
-    // brush, and nothing outside the name's box. A name wider than maxWidth is cut short there with
-    // an ellipsis.
-    void drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth);
+    QSize nameSize(const QString &face, int pixelSize, const QFont &standIn);
+    // Draws what face shows for its name at pixelSize with its top-left corner at topLeft, in the
+    // painter's pen colour on an opaque background of its brush, and nothing outside its box. A
+    // name wider than maxWidth is cut short there with an ellipsis.
+    void drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth,
+                  const QFont &standIn);
+    // The text that face shows for its name: the name with its control characters made visible,
+    // and the sample of its own script where it has one.
+    QString shownName(const QString &face);
 
     // Takes the measures of faces measured elsewhere.
     void addMeasures(const FaceMeasures &measures);
@@ -44,21 +53,25 @@ private:
         QString face;
         int pixelSize;
         int maxWidth;
+        QString standIn; // the stand-in font's key
         bool operator==(const Key &) const = default;
     };
-    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.face, key.pixelSize, key.maxWidth); }
-
+    friend size_t qHash(const Key &key, size_t seed)
+    {
+        return qHashMulti(seed, key.face, key.pixelSize, key.maxWidth, key.standIn);
+    }
     // The face's measures, measured at its first use.
     const std::optional<DesignMetrics> &measures(const QString &face);
-    // The face's name drawn from its file as a coverage image, or nullptr.
-    const QImage *nameImage(const QString &face, int pixelSize, int height, int maxWidth);
-    void drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, const QString &name,
-                        int height, int maxWidth);
+    // The face's name drawn from its file as an image whose alpha is the text's coverage, or
+    // nullptr.
+    const QImage *nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn);
+    QSize familyNameSize(const QString &face, int pixelSize);
+    void drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int height,
+                        int maxWidth);
 
     QHash<QString, FontFile> m_files;
     const FontFiles &m_fontFiles;
     FaceMeasures m_measures;
-    QCache<Key, QImage> m_names;     // the names drawn lately, by their bytes
-    QHash<Key, int> m_familyHeights; // of faces drawn the family-name way, by face and size
-    QHash<Key, int> m_familyNameWidths;
+    QCache<Key, QImage> m_names;         // the names drawn lately, by their bytes
+    QHash<Key, QSize> m_familyNameSizes; // of faces drawn the family-name way, by face and size
 };

@@ -1,6 +1,5 @@
 #include "fonts/FontListModel.h"
 
-#include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 
 FontListModel::FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent)
@@ -27,20 +26,8 @@ int FontListModel::rowCount(const QModelIndex &parent) const
 
 QVariant FontListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (role != Qt::DisplayRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const QString &name = m_library.fontList().at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-        return name;
-    case NameSizeRole: {
-        if (m_library.waitsForMeasures(name))
-            return {};
-        const int size = selectorPixelSize();
-        FaceRenderer &renderer = m_library.renderer();
-        return QSize(renderer.nameWidth(name, size), renderer.textHeight(name, size));
-    }
-    default:
-        return {};
-    }
+    return m_library.fontList().at(index.row());
 }

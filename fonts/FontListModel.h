@@ -14,12 +14,6 @@ class FontListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role {
-        // The size of the family's name drawn in its own face at the selector size, as a QSize;
-        // nothing while the face waits to be measured elsewhere.
-        NameSizeRole = Qt::UserRole + 1,
-    };
-
     // selectorPixelSize gives the pixel size that names are drawn at in their own faces, read
     // afresh at every use.
     FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "fontview/FontFaces.h"
 
+#include "core/fonts/ScriptSample.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -230,18 +232,14 @@ QString FontFaces::covered(int face, const QString &text) const
     return QString::fromUcs4(found.constData(), found.size());
 }
 
-QString FontFaces::someCharacters(int face, int count) const
+QString FontFaces::scriptSample(int face, int count) const
 {
     FT_Face ft = m_faces.at(face).ft;
-    QString characters;
+    QList<char32_t> characters;
     FT_UInt glyph = 0;
-    for (FT_ULong c = FT_Get_First_Char(ft, &glyph); glyph != 0 && count > 0; c = FT_Get_Next_Char(ft, c, &glyph)) {
-        if (c > 0x20 && QChar::isPrint(char32_t(c))) {
-            characters += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-            --count;
-        }
-    }
-    return characters;
+    for (FT_ULong c = FT_Get_First_Char(ft, &glyph); glyph != 0; c = FT_Get_Next_Char(ft, c, &glyph))
+        characters.append(char32_t(c));
+    return ScriptSample::choose(characters, count);
 }
 
 qreal FontFaces::lineHeight(int face, qreal pixelSize, qreal *ascent) const

@@ -35,8 +35,8 @@ public:
     bool hasOutlines(int face) const;
     // The characters of text that the face has glyphs for.
     QString covered(int face, const QString &text) const;
-    // Up to count of the characters the face has, from U+0021 on.
-    QString someCharacters(int face, int count) const;
+    // Up to count characters of the face's own script, as a sample of a face without Latin letters.
+    QString scriptSample(int face, int count) const;
     // The height of a line of the face at pixelSize, and the distance of its baseline from the top.
     qreal lineHeight(int face, qreal pixelSize, qreal *ascent) const;
     // text in the face at pixelSize, the baseline's start at (0, 0): each character's glyph side by

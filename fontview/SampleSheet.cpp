@@ -51,8 +51,8 @@ QList<SampleSheet::Line> SampleSheet::layout(qreal width) const
     return lines;
 }
 
-// A face shows the characters of the samples it has; one without Latin letters shows other
-// characters it has in their place.
+// A face shows the characters of the samples it has; one without Latin letters shows letters of
+// its own script in their place.
 void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &top) const
 {
     const FontFaces::Face &names = m_faces.faces().at(face);
@@ -77,7 +77,7 @@ void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &t
         samples.append(m_faces.covered(face, sample));
     QString waterfall = kPangram;
     if (samples.first().size() < kLower.size() / 2) {
-        const QString some = m_faces.someCharacters(face, 64);
+        const QString some = m_faces.scriptSample(face, 64);
         samples = {some.left(16), some.mid(16, 16), some.mid(32, 16), some.mid(48)};
         waterfall = some.left(24);
     }

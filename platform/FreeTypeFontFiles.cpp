@@ -1,6 +1,7 @@
 #include "platform/FreeTypeFontFiles.h"
 
 #include "core/fonts/FontSize.h"
+#include "core/fonts/ScriptSample.h"
 
 #include <QFile>
 
@@ -16,6 +17,8 @@ namespace {
 
 // Faces kept open for the rows being drawn; a file's face opens in well under a millisecond.
 constexpr int kOpenFaces = 32;
+// The characters of a face's own script shown after a name it cannot show.
+constexpr int kSampleLength = 10;
 
 struct Extent {
     double ascent;
@@ -76,9 +79,9 @@ struct Line {
     }
 };
 
-// text's glyphs, or where they are wider than maxWidth as many as leave room for an ellipsis
-// and the ellipsis. A long text is read only as far as it can show.
-Line fitLine(FT_Face face, double scale, const QString &text, int maxWidth)
+// text's glyphs, or where they are wider than maxWidth as many as fit, with room for an ellipsis
+// and the ellipsis where one is asked for. A long text is read only as far as it can show.
+Line fitLine(FT_Face face, double scale, const QString &text, int maxWidth, FontFiles::Overflow overflow)
 {
     Line line;
     const QList<uint> characters = text.toUcs4();
@@ -88,13 +91,68 @@ Line fitLine(FT_Face face, double scale, const QString &text, int maxWidth)
     }
     if (line.width <= maxWidth)
         return line;
-    const FT_UInt ellipsis = glyphFor(face, U'\u2026');
-    const double ellipsisAdvance = designAdvance(face, ellipsis) * scale;
+    const bool ellipsis = overflow == FontFiles::Overflow::Ellipsis;
+    const FT_UInt ellipsisGlyph = ellipsis ? glyphFor(face, U'\u2026') : 0;
+    const double ellipsisAdvance = ellipsis ? designAdvance(face, ellipsisGlyph) * scale : 0;
     Line fitted;
     for (qsizetype i = 0; i < line.glyphs.size() && fitted.width + line.advances[i] + ellipsisAdvance <= maxWidth; ++i)
         fitted.append(line.glyphs[i], line.advances[i]);
-    fitted.append(ellipsis, ellipsisAdvance);
+    if (ellipsis)
+        fitted.append(ellipsisGlyph, ellipsisAdvance);
     return fitted;
+}
+
+// The runs of text that the face has glyphs for and has not, with the advances of the first.
+class RunMaker
+{
+public:
+    explicit RunMaker(FT_Face face) : m_face(face) {}
+
+    void add(const QString &text)
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                                   ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                   : text.at(i).unicode();
+            const int length = QChar::requiresSurrogates(c) ? 2 : 1;
+            const FT_UInt glyph = glyphFor(m_face, c);
+            if (m_runs.isEmpty() || m_runs.last().inFace != (glyph != 0))
+                m_runs.append(TextRun{0, glyph != 0, 0});
+            m_runs.last().length += length;
+            if (glyph != 0) {
+                const FT_Fixed advance = designAdvance(m_face, glyph);
+                m_runs.last().advance += advance;
+                m_advance += advance;
+            }
+            if (QChar::isLetter(c)) {
+                ++m_letters;
+                m_lettersInFace += glyph != 0;
+            }
+            i += length;
+        }
+    }
+    // Whether the text has letters and the face none of them.
+    bool lacksAllLetters() const { return m_letters > 0 && m_lettersInFace == 0; }
+    qint64 advance() const { return m_advance; }
+    // The runs; none where the face has the whole text.
+    QList<TextRun> runs() const { return m_runs.size() == 1 && m_runs.first().inFace ? QList<TextRun>() : m_runs; }
+
+private:
+    FT_Face m_face;
+    QList<TextRun> m_runs;
+    qint64 m_advance = 0;
+    int m_letters = 0;
+    int m_lettersInFace = 0;
+};
+
+// The characters of the face's character map, in ascending order.
+QList<char32_t> mappedCharacters(FT_Face face)
+{
+    QList<char32_t> characters;
+    FT_UInt glyph = 0;
+    for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0; c = FT_Get_Next_Char(face, c, &glyph))
+        characters.append(char32_t(c));
+    return characters;
 }
 
 // Lays a glyph's grey bitmap onto the image with its top-left corner at (left, top), keeping the
@@ -169,14 +227,21 @@ std::optional<DesignMetrics> FreeTypeFontFiles::measure(const FontFile &file, co
     const std::optional<Extent> extent = face ? designExtent(face) : std::nullopt;
     if (!extent)
         return std::nullopt;
-    qint64 advance = 0;
-    for (const char32_t c : text.toUcs4())
-        advance += designAdvance(face, glyphFor(face, c));
-    return DesignMetrics{face->units_per_EM, extent->ascent, extent->descent, advance};
+    DesignMetrics metrics{face->units_per_EM, extent->ascent, extent->descent};
+    RunMaker runs(face);
+    runs.add(text);
+    if (runs.lacksAllLetters()) {
+        metrics.sample = ScriptSample::choose(mappedCharacters(face), kSampleLength);
+        if (!metrics.sample.isEmpty())
+            runs.add(u' ' + metrics.sample);
+    }
+    metrics.advance = runs.advance();
+    metrics.runs = runs.runs();
+    return metrics;
 }
 
 std::optional<TextImage> FreeTypeFontFiles::draw(const FontFile &file, int pixelSize, const QString &text, int height,
-                                                 int maxWidth) const
+                                                 int maxWidth, Overflow overflow) const
 {
     FT_Face face = scalableFace(file);
     const std::optional<Extent> extent = face ? designExtent(face) : std::nullopt;
@@ -184,7 +249,7 @@ std::optional<TextImage> FreeTypeFontFiles::draw(const FontFile &file, int pixel
         FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0)
         return std::nullopt;
     const double scale = double(pixelSize) / face->units_per_EM;
-    const Line line = fitLine(face, scale, text, maxWidth);
+    const Line line = fitLine(face, scale, text, maxWidth, overflow);
     TextImage image{qMin(int(std::ceil(line.width)), maxWidth), height, {}};
     image.coverage.fill(0, qsizetype(image.width) * height);
     const int baseline = int(std::lround(FontSize::baseline(extent->ascent * scale, extent->descent * scale, height)));

@@ -17,10 +17,11 @@ public:
     FreeTypeFontFiles(const FreeTypeFontFiles &) = delete;
     FreeTypeFontFiles &operator=(const FreeTypeFontFiles &) = delete;
 
-    // Ascent and descent from the hhea and OS/2 tables, the advance from the horizontal metrics.
+    // Ascent and descent from the hhea and OS/2 tables, the advances from the horizontal metrics,
+    // the characters the face has from its character map.
     std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const override;
-    std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height,
-                                  int maxWidth) const override;
+    std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height, int maxWidth,
+                                  Overflow overflow) const override;
     // Closes the open faces and gives the memory freed by the program back to the system.
     void release() const override;
 

@@ -159,7 +159,7 @@ void FontsPage::bindHandlers()
             m_listEstimated = m_listEstimated || estimated;
         },
         [this](QPainter &canvas, int index, const QRect &rect) {
-            m_delegate.ltbFontsDrawItem(canvas, index, rect, maxNameWidth(*this), palette().button());
+            m_delegate.ltbFontsDrawItem(canvas, index, rect, maxNameWidth(*this), ltbFonts->font(), palette().button());
         });
     connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {

@@ -4,23 +4,47 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <cmath>
 #include <optional>
 
-// A face's measures in its design units, from which the measures at every pixel size follow.
+// A stretch of the text a face shows, drawn in the face or, where the face has no glyphs for its
+// characters, in a stand-in font.
+struct TextRun {
+    int length = 0; // in UTF-16 code units
+    bool inFace = true;
+    qint64 advance = 0; // in the face's design units, for a run drawn in the face
+    bool operator==(const TextRun &) const = default;
+};
+
+// A face's measures in its design units, from which the measures at every pixel size follow, and
+// how it shows the measured text.
 struct DesignMetrics {
     int unitsPerEm = 0;
     double ascent = 0;  // above the baseline
     double descent = 0; // below the baseline, positive
-    qint64 advance = 0; // the advance width of the measured text
+    qint64 advance = 0; // the advance width of what the face draws of the shown text
+    // The shown text in runs, where the face lacks some of its characters; none where the face has
+    // them all and draws the whole text.
+    QList<TextRun> runs = {};
+    // Where the face has none of the measured text's letters: a few characters of its own script,
+    // which the shown text has after the measured text and a space.
+    QString sample = {};
 
     // The text height at pixelSize (ascent plus descent, rounded, as the toolkit's font metrics
     // give it).
     int heightAt(int pixelSize) const { return int(std::lround((ascent + descent) * pixelSize / unitsPerEm)); }
-    // The measured text's advance width at pixelSize.
-    int advanceAt(int pixelSize) const { return int(std::lround(double(advance) * pixelSize / unitsPerEm)); }
+    // An advance in design units at pixelSize.
+    int advanceAt(qint64 designAdvance, int pixelSize) const
+    {
+        return int(std::lround(double(designAdvance) * pixelSize / unitsPerEm));
+    }
+    // The whole shown text's advance at pixelSize, where the face draws it all.
+    int advanceAt(int pixelSize) const { return advanceAt(advance, pixelSize); }
+    // What the face shows for the measured text.
+    QString shown(const QString &measured) const { return sample.isEmpty() ? measured : measured + u' ' + sample; }
     bool operator==(const DesignMetrics &) const = default;
 };
 
@@ -44,13 +68,19 @@ class FontFiles
 public:
     virtual ~FontFiles() = default;
 
-    // The face's design metrics with the advance width of text.
+    // The face's design metrics with how it shows text: the characters it has glyphs for in the
+    // face, the others in a stand-in, and where it has none of text's letters, a sample of its own
+    // script after them.
     virtual std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const = 0;
+    // What becomes of text wider than the width it is given.
+    enum class Overflow {
+        Ellipsis, // cut short with the face's ellipsis
+        Cut,      // only the glyphs that fit
+    };
     // text in the face at pixelSize, height pixels high with its baseline where the face's ascent
-    // and descent put it in that height; cut short with an ellipsis where it is wider than
-    // maxWidth.
+    // and descent put it in that height, and no wider than maxWidth.
     virtual std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height,
-                                          int maxWidth) const = 0;
+                                          int maxWidth, Overflow overflow) const = 0;
     // Gives back what it holds for the faces used lately, and what the program has freed, to the
     // system.
     virtual void release() const = 0;

@@ -23,7 +23,7 @@ QList<QSize> nameSizes(const FontListModel &model)
 {
     QList<QSize> sizes;
     for (int row = 0; row < model.rowCount(); ++row)
-        sizes.append(model.index(row).data(FontListModel::NameSizeRole).toSize());
+        sizes.append(model.library().renderer().nameSize(model.face(row), kPixelSize, QFont()));
     return sizes;
 }
 
@@ -51,7 +51,8 @@ TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
             bool estimated = false;
             delegate.ltbFontsMeasureItem(row, height, QFont(), estimated);
             QPainter painter(&canvas);
-            delegate.ltbFontsDrawItem(painter, row, QRect(0, 0, canvas.width(), height), canvas.width(), Qt::gray);
+            delegate.ltbFontsDrawItem(painter, row, QRect(0, 0, canvas.width(), height), canvas.width(), QFont(),
+                                      Qt::gray);
             faces.reportsForFace(model.face(row));
         }
         finished.wait(10);

@@ -1,6 +1,7 @@
 #include "fonts/FontListModel.h"
 
 #include "fonts/FaceNameDelegate.h"
+#include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 #include "tests/support/CountingFontFiles.h"
 #include "tests/support/FakeFaceSource.h"
@@ -23,7 +24,7 @@ protected:
             names.append(model.index(row).data().toString());
         return names;
     }
-    QVariant nameSize(int row) const { return model.index(row).data(FontListModel::NameSizeRole); }
+    QSize nameSize(int row) { return library.renderer().nameSize(model.face(row), pixelSize, QFont()); }
     // A name's size as the counting font files measure it: 500 units a character, 1000 units high.
     QSize measured(const QString &name) const
     {
@@ -54,15 +55,15 @@ TEST_F(FontListModelTest, AReloadShowsTheFontsInstalledThen)
     faces = FakeFaceSource::fromNames({"Dee", "Sea"});
     model.reload();
     EXPECT_EQ(rows(), (QStringList{"Dee", "Sea"}));
-    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
+    EXPECT_EQ(nameSize(0), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
 }
 
 TEST_F(FontListModelTest, SizesFollowTheSelectorSizeAtEveryRead)
 {
     model.reload();
-    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("ay")));
+    EXPECT_EQ(nameSize(0), measured(QStringLiteral("ay")));
     pixelSize = 40;
-    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("ay")));
+    EXPECT_EQ(nameSize(0), measured(QStringLiteral("ay")));
     EXPECT_EQ(fontFiles.measured, 1) << "a face is measured once, for every size";
 }
 
@@ -72,8 +73,8 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     QSignalSpy finished(&library, &FontLibrary::measuringFinished);
     library.setMeasuringUnderway(true);
     library.takeMeasures({{"Sea", DesignMetrics{2000, 1000, 1000, 4000}}});
-    EXPECT_FALSE(nameSize(0).isValid()) << "ay waits";
-    EXPECT_EQ(nameSize(2).toSize(), QSize(40, 20)) << "Sea was measured elsewhere";
+    EXPECT_TRUE(library.waitsForMeasures(QStringLiteral("ay")));
+    EXPECT_FALSE(library.waitsForMeasures(QStringLiteral("Sea"))) << "measured elsewhere";
     EXPECT_EQ(fontFiles.measured, 0) << "no file read while the faces are measured elsewhere";
 
     // The list and QuickView give a waiting face the size of its name in their own font.
@@ -98,7 +99,8 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
 
     library.setMeasuringUnderway(false);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(nameSize(0).toSize(), measured(QStringLiteral("ay")));
+    EXPECT_FALSE(library.waitsForMeasures(QStringLiteral("ay")));
+    EXPECT_EQ(nameSize(0), measured(QStringLiteral("ay")));
     library.setMeasuringUnderway(false);
     EXPECT_EQ(finished.count(), 1) << "the end of a measuring only once";
 }

@@ -17,7 +17,10 @@ public:
             return std::nullopt;
         return DesignMetrics{1000, 800, 200, text.size() * 500};
     }
-    std::optional<TextImage> draw(const FontFile &, int, const QString &, int, int) const override { return {}; }
+    std::optional<TextImage> draw(const FontFile &, int, const QString &, int, int, Overflow) const override
+    {
+        return {};
+    }
     void release() const override {}
 
     mutable std::atomic<int> measured = 0;

@@ -38,7 +38,7 @@ TEST_F(FixtureFaces, ListsEveryFontByItsLegacyFamilyOneFamilyAfterTheOther)
     EXPECT_EQ(names.count(QStringLiteral("Tpr Variable")), 4) << "the variable font and its default and named styles";
     EXPECT_TRUE(names.contains(QStringLiteral("Tpr Windows Name"))) << "the Windows record";
     EXPECT_FALSE(names.contains(QStringLiteral("Tpr Mac Name"))) << "not the Macintosh one";
-    EXPECT_EQ(names.size(), 18) << qPrintable(names.join(u'|'));
+    EXPECT_EQ(names.size(), 20) << qPrintable(names.join(u'|'));
 }
 
 TEST_F(FixtureFaces, ReportsAFontOncePerCharacterSetOfItsCodePageBits)
@@ -90,7 +90,7 @@ TEST_F(FixtureFaces, KnowsTheRegularFontOfEveryFace)
 {
     const QHash<QString, FontFile> files = faces.installedFaces().regularFonts;
     const QString folder = TestEnvironment::fixtureFontsFolder();
-    EXPECT_EQ(files.size(), 14);
+    EXPECT_EQ(files.size(), 16);
     EXPECT_EQ(files.value(QStringLiteral("Tpr Sans")), (FontFile{folder + QStringLiteral("/TprSans-Regular.ttf"), 0}));
     EXPECT_EQ(files.value(QStringLiteral("Tpr Collection Two")),
               (FontFile{folder + QStringLiteral("/TprCollection.ttc"), 1}));

@@ -113,6 +113,8 @@ TEST(FontCatalogue, ListsTheFixtureFamilies)
                                   "Tpr Collection One",
                                   "Tpr Collection Two",
                                   "Tpr Cyrillic Greek",
+                                  "Tpr Greek Only",
+                                  "TPR Half lower",
                                   "Tpr Legacy Heavy",
                                   "Tpr No Code Pages",
                                   "Tpr Sans",

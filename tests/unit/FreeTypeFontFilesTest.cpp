@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr FontFiles::Overflow kEllipsis = FontFiles::Overflow::Ellipsis;
+
 FontFile fixture(const char *name, int index = 0)
 {
     return {TestEnvironment::fixtureFontsFolder() + u'/' + QLatin1String(name), index};
@@ -35,13 +37,14 @@ TEST(FreeTypeFontFiles, MeasuresAndDrawsTheFacesOfScalableSfntFiles)
         const std::optional<DesignMetrics> measured = files.measure(c.file, c.text);
         ASSERT_TRUE(measured);
         EXPECT_GT(measured->heightAt(14), 10);
-        const std::optional<TextImage> image = files.draw(c.file, 14, c.text, measured->heightAt(14), 1000);
+        const std::optional<TextImage> image = files.draw(c.file, 14, c.text, measured->heightAt(14), 1000, kEllipsis);
         ASSERT_TRUE(image);
         EXPECT_NEAR(image->width, measured->advanceAt(14), 1);
         EXPECT_EQ(image->coverage.size(), qsizetype(image->width) * image->height);
         EXPECT_GT(inked(*image), image->width);
         const QString unmapped(c.text.size(), QChar(0xFFFE));
-        EXPECT_TRUE(files.draw(c.file, 14, unmapped, measured->heightAt(14), 1000)->coverage != image->coverage)
+        EXPECT_TRUE(files.draw(c.file, 14, unmapped, measured->heightAt(14), 1000, kEllipsis)->coverage !=
+                    image->coverage)
             << "the glyphs, not the missing glyph's boxes";
     }
 }
@@ -56,25 +59,68 @@ TEST(FreeTypeFontFiles, AdvancesAddUpAndScaleWithTheSize)
     EXPECT_NEAR(one.advanceAt(140), 10 * one.advanceAt(14), 10);
 }
 
-TEST(FreeTypeFontFiles, CutsTextWiderThanTheRoomShortWithAnEllipsis)
+TEST(FreeTypeFontFiles, CutsTextWiderThanTheRoomShortWithAnEllipsisOrWithoutOne)
 {
     const FreeTypeFontFiles files;
     const FontFile sans = fixture("TprSans-Regular.ttf");
     const QString endless(10000, u'W');
-    const std::optional<TextImage> image = files.draw(sans, 14, endless, 17, 120);
-    ASSERT_TRUE(image);
-    EXPECT_LE(image->width, 120);
-    EXPECT_GT(image->width, 100);
-    // The ellipsis at the end: its dots sit on the baseline, where each W reaches up to the top.
-    const auto upperInk = [&](int from, int to) {
-        qsizetype ink = 0;
-        for (int row = 0; row < image->height / 2; ++row)
-            for (int column = from; column < to; ++column)
-                ink += image->coverage[row * image->width + column] != 0;
-        return ink;
+    for (const FontFiles::Overflow overflow : {kEllipsis, FontFiles::Overflow::Cut}) {
+        const bool ellipsis = overflow == kEllipsis;
+        SCOPED_TRACE(ellipsis ? "with an ellipsis" : "without one");
+        const std::optional<TextImage> image = files.draw(sans, 14, endless, 17, 120, overflow);
+        ASSERT_TRUE(image);
+        EXPECT_LE(image->width, 120);
+        EXPECT_GT(image->width, 100);
+        // The ellipsis at the end: its dots sit on the baseline, where each W reaches up to the top.
+        const auto upperInk = [&](int from, int to) {
+            qsizetype ink = 0;
+            for (int row = 0; row < image->height / 2; ++row)
+                for (int column = from; column < to; ++column)
+                    ink += image->coverage[row * image->width + column] != 0;
+            return ink;
+        };
+        EXPECT_GT(upperInk(0, 6), 0);
+        EXPECT_EQ(upperInk(image->width - 6, image->width) == 0, ellipsis);
+    }
+}
+
+// Faces that lack some or all of a text's characters: the runs say which the face draws, and a face
+// without any of the text's letters adds a sample of its own script.
+TEST(FreeTypeFontFiles, TellsTheRunsOfCharactersAFaceHasAndHasNot)
+{
+    const FreeTypeFontFiles files;
+    const struct {
+        FontFile file;
+        QString text;
+        QList<std::pair<int, bool>> runs; // length, in the face
+        bool sample;
+    } cases[] = {
+        {fixture("TprSans-Regular.ttf"), "Tpr Sans", {}, false},
+        {fixture("TprSymbol.ttf"), "Tpr Symbol", {}, false},
+        {fixture("TprHalfLower.ttf"), "TPR Half lower", {{3, false}, {1, true}, {1, false}, {9, true}}, false},
+        {fixture("TprGreekOnly.ttf"),
+         "Tpr Greek Only",
+         {{3, false}, {1, true}, {5, false}, {1, true}, {4, false}, {11, true}},
+         true},
+        {fixture("TprGreekOnly.ttf"), "1 2", {{1, false}, {1, true}, {1, false}}, false}, // no letters to miss
     };
-    EXPECT_GT(upperInk(0, 6), 0);
-    EXPECT_EQ(upperInk(image->width - 6, image->width), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<DesignMetrics> measured = files.measure(c.file, c.text);
+        ASSERT_TRUE(measured);
+        QList<std::pair<int, bool>> runs;
+        qint64 advance = 0;
+        for (const TextRun &run : measured->runs) {
+            runs.append({run.length, run.inFace});
+            EXPECT_EQ(run.advance > 0, run.inFace);
+            advance += run.advance;
+        }
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(measured->runs.isEmpty() ? measured->advance : advance, measured->advance);
+        EXPECT_EQ(measured->sample.isEmpty(), !c.sample);
+        for (const QChar letter : measured->sample)
+            EXPECT_EQ(letter.script(), QChar::Script_Greek);
+    }
 }
 
 TEST(FreeTypeFontFiles, FilesWithoutAUsableScalableFaceGiveNothing)
@@ -83,9 +129,9 @@ TEST(FreeTypeFontFiles, FilesWithoutAUsableScalableFaceGiveNothing)
     for (const FontFile &file :
          {fixture("TprBitmap.bdf"), fixture("Damaged.ttf"), fixture("Missing.ttf"), fixture("TprCollection.ttc", 7)}) {
         EXPECT_FALSE(files.measure(file, "a")) << file.path.toStdString();
-        EXPECT_FALSE(files.draw(file, 14, "a", 17, 100)) << file.path.toStdString();
+        EXPECT_FALSE(files.draw(file, 14, "a", 17, 100, kEllipsis)) << file.path.toStdString();
     }
-    EXPECT_FALSE(files.draw(fixture("TprSans-Regular.ttf"), 14, "a", 0, 100)) << "no room";
+    EXPECT_FALSE(files.draw(fixture("TprSans-Regular.ttf"), 14, "a", 0, 100, kEllipsis)) << "no room";
 }
 
 } // namespace

@@ -11,6 +11,8 @@ const MeasureEntries kEntries = {
     {MeasureKey{"/fonts/a.ttf", 0, 1000, 1700000000000, "A"}, DesignMetrics{2048, 1900, 500, 1366}},
     {MeasureKey{"/fonts/b.ttc", 2, 5000000, 1700000000001, "B\u2400"}, DesignMetrics{1000, 880.5, 120, 0}},
     {MeasureKey{"/fonts/c.pcf", 0, 10, 0, "C"}, std::nullopt},
+    {MeasureKey{"/fonts/greek.ttf", 0, 10, 0, "Ay"},
+     DesignMetrics{1000, 800, 200, 900, {{2, false, 0}, {4, true, 900}}, "αβγ"}},
 };
 
 class MeasureCacheTest : public testing::Test
@@ -47,16 +49,19 @@ TEST_F(MeasureCacheTest, AMissingDamagedOrForeignFileReadsAsEmpty)
     const QByteArray good = bytes();
     QByteArray flipped = good;
     flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x01);
-    QByteArray foreign = good;
-    foreign[7] = '2';
+    QByteArray earlier = good; // measured without runs and samples
+    earlier[7] = '1';
+    QByteArray later = good;
+    later[7] = '3';
     const QByteArray damaged[] = {
         {},
         good.left(good.size() - 1),
         good.left(20),
         flipped,
-        foreign,
+        earlier,
+        later,
         good + QByteArray(1, '\0'),
-        QByteArray("TPRMEAS1") + QByteArray(40, '\xFF'),
+        QByteArray("TPRMEAS2") + QByteArray(40, '\xFF'),
     };
     for (const QByteArray &bad : damaged) {
         replace(bad);
@@ -66,9 +71,15 @@ TEST_F(MeasureCacheTest, AMissingDamagedOrForeignFileReadsAsEmpty)
 
 TEST_F(MeasureCacheTest, ValuesNoFontCanStateAreNotTrusted)
 {
+    const QList<TextRun> tooMany(100, TextRun{1, true, 10});
     for (const DesignMetrics &absurd :
          {DesignMetrics{0, 900, 100, 10}, DesignMetrics{1000, qInf(), 100, 10}, DesignMetrics{1000, 900, qQNaN(), 10},
-          DesignMetrics{1000, 900, 100, -1}, DesignMetrics{100000, 900, 100, 10}}) {
+          DesignMetrics{1000, 900, 100, -1}, DesignMetrics{100000, 900, 100, 10},
+          DesignMetrics{1000, 900, 100, 10, {{2, true, 10}}},                 // runs longer than the text
+          DesignMetrics{1000, 900, 100, 10, {{1, true, 10}}, "x"},            // shorter than the text and sample
+          DesignMetrics{1000, 900, 100, 10, {{-1, true, 10}, {2, false, 0}}}, // a run of no characters
+          DesignMetrics{1000, 900, 100, 10, {{1, true, -5}}}, DesignMetrics{1000, 900, 100, 10, tooMany},
+          DesignMetrics{1000, 900, 100, 10, {}, QString(100, u'x')}}) {
         MeasureEntries entries = kEntries;
         entries.insert(MeasureKey{"/fonts/d.ttf", 0, 1, 1, "D"}, absurd);
         ASSERT_TRUE(MeasureCache::write(path(), entries));
