@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -143,6 +145,13 @@ void FontsPage::createMenus()
     pitPrintFont = pomList->addAction(picture("printer"), QStringLiteral("&Print font"));
     pitPrintFont->setObjectName(QStringLiteral("pitPrintFont"));
     pitPrintFont->setStatusTip(QStringLiteral("Print standard Windows 95 fontsample."));
+    pitCopyName = pomList->addAction(QStringLiteral("&Copy Name"));
+    pitCopyName->setObjectName(QStringLiteral("pitCopyName"));
+    pitCopyName->setStatusTip(QStringLiteral("Copy the family's name to the clipboard."));
+    // Ctrl+C copies while the list has the focus, and the menu shows the key.
+    pitCopyName->setShortcut(QKeySequence::Copy);
+    pitCopyName->setShortcutContext(Qt::WidgetShortcut);
+    ltbFonts->addAction(pitCopyName);
     makeDefaultItem(pitViewFont);
 }
 
@@ -174,6 +183,7 @@ void FontsPage::bindHandlers()
         connect(item, &QAction::triggered, this, [this, item] { pitChangeTextClick(item); });
     for (QAction *item : {pitViewFont, pitPrintFont})
         connect(item, &QAction::triggered, this, [this, item] { pitViewPrintFontClick(item); });
+    connect(pitCopyName, &QAction::triggered, this, &FontsPage::pitCopyNameClick);
 }
 
 bool FontsPage::eventFilter(QObject *watched, QEvent *event)
@@ -259,6 +269,13 @@ void FontsPage::pomListPopup()
     const bool known = face && m_viewer.lookUp(*face);
     pitViewFont->setEnabled(known);
     pitPrintFont->setEnabled(known);
+    pitCopyName->setEnabled(face.has_value());
+}
+
+void FontsPage::pitCopyNameClick()
+{
+    if (const std::optional<QString> face = selectedFace())
+        QGuiApplication::clipboard()->setText(*face);
 }
 
 void FontsPage::ltbFontsDblClick()

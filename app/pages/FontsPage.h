@@ -60,6 +60,7 @@ private:
     void ltbFontsDblClick();
     void pomListPopup();
     void pitViewPrintFontClick(QAction *sender);
+    void pitCopyNameClick();
     void applySampleSettings();
     void applySampleFace();
     void setSampleText(const QString &text);
@@ -100,4 +101,5 @@ private:
     QMenu *pomList = nullptr;
     QAction *pitViewFont = nullptr;
     QAction *pitPrintFont = nullptr;
+    QAction *pitCopyName = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "core/fonts/FontSize.h"
 #include "core/text/NameComparison.h"
 #include "core/text/VisibleText.h"
+#include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 #include "info/FaceQuery.h"
 #include "info/InformationLayout.h"
@@ -39,9 +40,9 @@ void fill(QComboBox *box, const NameList &list)
 
 // A face's name on a one-line label: its control characters made visible, cut short with an
 // ellipsis past maxWidth, and the label no taller than a sane face's text of the label's size.
-void showName(QLabel *label, const QString &face, int maxWidth)
+void showName(QLabel *label, const QString &name, int maxWidth)
 {
-    label->setText(QFontMetrics(label->font()).elidedText(visibleText(face), Qt::ElideRight, maxWidth));
+    label->setText(QFontMetrics(label->font()).elidedText(visibleText(name), Qt::ElideRight, maxWidth));
     label->adjustSize();
     const int tallest = FontSize::maxTextHeight(QFontInfo(label->font()).pixelSize());
     label->resize(label->width(), qMin(label->height(), tallest));
@@ -138,7 +139,8 @@ void InformationPage::enter()
     QFont nameFont = lblFaceName->font();
     nameFont.setFamily(face);
     lblFaceName->setFont(nameFont);
-    showName(lblFaceName, face, maxNameWidth(*this));
+    // The face's sample of its own script follows a name whose letters it lacks.
+    showName(lblFaceName, m_library.renderer().shownName(face), maxNameWidth(*this));
     stackControls(face);
 
     cmbFullNames->clear();
