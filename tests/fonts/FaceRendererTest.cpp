@@ -1,0 +1,140 @@
+#include "fonts/FaceRenderer.h"
+
+#include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
+#include "tests/support/MissingGlyphs.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPixelSize = 19;
+constexpr int kRoom = 1000;
+
+// Names drawn from the fixture fonts' files, as the list and QuickView draw them, with the fixtures'
+// sans face standing in for the characters a face lacks.
+class FaceRendererTest : public testing::Test
+{
+protected:
+    FaceRendererTest() { standIn.setPixelSize(kPixelSize); }
+
+    // The name of face drawn in black on white, as wide as it is.
+    QImage drawn(const QString &face, int maxWidth = kRoom)
+    {
+        const QSize size = renderer.nameSize(face, kPixelSize, standIn);
+        QImage image(qMin(size.width(), maxWidth), size.height(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        renderer.drawName(painter, QPoint(0, 0), face, kPixelSize, maxWidth, standIn);
+        return image;
+    }
+    // text drawn by the face alone, as the list drew every name before faces had stand-ins: black on
+    // white, with the face's missing-glyph signs.
+    QImage drawnByTheFace(const QString &face, const QString &text, int height)
+    {
+        const std::optional<TextImage> coverage =
+            fontFiles.draw(regular.value(face), kPixelSize, text, height, kRoom, FontFiles::Overflow::Ellipsis);
+        QImage image(coverage->width, coverage->height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int ink = 255 - uchar(coverage->coverage[y * image.width() + x]);
+                image.setPixel(x, y, qRgb(ink, ink, ink));
+            }
+        return image;
+    }
+    DesignMetrics measures(const QString &face) { return *fontFiles.measure(regular.value(face), face); }
+
+    const FontconfigFaceSource faces;
+    const FreeTypeFontFiles fontFiles;
+    const QHash<QString, FontFile> regular = faces.installedFaces().regularFonts;
+    FaceRenderer renderer{regular, fontFiles};
+    QFont standIn{QStringLiteral("Tpr Sans")};
+};
+
+// How many pixels of two images of a size differ by more than a rounding's worth of grey.
+int differingPixels(const QImage &one, const QImage &other)
+{
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            differing += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > 2;
+    return differing;
+}
+
+const QString kGreekOnly = QStringLiteral("Tpr Greek Only");
+const QString kHalfLower = QStringLiteral("TPR Half lower");
+
+TEST_F(FaceRendererTest, AFaceWithEveryLetterOfItsNameDrawsItAlone)
+{
+    for (const QString &face :
+         {QStringLiteral("Tpr Sans"), QStringLiteral("Tpr Cyrillic Greek"), QStringLiteral("Tpr Symbol")}) {
+        SCOPED_TRACE(face.toStdString());
+        const DesignMetrics designed = measures(face);
+        EXPECT_EQ(renderer.nameSize(face, kPixelSize, standIn),
+                  QSize(designed.advanceAt(kPixelSize), designed.heightAt(kPixelSize)));
+        const QImage image = drawn(face);
+        // The measured width is the advance, the drawn one the glyphs' pixels: a pixel apart at most.
+        const QImage alone = drawnByTheFace(face, face, image.height());
+        ASSERT_NEAR(image.width(), alone.width(), 1);
+        EXPECT_EQ(differingPixels(image, alone.copy(0, 0, image.width(), image.height())), 0);
+        EXPECT_EQ(renderer.shownName(face), face);
+    }
+}
+
+TEST_F(FaceRendererTest, NoNameShowsAMissingGlyphSign)
+{
+    const QFontMetrics standInMetrics(standIn);
+    for (const QString &face : {kGreekOnly, kHalfLower}) {
+        SCOPED_TRACE(face.toStdString());
+        EXPECT_TRUE(showsMissingGlyph(drawnByTheFace(face, face, 30), Qt::white, kPixelSize))
+            << "the face alone draws its missing-glyph sign";
+        const QImage image = drawn(face);
+        EXPECT_FALSE(showsMissingGlyph(image, Qt::white, kPixelSize));
+        EXPECT_FALSE(showsMissingGlyph(drawn(face, image.width() / 2), Qt::white, kPixelSize)) << "cut short";
+
+        // The line holds the face's text and the stand-in's.
+        const DesignMetrics designed = measures(face);
+        EXPECT_GE(image.height(), qMax(designed.heightAt(kPixelSize), standInMetrics.height()));
+        EXPECT_LE(image.height(), designed.heightAt(kPixelSize) + standInMetrics.height());
+    }
+}
+
+// A face without any of its name's letters shows its name in the stand-in and then a sample of its
+// own script drawn from its file; a face with some of them draws those itself and the others in the
+// stand-in.
+TEST_F(FaceRendererTest, NamesAreMeasuredAsTheyAreDrawn)
+{
+    const QFontMetrics standInMetrics(standIn);
+    const DesignMetrics greek = measures(kGreekOnly);
+    ASSERT_EQ(greek.sample.size(), 10);
+    EXPECT_EQ(renderer.shownName(kGreekOnly), kGreekOnly + u' ' + greek.sample);
+    const int name = standInMetrics.horizontalAdvance(QStringLiteral("Tpr")) +
+                     standInMetrics.horizontalAdvance(QStringLiteral("Greek")) +
+                     standInMetrics.horizontalAdvance(QStringLiteral("Only"));
+    const int spacesAndSample = greek.advanceAt(kPixelSize);
+    EXPECT_NEAR(renderer.nameSize(kGreekOnly, kPixelSize, standIn).width(), name + spacesAndSample, 2);
+
+    const DesignMetrics half = measures(kHalfLower);
+    EXPECT_TRUE(half.sample.isEmpty());
+    EXPECT_NEAR(renderer.nameSize(kHalfLower, kPixelSize, standIn).width(),
+                standInMetrics.horizontalAdvance(QStringLiteral("TPR")) +
+                    standInMetrics.horizontalAdvance(QStringLiteral("H")) + half.advanceAt(kPixelSize),
+                2);
+}
+
+TEST_F(FaceRendererTest, TheSampleIsDrawnInTheFace)
+{
+    const QImage image = drawn(kGreekOnly);
+    const QString sample = measures(kGreekOnly).sample;
+    const QImage alone = drawnByTheFace(kGreekOnly, sample, image.height());
+    const QImage tail = image.copy(image.width() - alone.width(), 0, alone.width(), image.height());
+    // The sample ends the line, on the line's baseline, in the face's own pixels.
+    EXPECT_EQ(differingPixels(tail, alone), 0);
+}
+
+} // namespace
