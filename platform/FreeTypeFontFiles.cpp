@@ -110,10 +110,8 @@ public:
 
     void add(const QString &text)
     {
-        for (qsizetype i = 0; i < text.size();) {
-            const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-                                   ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                                   : text.at(i).unicode();
+        // A lone surrogate comes as U+FFFD, in one code unit as before.
+        for (const char32_t c : text.toUcs4()) {
             const int length = QChar::requiresSurrogates(c) ? 2 : 1;
             const FT_UInt glyph = glyphFor(m_face, c);
             if (m_runs.isEmpty() || m_runs.last().inFace != (glyph != 0))
@@ -128,7 +126,6 @@ public:
                 ++m_letters;
                 m_lettersInFace += glyph != 0;
             }
-            i += length;
         }
     }
     // Whether the text has letters and the face none of them.

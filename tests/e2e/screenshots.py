@@ -2,7 +2,8 @@
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
 picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
 window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,
-and of fontview's window.
+and of fontview's window; and where Debian's Noto fonts are installed, of the list over the
+machine's own fonts, where most families have no Latin letters.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
@@ -11,6 +12,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -46,6 +48,46 @@ def save_fontview(desktop, out_dir, fontview):
     finally:
         viewer.kill()
         viewer.wait()
+
+
+NOTO = "/usr/share/fonts/truetype/noto"
+
+DEBIAN_FONTS_CONF = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>{cache}</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+"""
+
+
+def save_debian_fonts(out_dir):
+    """The list, widened, at the Noto families of scripts from Armenian to Buginese, each name readable
+    and followed by a sample of its script."""
+    fixtures = os.environ["TPR_FIXTURES"]
+    with tempfile.TemporaryDirectory(prefix="tpr-debian-fonts-") as folder:
+        with open(os.path.join(folder, "fonts.conf"), "w") as conf:
+            conf.write(DEBIAN_FONTS_CONF.format(cache=os.path.join(folder, "cache")))
+        os.environ["TPR_FIXTURES"] = folder
+        desktop = Desktop(size="800x600")
+        typorama = None
+        try:
+            typorama = Typorama(desktop)
+            typorama.open()
+            desktop.run(["xdotool", "windowsize", typorama.window, "440", "460"])
+            time.sleep(1)
+            typorama.click(60, 45)
+            typorama.key(*["space" if c == " " else c for c in "noto sans bu"])
+            time.sleep(1.5)
+            left, top, width, height = typorama.geometry()
+            save(desktop, out_dir, "debian-fonts", (left - MARGIN, top - MARGIN, width + 2 * MARGIN,
+                                                    height + 2 * MARGIN))
+        finally:
+            if typorama:
+                typorama.close()
+            desktop.close()
+            os.environ["TPR_FIXTURES"] = fixtures
 
 
 def main(program, fixtures, out_dir):
@@ -117,6 +159,8 @@ def main(program, fixtures, out_dir):
         if typorama:
             typorama.close()
         desktop.close()
+    if os.path.isdir(NOTO):
+        save_debian_fonts(out_dir)
 
 
 if __name__ == "__main__":

@@ -103,6 +103,13 @@ TEST(FreeTypeFontFiles, TellsTheRunsOfCharactersAFaceHasAndHasNot)
          {{3, false}, {1, true}, {5, false}, {1, true}, {4, false}, {11, true}},
          true},
         {fixture("TprGreekOnly.ttf"), "1 2", {{1, false}, {1, true}, {1, false}}, false}, // no letters to miss
+        // Lengths in code units: a character beyond the Basic Multilingual Plane takes two, a lone
+        // surrogate one.
+        {fixture("TprGreekOnly.ttf"), "α\U0001D400β", {{1, true}, {2, false}, {1, true}}, false},
+        {fixture("TprGreekOnly.ttf"),
+         QStringLiteral("α") + QChar(0xD800) + QStringLiteral("β"),
+         {{1, true}, {1, false}, {1, true}},
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
