@@ -1,6 +1,7 @@
 #include "fontview/FontFaces.h"
 #include "fontview/PrintWindow.h"
 #include "fontview/SampleSheet.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -45,6 +46,18 @@ TEST(FontviewFaces, EveryFaceOfAFileAndEveryNamedInstance)
         EXPECT_EQ(fullNames(*faces), c.names) << c.file;
         EXPECT_EQ(faces->hasOutlines(0), c.outlines) << c.file;
     }
+}
+
+// fontview's sheet and Typorama's list take a face's letters by one rule.
+TEST(FontviewFaces, AFaceWithoutLatinLettersShowsLettersOfItsOwnScript)
+{
+    QString error;
+    const std::unique_ptr<FontFaces> faces = FontFaces::open(fixture("TprGreekOnly.ttf"), &error);
+    ASSERT_TRUE(faces);
+    const QString sample = faces->scriptSample(0, 10);
+    EXPECT_TRUE(sample.startsWith(QStringLiteral("αβγ"))) << sample.toStdString();
+    EXPECT_EQ(sample,
+              FreeTypeFontFiles().measure({fixture("TprGreekOnly.ttf"), 0}, QStringLiteral("Tpr Greek Only"))->sample);
 }
 
 TEST(FontviewFaces, NamesTheFaultOfAFileItCannotShow)
