@@ -136,8 +136,9 @@ void InformationPage::enter()
         return;
     const QString &face = *selected;
     m_library.followInstalledFonts();
+    // The characters the face lacks come from the page's font, as in the list.
     QFont nameFont = lblFaceName->font();
-    nameFont.setFamily(face);
+    nameFont.setFamilies({face, font().family()});
     lblFaceName->setFont(nameFont);
     // The face's sample of its own script follows a name whose letters it lacks.
     showName(lblFaceName, m_library.renderer().shownName(face), maxNameWidth(*this));
