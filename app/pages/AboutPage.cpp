@@ -99,7 +99,7 @@ void AboutPage::applyWindowFont()
 
 void AboutPage::enter()
 {
-    lblProgramName->setText(window()->windowTitle() + QStringLiteral(" 1.3"));
+    lblProgramName->setText(window()->windowTitle() + QStringLiteral(" " TPR_VERSION));
     lblProgramName->adjustSize();
     lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
     lblReleaseDate->adjustSize();
