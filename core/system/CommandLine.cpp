@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kUsageStatus = 2; // the status of a command line the program does not understand
 
-// Qt's options, as QGuiApplication's and QApplication's documentation lists them.
+// Qt's own options, as QGuiApplication's and QApplication's documentation lists them, which the GUI
+// application takes afterwards: a session manager restarts a program with -session, a user may
+// name the display with -display.
 const struct {
     const char *name;
     bool takesValue;
