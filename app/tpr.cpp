@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typorama: a font browser that lives in the system tray.
 
 #include "app/tprfrm.h"

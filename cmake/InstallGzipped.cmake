@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 find_program(GZIP gzip REQUIRED)
 
 # Installs file gzipped into destination, compressed as Debian wants manual pages and changelogs:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fontview: shows a font file's faces, or prints their sample sheet.
 //
 //   fontview FILE      shows every face of FILE: names, version, copyright, designer, license,

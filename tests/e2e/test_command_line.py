@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """typorama's and fontview's command lines: for each, the exit status, where the program's text
 goes and what it holds. The help, the version and the faults get no display, so they must be
 answered before the GUI application is made; a command line that opens a window is run on a

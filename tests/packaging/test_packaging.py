@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Typorama installed like any other program: the install rules' tree, its desktop entry and
 AppStream data as Debian's validators judge them, its manual pages as man reads them, and the
 Debian package made from them as lintian judges it."""
