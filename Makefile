@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two ways in: `make run` builds and starts Typorama, `make test` builds and runs every test.
 # Both first install whatever Debian packages are missing.
 

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typorama: a font browser that lives in the system tray.
 
 #include "app/tprfrm.h"
 #include "core/fonts/MeasureCache.h"
 #include "core/registry/UserRegistry.h"
+#include "core/system/CommandLine.h"
 #include "fonts/BackgroundMeasuring.h"
 #include "fonts/FontLibrary.h"
 #include "platform/FontconfigFaceSource.h"
@@ -16,6 +19,7 @@
 #include "widgets/Application.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -50,6 +54,12 @@ void writeAtAbruptEnd()
 
 int main(int argc, char **argv)
 {
+    CommandLine commandLine(QStringLiteral("typorama"),
+                            QStringLiteral("A font browser that lives in the system tray."));
+    if (const std::optional<int> status = commandLine.read(argc, argv))
+        return *status;
+    if (!commandLine.arguments().isEmpty())
+        return commandLine.refuse(QStringLiteral("Unexpected argument '%1'.").arg(commandLine.arguments().first()));
     X11Session::preferX11();
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Typorama"));

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Makes a collection of COUNT font families for the benchmarks: full-size copies of one font
 (DejaVu Sans, 750 KB and 6,000 glyphs), each renamed "Bench Family NNNNN", and one more family,
 "Bench Styles", of 20 fonts. Only the name table differs: it is compiled once per copy and put at

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Offscreen micro-benchmarks of steps the program takes with thousands of fonts.
 //
 //   micro_bench catalogue   prints the catalogue build's time (best and median of 20 runs)

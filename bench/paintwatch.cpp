@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times what a user sees, from outside the program: sends one input event through XTest (or
 // starts a program) and reports when the X server's screen changed in answer, from its DAMAGE
 // events on the root window.

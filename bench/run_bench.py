@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures Typorama as a user feels it: the release build under Xvfb with IceWM, timed from
 outside the process. Input goes in through XTest; "painted" is the last change of the screen
 (the X server's DAMAGE events) before it stays still for a while; "idle" is the last moment the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Stresses the settings store as a careless world would, with the store_writer helper, and
 prints what it found: writers killed with SIGKILL in the middle of their writes, two writers at
 the same time, and damaged store files.

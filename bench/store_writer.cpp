@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes to a settings store, or checks one, for bench/store_stress.py.
 //
 //   store_writer write PATH PREFIX COUNT   makes COUNT writes, each setting the value PREFIX<i> and

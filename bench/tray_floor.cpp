@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt program in the tray does: shows a tray icon, nothing else.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fontview/PrintWindow.h"
 
 #include "fontview/SampleSheet.h"

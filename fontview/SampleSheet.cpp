@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fontview/SampleSheet.h"
 
 #include "fontview/FontFaces.h"

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fontview: shows a font file's faces, or prints their sample sheet.
 //
 //   fontview FILE      shows every face of FILE: names, version, copyright, designer, license,
 //                      alphabet, digits, punctuation and a waterfall of sizes
 //   fontview /p FILE   asks whether to print the sample sheet, then for the printer
+//   fontview -- FILE   the same for a FILE whose name begins with a dash
 
+#include "core/system/CommandLine.h"
 #include "fontview/FontFaces.h"
 #include "fontview/PrintWindow.h"
 #include "fontview/SampleSheet.h"
@@ -14,6 +18,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScrollArea>
+
+#include <optional>
 
 namespace {
 
@@ -31,14 +37,24 @@ int tell(const QString &message)
 
 int main(int argc, char **argv)
 {
-    // Typorama sends its keys to the viewer's window through the X server.
-    X11Session::preferX11();
-    QApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
+    CommandLine commandLine(QStringLiteral("fontview"), QStringLiteral("Shows a font file's faces, or prints them."));
+    commandLine.addArgument(QStringLiteral("/p"), QStringLiteral("Print: ask whether to print, then for the printer."),
+                            QStringLiteral("[/p]"));
+    commandLine.addArgument(QStringLiteral("FILE"), QStringLiteral("The font file."));
+    if (const std::optional<int> status = commandLine.read(argc, argv))
+        return *status;
+    QStringList arguments = commandLine.arguments();
     const bool print = arguments.value(0) == QStringLiteral("/p");
     if (print)
         arguments.removeFirst();
-    if (arguments.size() != 1)
+    if (arguments.size() > 1)
+        return commandLine.refuse(QStringLiteral("One font file at a time."));
+
+    // Typorama sends its keys to the viewer's window through the X server.
+    X11Session::preferX11();
+    QApplication app(argc, argv);
+    // Started without a file it may have come from a menu, where no terminal shows standard error.
+    if (arguments.isEmpty())
         return tell(QStringLiteral("No font file was given.\n\nUsage: fontview [/p] FILE"));
 
     QString error;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "info/NameList.h"
 
 #include "core/text/NameComparison.h"

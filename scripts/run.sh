@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts Typorama on the X display, or explains how to see it without one.
 program="$1"
 if [ -z "${DISPLAY:-}" ]; then

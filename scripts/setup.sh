@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Typorama need, when missing.
 set -eu
 
@@ -7,7 +9,7 @@ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
 libfontconfig-dev libfreetype-dev fontconfig libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libgtest-dev
 python3 python3-fonttools fonts-dejavu-core
 xvfb xauth icewm xdotool wmctrl xclip x11-utils imagemagick
-librsvg2-bin desktop-file-utils appstream dpkg-dev file"
+librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db groff-base"
 
 missing=""
 for package in $PACKAGES; do

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "viewer/ViewerCommand.h"
 
 QString ViewerCommand::fontPath(const QString &registered, const QString &fontsFolder)

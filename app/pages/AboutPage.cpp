@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/pages/AboutPage.h"
 
 #include "app/Controls.h"
@@ -99,7 +101,7 @@ void AboutPage::applyWindowFont()
 
 void AboutPage::enter()
 {
-    lblProgramName->setText(window()->windowTitle() + QStringLiteral(" 1.3"));
+    lblProgramName->setText(window()->windowTitle() + QStringLiteral(" " TPR_VERSION));
     lblProgramName->adjustSize();
     lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
     lblReleaseDate->adjustSize();

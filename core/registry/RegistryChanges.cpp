@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/registry/RegistryChanges.h"
 
 void RegistryChanges::createKey(const QString &path)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the real typorama under Xvfb with IceWM (a window manager with a taskbar and a system
 tray) and drives it from outside as a user would: xdotool and wmctrl for the mouse, keys and
 window commands, xwininfo and xprop to look at its windows, the store file it writes."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
 picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
 window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Viewing and printing a font from the real program's list with the real fontview."""
 
 import glob

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Fonts page of the real program: the standard mode, the preset menu and custom text."""
 
 import os

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The settings of the real program survive its end: what the user set in the window is in
 user.reg after Exit, and the next run applies it and writes it back unchanged."""
 

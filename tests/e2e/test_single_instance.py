@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One Typorama per user and display: a second start opens the first one's window and ends."""
 
 import os

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up, first opening and closing of the real program under Xvfb and IceWM."""
 
 import glob

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Life in the tray, and the way back to the window where there is no tray."""
 
 import os

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window options of the real program under a real window manager: "Show window on Top"
 keeps the window above a window of another program, the window menu moves the window with the
 keyboard, and the help button opens the help window."""

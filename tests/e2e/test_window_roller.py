@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window roller of the real program under IceWM: the caption's button rolls the window up to
 its caption and down again."""
 

@@ -1,12 +1,17 @@
 #!/usr/bin/python3
-"""Typorama installed like any other program: the install rules' tree, its desktop entry and
-AppStream data as Debian's validators judge them, and the Debian package made from them."""
+# SPDX-License-Identifier: GPL-3.0-or-later
 
+"""Typorama installed like any other program: the install rules' tree, its desktop entry and
+AppStream data as Debian's validators judge them, its manual pages as man reads them, and the
+Debian package made from them as lintian judges it."""
+
+import gzip
 import os
 import shutil
 import subprocess
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 BUILD = os.environ["TPR_BUILD"]
 APP_ID = "example.quillfen.Typorama"
@@ -19,6 +24,10 @@ TREE = [
     f"share/typorama/autostart/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+    "share/man/man1/typorama.1.gz",
+    "share/man/man1/fontview.1.gz",
+    "share/doc/typorama/copyright",
+    "share/doc/typorama/changelog.gz",
 ] + [f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in (16, 22, 32, 48, 64)]
 
 
@@ -49,6 +58,18 @@ class Packaging(unittest.TestCase):
                      f"Icon={APP_ID}", "StartupNotify=false"):
             self.assertIn(line + "\n", text)
 
+    def test_man_reads_the_manual_pages(self):
+        prefix = os.path.join(self.folder, "prefix")
+        run(["cmake", "--install", BUILD, "--prefix", prefix])
+        for program in ("typorama", "fontview"):
+            with self.subTest(program=program):
+                page = subprocess.run(["man", "--warnings", "-l", os.path.join(prefix, f"share/man/man1/{program}.1.gz")],
+                                      capture_output=True, text=True, env=dict(os.environ, MANPAGER="cat", MANWIDTH="80"))
+                self.assertEqual((page.returncode, page.stderr), (0, ""))
+                for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "ENVIRONMENT", "FILES"):
+                    self.assertIn("\n" + heading + "\n", page.stdout)
+                self.assertIn(f"{program} - ", page.stdout)
+
     def test_the_debian_package_holds_the_installation(self):
         packages = os.path.join(self.folder, "packages")
         run(["cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-G", "DEB", "-B", packages])
@@ -62,6 +83,18 @@ class Packaging(unittest.TestCase):
         for library in ("libqt6widgets6", "libqt6printsupport6", "libfontconfig1", "libfreetype6", "qt6-qpa-plugins"):
             self.assertIn(library, depends)
         self.assertNotIn("not stripped", run(["file", os.path.join(root, "usr/bin/typorama")]))
+        self.assert_history_reaches(run(["dpkg-deb", "-f", package, "Version"]).strip(), os.path.join(root, "usr"))
+        lintian = subprocess.run(["lintian", "--fail-on", "error,warning", package], capture_output=True, text=True)
+        self.assertEqual(lintian.returncode, 0, lintian.stdout)
+
+    def assert_history_reaches(self, version, prefix):
+        """The changelog and the AppStream data tell of the package's version as their newest release."""
+        changelog = os.path.join(self.folder, "changelog")
+        with gzip.open(os.path.join(prefix, "share/doc/typorama/changelog.gz")) as packed, open(changelog, "wb") as out:
+            out.write(packed.read())
+        self.assertEqual(run(["dpkg-parsechangelog", "-l", changelog, "-S", "Version"]).strip(), version)
+        metainfo = ElementTree.parse(os.path.join(prefix, "share/metainfo", f"{APP_ID}.metainfo.xml"))
+        self.assertEqual(metainfo.find("releases/release").get("version"), version)
 
 
 if __name__ == "__main__":

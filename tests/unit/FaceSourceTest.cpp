@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/registry/Registry.h"
 #include "platform/FontconfigFaceSource.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/registry/Registry.h"
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/ShownWindow.h"

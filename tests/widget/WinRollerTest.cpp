@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "components/RollerButton.h"
 #include "components/WinRoll.h"
 #include "core/frame/SystemMetrics.h"

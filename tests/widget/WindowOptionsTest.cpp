@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/ShownWindow.h"
 #include "widgets/HelpWindow.h"
 

@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""typorama's and fontview's command lines: for each, the exit status, where the program's text
+goes and what it holds. The help, the version and the faults get no display, so they must be
+answered before the GUI application is made; a command line that opens a window is run on a
+virtual desktop, and its window is closed like a user closes it."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import DesktopTest, wait_until  # noqa: E402
+
+VERSION = os.environ["TPR_VERSION"]
+
+# program, arguments, exit status, where the text goes ("stdout", "stderr", or "window" for the
+# title of the window that opens) and what it holds. {font} is a fixture font, {dash} a copy of it
+# whose name begins with a dash, {display} the virtual desktop's display.
+CASES = [
+    ("typorama", ["--help"], 0, "stdout", "Usage: "),
+    ("typorama", ["-h"], 0, "stdout", "Usage: "),
+    ("typorama", ["--version"], 0, "stdout", f"typorama {VERSION}\n"),
+    ("typorama", ["-v"], 0, "stdout", f"typorama {VERSION}\n"),
+    # A session manager restarts the program with Qt's -session option.
+    ("typorama", ["-session", "1234", "--version"], 0, "stdout", f"typorama {VERSION}\n"),
+    ("typorama", ["--nonsense"], 2, "stderr", "Unknown option 'nonsense'"),
+    ("typorama", ["{font}"], 2, "stderr", "Unexpected argument"),
+    ("fontview", ["--help"], 0, "stdout", "[/p] FILE"),
+    ("fontview", ["--version"], 0, "stdout", f"fontview {VERSION}\n"),
+    ("fontview", ["--nonsense", "{font}"], 2, "stderr", "Unknown option 'nonsense'"),
+    ("fontview", ["{dash}"], 2, "stderr", "Unknown option"),
+    ("fontview", ["{font}", "{font}"], 2, "stderr", "One font file at a time."),
+    ("fontview", ["/p", "{font}", "{font}"], 2, "stderr", "One font file at a time."),
+    ("fontview", ["{font}"], 0, "window", "Tpr Sans - Font Viewer"),
+    ("fontview", ["/p", "{font}"], 0, "window", "Print Tpr Sans - Font Viewer"),
+    ("fontview", ["--", "{dash}"], 0, "window", "Tpr Sans - Font Viewer"),
+    ("fontview", ["/p", "--", "{dash}"], 0, "window", "Print Tpr Sans - Font Viewer"),
+    # Without DISPLAY in the environment, the window shows only if Qt took the option.
+    ("fontview", ["-display", "{display}", "{font}"], 0, "window", "Tpr Sans - Font Viewer"),
+]
+
+
+class CommandLine(DesktopTest):
+    def setUp(self):
+        folder = tempfile.mkdtemp(prefix="tpr-arguments-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        font = os.path.join(os.environ["TPR_FIXTURES"], "fonts", "TprSans-Regular.ttf")
+        # Named relative to the folder the programs start in, so that the argument begins with the dash.
+        dash = "-TprSans.ttf"
+        shutil.copyfile(font, os.path.join(folder, dash))
+        self.folder = folder
+        self.names = {"font": font, "dash": dash, "display": self.desktop.display}
+
+    def environment(self, stream, arguments):
+        env = dict(self.desktop.env)
+        if stream != "window" or "-display" in arguments:
+            for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+                env.pop(name, None)
+        return env
+
+    def close_window(self, process, title):
+        windows = wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
+                                                       "--name", f"^{title}$"], check=False).split(),
+                             what=f"the window {title}")
+        self.desktop.run(["wmctrl", "-i", "-c", windows[0]])
+
+    def test_each_command_line_ends_as_it_should(self):
+        programs = os.path.dirname(os.environ["TYPORAMA"])
+        for program, arguments, status, stream, text in CASES:
+            arguments = [argument.format(**self.names) for argument in arguments]
+            with self.subTest(program=program, arguments=arguments):
+                process = subprocess.Popen([os.path.join(programs, program), *arguments], cwd=self.folder,
+                                           env=self.environment(stream, arguments), stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, text=True)
+                if stream == "window":
+                    self.close_window(process, text)
+                try:
+                    out, err = process.communicate(timeout=30)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    raise
+                self.assertEqual(process.returncode, status, err)
+                if stream == "stdout":
+                    self.assertIn(text, out)
+                    self.assertEqual(err, "")
+                else:
+                    self.assertEqual(out, "")
+                if stream == "stderr":
+                    self.assertIn(text, err)
+                    self.assertIn("Usage: ", err)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
