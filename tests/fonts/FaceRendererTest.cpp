@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fonts/FaceRenderer.h"
 
 #include "platform/FontconfigFaceSource.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/tprfrm.h"
 #include "fonts/FaceRenderer.h"
 #include "tests/support/MissingGlyphs.h"
