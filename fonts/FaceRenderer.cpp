@@ -198,8 +198,14 @@ QSize FaceRenderer::nameSize(const QString &face, int pixelSize, const QFont &st
     const std::optional<DesignMetrics> &designed = measures(face);
     if (!designed)
         return familyNameSize(face, pixelSize);
-    const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn);
-    return {line.width, line.height};
+    const auto size = [&] {
+        const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn);
+        return QSize(line.width, line.height);
+    };
+    // A line with stand-in text is measured by the toolkit, which QuickView would otherwise do for
+    // every such face at every opening.
+    return designed->runs.isEmpty() ? size()
+                                    : remembered(m_mixedNameSizes, Key{face, pixelSize, 0, standIn.key()}, size);
 }
 
 QSize FaceRenderer::familyNameSize(const QString &face, int pixelSize)

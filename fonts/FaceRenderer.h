@@ -76,4 +76,5 @@ private:
     FaceMeasures m_measures;
     QCache<Key, QImage> m_names;         // the names drawn lately, by their bytes
     QHash<Key, QSize> m_familyNameSizes; // of faces drawn the family-name way, by face and size
+    QHash<Key, QSize> m_mixedNameSizes;  // of faces drawn partly in a stand-in, by face, size and stand-in
 };

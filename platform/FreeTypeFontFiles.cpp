@@ -116,10 +116,12 @@ public:
         for (const char32_t c : text.toUcs4()) {
             const int length = QChar::requiresSurrogates(c) ? 2 : 1;
             const FT_UInt glyph = glyphFor(m_face, c);
-            if (m_runs.isEmpty() || m_runs.last().inFace != (glyph != 0))
-                m_runs.append(TextRun{0, glyph != 0, 0});
+            // A space between words of the stand-in stays with them: a run less to draw.
+            const bool inFace = glyph != 0 && !(QChar::isSpace(c) && !m_runs.isEmpty() && !m_runs.last().inFace);
+            if (m_runs.isEmpty() || m_runs.last().inFace != inFace)
+                m_runs.append(TextRun{0, inFace, 0});
             m_runs.last().length += length;
-            if (glyph != 0) {
+            if (inFace) {
                 const FT_Fixed advance = designAdvance(m_face, glyph);
                 m_runs.last().advance += advance;
                 m_advance += advance;

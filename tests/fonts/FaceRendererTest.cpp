@@ -115,18 +115,14 @@ TEST_F(FaceRendererTest, NamesAreMeasuredAsTheyAreDrawn)
     const DesignMetrics greek = measures(kGreekOnly);
     ASSERT_EQ(greek.sample.size(), 10);
     EXPECT_EQ(renderer.shownName(kGreekOnly), kGreekOnly + u' ' + greek.sample);
-    const int name = standInMetrics.horizontalAdvance(QStringLiteral("Tpr")) +
-                     standInMetrics.horizontalAdvance(QStringLiteral("Greek")) +
-                     standInMetrics.horizontalAdvance(QStringLiteral("Only"));
-    const int spacesAndSample = greek.advanceAt(kPixelSize);
-    EXPECT_NEAR(renderer.nameSize(kGreekOnly, kPixelSize, standIn).width(), name + spacesAndSample, 2);
+    // The spaces between the stand-in's words go with them.
+    EXPECT_NEAR(renderer.nameSize(kGreekOnly, kPixelSize, standIn).width(),
+                standInMetrics.horizontalAdvance(kGreekOnly + u' ') + greek.advanceAt(kPixelSize), 2);
 
     const DesignMetrics half = measures(kHalfLower);
     EXPECT_TRUE(half.sample.isEmpty());
     EXPECT_NEAR(renderer.nameSize(kHalfLower, kPixelSize, standIn).width(),
-                standInMetrics.horizontalAdvance(QStringLiteral("TPR")) +
-                    standInMetrics.horizontalAdvance(QStringLiteral("H")) + half.advanceAt(kPixelSize),
-                2);
+                standInMetrics.horizontalAdvance(QStringLiteral("TPR H")) + half.advanceAt(kPixelSize), 2);
 }
 
 TEST_F(FaceRendererTest, TheSampleIsDrawnInTheFace)

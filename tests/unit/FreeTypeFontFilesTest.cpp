@@ -99,12 +99,15 @@ TEST(FreeTypeFontFiles, TellsTheRunsOfCharactersAFaceHasAndHasNot)
     } cases[] = {
         {fixture("TprSans-Regular.ttf"), "Tpr Sans", {}, false},
         {fixture("TprSymbol.ttf"), "Tpr Symbol", {}, false},
-        {fixture("TprHalfLower.ttf"), "TPR Half lower", {{3, false}, {1, true}, {1, false}, {9, true}}, false},
+        {fixture("TprHalfLower.ttf"), "TPR Half lower", {{5, false}, {9, true}}, false},
         {fixture("TprGreekOnly.ttf"),
          "Tpr Greek Only",
-         {{3, false}, {1, true}, {5, false}, {1, true}, {4, false}, {11, true}},
+         {{15, false}, {10, true}},
          true},
-        {fixture("TprGreekOnly.ttf"), "1 2", {{1, false}, {1, true}, {1, false}}, false}, // no letters to miss
+        {fixture("TprGreekOnly.ttf"), "1 2", {{3, false}}, false}, // no letters to miss
+        // A space goes with the run before it, where the face has one.
+        {fixture("TprGreekOnly.ttf"), "αx β", {{1, true}, {2, false}, {1, true}}, false},
+        {fixture("TprGreekOnly.ttf"), "α x", {{2, true}, {1, false}}, false},
         // Lengths in code units: a character beyond the Basic Multilingual Plane takes two, a lone
         // surrogate one.
         {fixture("TprGreekOnly.ttf"), "α\U0001D400β", {{1, true}, {2, false}, {1, true}}, false},
