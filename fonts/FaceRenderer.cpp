@@ -106,8 +106,9 @@ Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, cons
     return line;
 }
 
-// Paints the line's pieces in black; a line wider than maxWidth ends in an ellipsis in the stand-in
-// font after the glyphs that leave room for it.
+// Paints the line's pieces in black, which on an image of alpha alone is their coverage; a line
+// wider than maxWidth ends in an ellipsis in the stand-in font after the glyphs that leave room
+// for it.
 void paintPieces(QPainter &painter, const FontFiles &files, const FontFile &file, const Line &line, int pixelSize,
                  int maxWidth)
 {
@@ -115,8 +116,9 @@ void paintPieces(QPainter &painter, const FontFiles &files, const FontFile &file
     painter.setPen(Qt::black);
     const QFontMetrics standInMetrics(line.standIn);
     const QString ellipsis(QChar(0x2026));
-    const int ellipsisWidth = standInMetrics.horizontalAdvance(ellipsis);
-    const int room = line.width > maxWidth ? maxWidth - ellipsisWidth : maxWidth;
+    const bool cut = line.width > maxWidth;
+    const int ellipsisWidth = cut ? standInMetrics.horizontalAdvance(ellipsis) : 0;
+    const int room = maxWidth - ellipsisWidth;
     int x = 0;
     for (const Line::Piece &piece : line.pieces) {
         const bool fits = x + piece.width <= room;
@@ -141,8 +143,7 @@ void paintPieces(QPainter &painter, const FontFiles &files, const FontFile &file
     }
 }
 
-// The line drawn as an image whose alpha is its coverage; a null image where the face cannot be
-// drawn.
+// The line drawn as an image of its coverage alone; a null image where the face cannot be drawn.
 QImage drawLine(const FontFiles &files, const FontFile &file, const Line &line, int pixelSize, int maxWidth)
 {
     if (line.pieces.size() == 1 && line.pieces.first().inFace) {
@@ -150,10 +151,10 @@ QImage drawLine(const FontFiles &files, const FontFile &file, const Line &line, 
             files.draw(file, pixelSize, line.pieces.first().text, line.height, maxWidth, FontFiles::Overflow::Ellipsis);
         return text ? coverageImage(*text) : QImage();
     }
-    QImage image(qMin(line.width, maxWidth), line.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qMin(line.width, maxWidth), line.height, QImage::Format_Alpha8);
     if (image.isNull())
         return image;
-    image.fill(Qt::transparent);
+    image.fill(0);
     QPainter painter(&image);
     paintPieces(painter, files, file, line, pixelSize, maxWidth);
     painter.end();
