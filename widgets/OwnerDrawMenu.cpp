@@ -35,8 +35,8 @@ void OwnerDrawMenu::remeasure()
 void OwnerDrawMenu::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
-    const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
-                        !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const bool typing =
+        !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
     if (m_sinceTyped.isValid() && m_sinceTyped.elapsed() > QApplication::keyboardInputInterval())
         m_typed.clear();
     if (!typing || (m_typed.isEmpty() && text == u' ')) {
@@ -52,7 +52,9 @@ void OwnerDrawMenu::keyPressEvent(QKeyEvent *event)
 QAction *OwnerDrawMenu::firstItemStartingWith(const QString &typed) const
 {
     for (QAction *item : actions()) {
-        if (item->isVisible() && QString(item->text()).replace(QStringLiteral("&&"), QStringLiteral("&")).startsWith(typed, Qt::CaseInsensitive))
+        if (item->isVisible() && QString(item->text())
+                                     .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                                     .startsWith(typed, Qt::CaseInsensitive))
             return item;
     }
     return nullptr;

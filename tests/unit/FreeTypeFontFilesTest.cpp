@@ -100,10 +100,7 @@ TEST(FreeTypeFontFiles, TellsTheRunsOfCharactersAFaceHasAndHasNot)
         {fixture("TprSans-Regular.ttf"), "Tpr Sans", {}, false},
         {fixture("TprSymbol.ttf"), "Tpr Symbol", {}, false},
         {fixture("TprHalfLower.ttf"), "TPR Half lower", {{5, false}, {9, true}}, false},
-        {fixture("TprGreekOnly.ttf"),
-         "Tpr Greek Only",
-         {{15, false}, {10, true}},
-         true},
+        {fixture("TprGreekOnly.ttf"), "Tpr Greek Only", {{15, false}, {10, true}}, true},
         {fixture("TprGreekOnly.ttf"), "1 2", {{3, false}}, false}, // no letters to miss
         // A space goes with the run before it, where the face has one.
         {fixture("TprGreekOnly.ttf"), "αx β", {{1, true}, {2, false}, {1, true}}, false},
