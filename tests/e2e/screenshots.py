@@ -65,8 +65,8 @@ DEBIAN_FONTS_CONF = """<?xml version="1.0"?>
 
 
 def save_debian_fonts(out_dir):
-    """The list, widened, at the Noto families of scripts from Armenian to Buginese, each name readable
-    and followed by a sample of its script."""
+    """The list, widened, at the Noto families just before Noto Sans Buginese, each name readable and
+    followed by a sample of its script."""
     fixtures = os.environ["TPR_FIXTURES"]
     with tempfile.TemporaryDirectory(prefix="tpr-debian-fonts-") as folder:
         with open(os.path.join(folder, "fonts.conf"), "w") as conf:
