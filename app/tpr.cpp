@@ -18,6 +18,8 @@
 #include "platform/X11WindowSystem.h"
 #include "widgets/Application.h"
 
+#include <QFileInfo>
+
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -64,7 +66,7 @@ int main(int argc, char **argv)
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Typorama"));
     // A second start opens the window of the first, as its tray icon's Open does.
-    SingleInstance instance;
+    SingleInstance instance(SingleInstance::socketPathFor(QFileInfo(RegistryStore::defaultPath()).path()));
     if (instance.askRunningOrListen())
         return 0;
     // Before anything can block, so that no quit signal ends the program without its settings.

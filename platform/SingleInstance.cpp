@@ -2,6 +2,8 @@
 
 #include "platform/SingleInstance.h"
 
+#include "core/system/InstanceKey.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -31,19 +33,18 @@ QString runtimeFolder()
     return info.isDir() && info.ownerId() == getuid() ? folder : QString();
 }
 
-QString defaultSocketPath()
+} // namespace
+
+// A settings folder reached through a link is the folder it links to.
+QString SingleInstance::socketPathFor(const QString &settingsFolder)
 {
     const QString folder = runtimeFolder();
     if (folder.isEmpty())
         return QString();
-    QString display = qEnvironmentVariable("DISPLAY");
-    display.replace(u'/', u'_');
-    return folder + QStringLiteral("/typorama-%1.socket").arg(display);
+    const QFileInfo settings(settingsFolder);
+    const QString resolved = settings.exists() ? settings.canonicalFilePath() : settings.absoluteFilePath();
+    return folder + u'/' + InstanceKey::socketName(qEnvironmentVariable("DISPLAY"), resolved);
 }
-
-} // namespace
-
-SingleInstance::SingleInstance() : SingleInstance(defaultSocketPath()) {}
 
 SingleInstance::SingleInstance(QString socketPath) : m_path(std::move(socketPath)) {}
 

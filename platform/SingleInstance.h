@@ -7,16 +7,14 @@
 
 class QLocalServer;
 
-// One running program per user and display. The first to start listens on a local socket in the
-// user's private runtime folder; a later one finds it there, asks it to open its window, and ends.
-// A socket left behind by a program that was killed is taken over.
+// One running program per user, X server and settings folder. The first to start listens on a local
+// socket in the user's private runtime folder; a later one finds it there, asks it to open its
+// window, and ends. A socket left behind by a program that was killed is taken over.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // The socket for the user and the X display (DISPLAY).
-    SingleInstance();
-    // The socket at socketPath, for tests.
+    // The socket at socketPath.
     explicit SingleInstance(QString socketPath);
     ~SingleInstance() override;
 
@@ -25,6 +23,9 @@ public:
     bool askRunningOrListen();
 
     QString socketPath() const { return m_path; }
+    // The socket for the user, the X server of DISPLAY and the settings folder; empty where the
+    // user has no private folder for it.
+    static QString socketPathFor(const QString &settingsFolder);
 
 signals:
     // A later start asked this program to open its window.

@@ -15,10 +15,11 @@ from harness import DesktopTest, wait_until  # noqa: E402
 
 
 class SingleInstance(DesktopTest):
-    def start_again(self, first):
-        """Starts the program once more as the first one was started; its process."""
-        again = subprocess.Popen([os.environ["TYPORAMA"]], env=first.env, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
+    def start_again(self, first, **environment):
+        """Starts the program once more as the first one was started, with environment's changes;
+        its process."""
+        again = subprocess.Popen([os.environ["TYPORAMA"]], env=dict(first.env, **environment),
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: again.poll() is None and (again.kill(), again.wait()))
         return again
 
@@ -30,6 +31,25 @@ class SingleInstance(DesktopTest):
         self.assertEqual(again.wait(timeout=10), 0, "it ends before it makes a window or a tray icon")
         wait_until(first.viewable, what="the first program's window to open")
         self.assertIsNone(first.process.poll())
+
+    def test_every_name_of_the_display_reaches_the_first(self):
+        first = self.start()
+        wait_until(first.tray_icon, what="the tray icon")
+        number = self.desktop.display.lstrip(":")
+        for display in (f":{number}.0", f"unix:{number}"):
+            with self.subTest(display=display):
+                again = self.start_again(first, DISPLAY=display)
+                self.assertEqual(again.wait(timeout=10), 0, "the same X server: handed over")
+        wait_until(first.viewable, what="the first program's window to open")
+
+    def test_other_settings_run_on_their_own(self):
+        first = self.start()
+        wait_until(first.tray_icon, what="the tray icon")
+        other = self.start()  # a private settings folder of its own
+        wait_until(other.tray_icon, what="the second program's tray icon")
+        time.sleep(1)
+        self.assertIsNone(other.process.poll(), "a start with other settings runs")
+        self.assertFalse(first.viewable(), "and leaves the first in the tray")
 
     def test_a_killed_program_leaves_nothing_in_the_way(self):
         first = self.start()
