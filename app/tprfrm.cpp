@@ -244,7 +244,7 @@ void TfrmMain::endUnattended()
 void TfrmMain::reportError(const QString &error)
 {
     if (!FUnattended) {
-        QMessageBox::critical(nullptr, Application::instance()->title(), error);
+        QMessageBox::critical(this, Application::instance()->title(), error);
         return;
     }
     qWarning("%s", qPrintable(error));
@@ -289,7 +289,7 @@ void TfrmMain::FormCreate()
     // A damaged fonts folder value is reported; start-up goes on, so that the program still ends
     // up where the user can reach it.
     if (!FontFileLookup::ReadFontsFolder(FRegistry, &fontsFolder, &error))
-        QMessageBox::critical(nullptr, app->title(), error);
+        QMessageBox::critical(this, app->title(), error);
     FViewer.setFontsFolder(fontsFolder);
     const StartupValues stored = readStartupValues();
     setGeometry(stored.rect);
@@ -502,6 +502,7 @@ void TfrmMain::bindTray()
     // comes back above the others when it should be.
     connect(Application::instance(), &Application::restored, this, [this] {
         FTrayWanted = false;
+        FInPlaceOfTray = false;
         ckbTopMostClick();
     });
     auto *watch = new QTimer(this);
@@ -520,7 +521,8 @@ void TfrmMain::HandleMinimize()
 }
 
 // The window hides in the tray only while there is a tray to open it from; otherwise it stays,
-// or comes back, minimised in the taskbar, and moves into the tray once one appears.
+// or comes back, minimised in the taskbar, and moves into the tray once one appears. A panel or a
+// window manager that restarts takes the tray away for a moment, and the icon comes back with it.
 void TfrmMain::followTray()
 {
     if (tbsOptions->topMost() && isVisible() && !isMinimized() && !FWindows.hasWindowManager())
@@ -528,15 +530,25 @@ void TfrmMain::followTray()
     if (!FTrayWanted)
         return;
     const bool trayThere = QSystemTrayIcon::isSystemTrayAvailable();
-    if (trayThere && isVisible() && isMinimized()) {
+    if (trayThere && isVisible() && (isMinimized() || FInPlaceOfTray)) {
+        FInPlaceOfTray = false;
         RxTrayIcon->show();
         hide();
     } else if (!trayThere && !isVisible()) {
         if (FWindows.hasWindowManager())
             showMinimized();
         else
-            pitOpenAppClick();
+            standInForTray();
     }
+}
+
+// Without a window manager a minimised window would show as it is, so the window opens in the
+// tray's place, and goes back into the tray once one appears.
+void TfrmMain::standInForTray()
+{
+    pitOpenAppClick();
+    FTrayWanted = true;
+    FInPlaceOfTray = true;
 }
 
 // Minimises the application. Without a window manager nothing keeps a minimised window out of

@@ -92,6 +92,7 @@ private:
     void bindTray();
     void followTray();
     void minimizeOrOpen();
+    void standInForTray();
 
     int selectorPixelSize() const;
     void showContextHelp();
@@ -118,8 +119,9 @@ private:
     FaceNameDelegate FDelegate{FFonts};
     ViewerSession FViewer;
     bool FShown = false;
-    bool FUnattended = false; // the program ends with nobody to answer a box
-    bool FTrayWanted = false; // the window was minimised to live in the tray
+    bool FUnattended = false;    // the program ends with nobody to answer a box
+    bool FTrayWanted = false;    // the window was minimised to live in the tray
+    bool FInPlaceOfTray = false; // and shows only while that tray is away
     QMetaObject::Connection FFirstRestore;
     HelpWindow *FHelpWindow = nullptr; // made when help is first asked for
 

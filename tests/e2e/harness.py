@@ -59,10 +59,20 @@ class Desktop:
 
     def start_window_manager(self):
         """Starts IceWM, with its taskbar and tray, and waits until it manages the display."""
-        self._start(["icewm"])
+        self.window_manager = self._start(["icewm"])
         wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
                    what="IceWM")
         time.sleep(0.5)
+
+    def stop_window_manager(self):
+        """Ends IceWM, and the tray with it, as a restart or a crash of the panel does."""
+        self.window_manager.terminate()
+        self.window_manager.wait()
+
+    def stacking(self):
+        """The windows the window manager manages, from the bottom of the stack to its top."""
+        return [int(window, 16) for window in
+                re.findall(r"0x[0-9a-f]+", self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]))]
 
     def _start(self, command):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -10,7 +10,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import HEADER, Desktop, DesktopTest, Typorama, store_with  # noqa: E402
+from harness import HEADER, TRAY_ICON_MAX, Desktop, DesktopTest, Typorama, store_with, wait_until  # noqa: E402
 
 
 class ShutDown(DesktopTest):
@@ -66,6 +66,18 @@ class ShutDown(DesktopTest):
         self.assertIsNone(program.process.poll())
         program.send_signal(signal.SIGTERM)
         self.assertEqual(program.wait_exit(timeout=10), 0)
+
+    def test_the_error_box_stands_above_the_window_kept_on_top(self):
+        program = self.start()
+        program.open()
+        self.block_the_store(program)
+        program.click_close_button()
+        box = wait_until(lambda: [window for window, viewable, (_, _, width, _) in program._windows()
+                                  if viewable and width > TRAY_ICON_MAX and window != program.window],
+                         what="the error box of the close query")[0]
+        time.sleep(1)
+        stack = self.desktop.stacking()
+        self.assertGreater(stack.index(int(box)), stack.index(int(program.window)))
 
     def test_a_quit_signal_during_the_start_up_error_box_ends_in_order(self):
         shell_folders = (b"[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"

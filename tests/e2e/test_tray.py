@@ -47,6 +47,30 @@ class Tray(DesktopTest):
         self.assertEqual(program.stored_dword("width"), 242)
 
 
+class PanelRestart(unittest.TestCase):
+    """A panel or window manager that restarts takes the tray away, and the icon comes back with it."""
+
+    def test_the_icon_comes_back_with_the_tray(self):
+        # A quick restart, and one slow enough for the program to see the display without a window
+        # manager, when the window shows in the tray's place.
+        for pause in (0.0, 2.5):
+            with self.subTest(pause=pause):
+                desktop = Desktop()
+                try:
+                    program = Typorama(desktop)
+                    try:
+                        wait_until(program.tray_icon, what="the tray icon")
+                        desktop.stop_window_manager()
+                        time.sleep(pause)
+                        desktop.start_window_manager()
+                        wait_until(program.tray_icon, timeout=5, what="the icon back in the tray")
+                        wait_until(lambda: not program.viewable(), timeout=5, what="the window back in the tray")
+                    finally:
+                        program.close()
+                finally:
+                    desktop.close()
+
+
 class NoTray(unittest.TestCase):
     def run_on(self, desktop, expected_state):
         try:
