@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MULTIPLE_MASTERS_H
@@ -122,6 +123,75 @@ bool isDefaultInstance(FT_Library library, FT_Face instance)
     return isDefault;
 }
 
+// A bitmap face's glyphs are read as they are stored, an outline face's unhinted, so that a variable
+// font's instance applies.
+FT_Int32 loadFlags(FT_Face face)
+{
+    return FT_IS_SCALABLE(face) ? FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP : FT_LOAD_RENDER;
+}
+
+bool pixelSet(const FT_Bitmap &bitmap, const unsigned char *row, unsigned x)
+{
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+        return (row[x / 8] & (0x80 >> (x % 8))) != 0;
+    return bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && row[x] >= 0x80;
+}
+
+// A glyph's pixels as squares of the path, each run of set pixels in a row as one rectangle.
+void addPixels(QPainterPath &path, const FT_Bitmap &bitmap, QPointF topLeft)
+{
+    if (bitmap.pitch < 0)
+        return; // stored bottom-up, which no bitmap font format does
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        const unsigned char *row = bitmap.buffer + qptrdiff(y) * bitmap.pitch;
+        unsigned start = 0;
+        for (unsigned x = 0; x <= bitmap.width; ++x) {
+            if (x < bitmap.width && pixelSet(bitmap, row, x))
+                continue;
+            if (x > start)
+                path.addRect(QRectF(topLeft.x() + start, topLeft.y() + y, x - start, 1));
+            start = x + 1;
+        }
+    }
+}
+
+// A glyph that draws nothing. FreeType reads a glyph cut off at the end of a file as one.
+bool isBlank(FT_GlyphSlot glyph)
+{
+    if (glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+        return glyph->outline.n_points == 0;
+    return glyph->bitmap.rows == 0 || glyph->bitmap.width == 0;
+}
+
+int strikePixels(const FT_Bitmap_Size &strike)
+{
+    return int((strike.y_ppem + 32) >> 6);
+}
+
+// Makes the strike of that pixel size the face's size; false when it has none.
+bool selectStrike(FT_Face face, qreal pixelSize)
+{
+    for (int strike = 0; strike < face->num_fixed_sizes; ++strike) {
+        if (strikePixels(face->available_sizes[strike]) == qRound(pixelSize))
+            return FT_Select_Size(face, strike) == 0;
+    }
+    return false;
+}
+
+// The glyphs of the strike selected, side by side by their advances.
+QPainterPath pixelText(FT_Face face, const QString &text)
+{
+    QPainterPath path;
+    qreal x = 0;
+    for (char32_t c : text.toUcs4()) {
+        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, c), loadFlags(face)) != 0)
+            continue;
+        addPixels(path, face->glyph->bitmap, QPointF(x + face->glyph->bitmap_left, -face->glyph->bitmap_top));
+        x += face->glyph->advance.x / 64.0;
+    }
+    return path;
+}
+
 // Licenses can run to pages; the sheet shows their first paragraph.
 QString firstParagraph(const QString &text)
 {
@@ -140,6 +210,7 @@ std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
     if (!error->isEmpty())
         return nullptr;
     std::unique_ptr<FontFaces> faces(new FontFaces);
+    faces->m_fileName = QFileInfo(path).fileName();
     if (FT_Init_FreeType(&faces->m_library) != 0) {
         *error = QStringLiteral("The font library could not be started.");
         return nullptr;
@@ -195,19 +266,24 @@ bool FontFaces::addFace(const QByteArray &file, long index, QString *error)
     }
 }
 
-// A face's full name is its name table's; a named instance's is its family and style name.
-void FontFaces::appendFace(FT_FaceRec_ *face, bool named)
+// A face's full name is its name table's; a named instance's is its family and style name. A face
+// whose names cannot be read goes by its file's name.
+void FontFaces::appendFace(FT_FaceRec_ *face, bool fromNameTable)
 {
     const QString family = QString::fromUtf8(face->family_name);
     const QString style = QString::fromUtf8(face->style_name);
     Face described{face,
-                   named ? sfntName(face, FullName) : QString(),
+                   fromNameTable ? sfntName(face, FullName) : QString(),
                    sfntName(face, Version),
                    sfntName(face, Copyright),
                    sfntName(face, Designer),
                    firstParagraph(sfntName(face, License))};
-    if (described.fullName.isEmpty())
+    if (described.fullName.isEmpty() && !family.isEmpty())
         described.fullName = style.isEmpty() ? family : family + u' ' + style;
+    if (described.fullName.isEmpty()) {
+        described.fullName = m_fileName;
+        described.named = false;
+    }
     m_faces.append(described);
 }
 
@@ -219,9 +295,44 @@ FontFaces::~FontFaces()
         FT_Done_FreeType(m_library);
 }
 
+int FontFaces::find(const QString &fullName) const
+{
+    for (int face = 0; face < m_faces.size(); ++face) {
+        if (m_faces.at(face).fullName == fullName)
+            return face;
+    }
+    return -1;
+}
+
 bool FontFaces::hasOutlines(int face) const
 {
     return FT_IS_SCALABLE(m_faces.at(face).ft);
+}
+
+QList<int> FontFaces::strikes(int face) const
+{
+    const FT_Face ft = m_faces.at(face).ft;
+    QList<int> sizes;
+    for (int strike = 0; strike < ft->num_fixed_sizes; ++strike)
+        sizes.append(strikePixels(ft->available_sizes[strike]));
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
+
+bool FontFaces::readsGlyphs(int face, const QString &text) const
+{
+    const FT_Face ft = m_faces.at(face).ft;
+    if (!FT_IS_SCALABLE(ft) && (ft->num_fixed_sizes == 0 || FT_Select_Size(ft, 0) != 0))
+        return false;
+    for (char32_t c : text.toUcs4()) {
+        const FT_UInt glyph = FT_Get_Char_Index(ft, c);
+        if (glyph == 0 || QChar::isSpace(c))
+            continue;
+        if (FT_Load_Glyph(ft, glyph, loadFlags(ft)) != 0 || isBlank(ft->glyph))
+            return false;
+    }
+    return true;
 }
 
 QString FontFaces::covered(int face, const QString &text) const
@@ -247,6 +358,10 @@ QString FontFaces::scriptSample(int face, int count) const
 qreal FontFaces::lineHeight(int face, qreal pixelSize, qreal *ascent) const
 {
     const FT_Face ft = m_faces.at(face).ft;
+    if (!FT_IS_SCALABLE(ft) && selectStrike(ft, pixelSize)) {
+        *ascent = ft->size->metrics.ascender / 64.0;
+        return qMax<qreal>((ft->size->metrics.ascender - ft->size->metrics.descender) / 64.0, pixelSize);
+    }
     if (!FT_IS_SCALABLE(ft) || ft->units_per_EM == 0) {
         *ascent = pixelSize;
         return pixelSize * 1.25;
@@ -261,7 +376,7 @@ QPainterPath FontFaces::textPath(int face, const QString &text, qreal pixelSize)
     const FT_Face ft = m_faces.at(face).ft;
     QPainterPath path;
     if (!FT_IS_SCALABLE(ft))
-        return path;
+        return selectStrike(ft, pixelSize) ? pixelText(ft, text) : path;
     const FT_Outline_Funcs walk{
         &OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo, &OutlineSink::cubicTo, 0, 0};
     OutlineSink sink{&path, QPointF(), pixelSize / kOutlinePixels};
@@ -274,7 +389,7 @@ QPainterPath FontFaces::textPath(int face, const QString &text, qreal pixelSize)
                 sink.origin.rx() += kerning.x * pixelSize / ft->units_per_EM;
         }
         previous = glyph;
-        if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        if (FT_Load_Glyph(ft, glyph, loadFlags(ft)) != 0)
             continue;
         if (ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
             FT_Outline_Decompose(&ft->glyph->outline, &walk, &sink);

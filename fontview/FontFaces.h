@@ -12,7 +12,8 @@ struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
 // The faces of one font file, read with FreeType: every face of a collection and every named
-// instance of a variable font, each with its names and its glyphs as outlines.
+// instance of a variable font, each with its names and its glyphs as outlines, or as the pixels of
+// a bitmap font's strikes.
 class FontFaces
 {
 public:
@@ -22,7 +23,8 @@ public:
         QString version;
         QString copyright;
         QString designer;
-        QString license; // its first paragraph
+        QString license;   // its first paragraph
+        bool named = true; // false: its names could not be read, and the file's name stands in
     };
 
     // The faces of the file at path, or none with the reason in error.
@@ -32,9 +34,16 @@ public:
     FontFaces &operator=(const FontFaces &) = delete;
 
     const QList<Face> &faces() const { return m_faces; }
+    // The first face of that full name, or -1.
+    int find(const QString &fullName) const;
 
     // Whether the face's glyphs are outlines, which the sheet can draw at any size.
     bool hasOutlines(int face) const;
+    // The pixel sizes of a bitmap face's strikes, the only sizes it can be drawn at, smallest first.
+    QList<int> strikes(int face) const;
+    // Whether every glyph of the visible characters of text that the face has can be read and draws
+    // something: a damaged file lists characters whose glyphs are cut off or broken.
+    bool readsGlyphs(int face, const QString &text) const;
     // The characters of text that the face has glyphs for.
     QString covered(int face, const QString &text) const;
     // Up to count characters of the face's own script, as a sample of a face without Latin letters.
@@ -42,14 +51,16 @@ public:
     // The height of a line of the face at pixelSize, and the distance of its baseline from the top.
     qreal lineHeight(int face, qreal pixelSize, qreal *ascent) const;
     // text in the face at pixelSize, the baseline's start at (0, 0): each character's glyph side by
-    // side, by its advance and the font's kerning. Fonts without outlines give an empty path.
+    // side, by its advance and the font's kerning. A bitmap face draws its pixels as squares at the
+    // sizes of its strikes, and nothing at any other.
     QPainterPath textPath(int face, const QString &text, qreal pixelSize) const;
 
 private:
     FontFaces() = default;
     bool addFace(const QByteArray &file, long index, QString *error);
-    void appendFace(FT_FaceRec_ *face, bool named);
+    void appendFace(FT_FaceRec_ *face, bool fromNameTable);
 
     FT_LibraryRec_ *m_library = nullptr;
+    QString m_fileName;
     QList<Face> m_faces;
 };

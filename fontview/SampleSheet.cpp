@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <iterator>
+
 namespace {
 
 constexpr qreal kMargin = 16;
@@ -35,14 +37,21 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 } // namespace
 
-SampleSheet::SampleSheet(const FontFaces &faces, const QString &path) : m_faces(faces), m_path(path) {}
+SampleSheet::SampleSheet(const FontFaces &faces, const QString &path, QList<int> shown)
+    : m_faces(faces), m_path(path), m_shown(std::move(shown))
+{
+    if (m_shown.isEmpty()) {
+        for (int face = 0; face < m_faces.faces().size(); ++face)
+            m_shown.append(face);
+    }
+}
 
 QList<SampleSheet::Line> SampleSheet::layout(qreal width) const
 {
     QList<Line> lines;
     qreal top = kMargin;
-    for (int face = 0; face < m_faces.faces().size(); ++face) {
-        if (face > 0) {
+    for (int face : m_shown) {
+        if (!lines.isEmpty()) {
             lines.append({.rect = QRectF(kMargin, top + kMargin / 2, width - 2 * kMargin, 1), .rule = true});
             top += kMargin;
         }
@@ -69,11 +78,19 @@ void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &t
         if (!value.isEmpty())
             addText(label + QStringLiteral(": ") + value, sheetFont(12), kMargin, inner, lines, top);
     }
+    if (!names.named)
+        addText(QStringLiteral("The face's names cannot be read; its file's name stands in for them."),
+                sheetFont(12, true), kMargin, inner, lines, top);
     top += kMargin / 2;
-    if (!m_faces.hasOutlines(face)) {
-        addText(QStringLiteral("This face has no outlines to show."), sheetFont(12), kMargin, inner, lines, top);
+    // A bitmap face is drawn at the sizes of its strikes alone, its samples at the largest.
+    const QList<int> sizes =
+        m_faces.hasOutlines(face) ? QList<int>(std::begin(kWaterfall), std::end(kWaterfall)) : m_faces.strikes(face);
+    if (sizes.isEmpty()) {
+        addText(QStringLiteral("This face has neither outlines nor bitmaps to show."), sheetFont(12), kMargin, inner,
+                lines, top);
         return;
     }
+    const qreal sampleSize = m_faces.hasOutlines(face) ? kSampleSize : sizes.last();
     QStringList samples;
     for (const QString &sample : {kLower, kUpper, kDigits, kPunctuation})
         samples.append(m_faces.covered(face, sample));
@@ -83,10 +100,13 @@ void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &t
         samples = {some.left(16), some.mid(16, 16), some.mid(32, 16), some.mid(48)};
         waterfall = some.left(24);
     }
+    if (!m_faces.readsGlyphs(face, samples.join(QString()) + waterfall))
+        addText(QStringLiteral("Some of the face's glyphs are blank or cannot be read: the file may be damaged."),
+                sheetFont(12, true), kMargin, inner, lines, top);
     for (const QString &sample : samples)
-        addSample(face, sample, kSampleSize, kMargin, inner, lines, top);
+        addSample(face, sample, sampleSize, kMargin, inner, lines, top);
     top += kMargin / 2;
-    for (int size : kWaterfall) {
+    for (int size : sizes) {
         qreal ascent = 0;
         m_faces.lineHeight(face, size, &ascent);
         const QFont label = sheetFont(11);

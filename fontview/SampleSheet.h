@@ -14,7 +14,8 @@ class QPrinter;
 
 // The sample sheet of a font file, for the screen and for paper alike: for each face its names,
 // version, copyright, designer, license and file, its alphabet, digits and punctuation, and a
-// waterfall of sizes. It is laid out for a width in pixels, as lines that are drawn one by one.
+// waterfall of sizes, and what of the face could not be read. It is laid out for a width in pixels, as lines that are
+// drawn one by one.
 class SampleSheet
 {
 public:
@@ -26,7 +27,9 @@ public:
         bool rule = false;        // or a rule across the sheet between two faces
     };
 
-    SampleSheet(const FontFaces &faces, const QString &path);
+    // shown: the faces of the sheet, in their order; every face of the file, in its order, when
+    // empty.
+    SampleSheet(const FontFaces &faces, const QString &path, QList<int> shown = {});
 
     QList<Line> layout(qreal width) const;
     static void draw(QPainter &painter, const Line &line);
@@ -42,4 +45,5 @@ private:
 
     const FontFaces &m_faces;
     QString m_path;
+    QList<int> m_shown;
 };

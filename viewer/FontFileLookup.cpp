@@ -19,7 +19,7 @@ bool FontIsRegistered(FontsRegistry &hklm, const QString &faceName)
     return registered;
 }
 
-QString LookUpFontFile(Registry &hklm, const FaceSource &faces, const QString &faceName)
+QString LookUpFontFile(Registry &hklm, const FaceSource &faces, const QString &faceName, QString *fullName)
 {
     FaceQuery query;
     FaceInfo::MakeFaceQuery(faceName, query);
@@ -27,6 +27,8 @@ QString LookUpFontFile(Registry &hklm, const FaceSource &faces, const QString &f
     NameList fullNames(comparison);
     FaceInfo::ListFullNames(fullNames, FaceInfo::EnumerateFace(query, faces));
     const QString name = fullNames.isEmpty() ? faceName : fullNames.at(0).name;
+    if (fullName)
+        *fullName = name;
 
     // Any failure, a value of another type included, means that no file is known.
     hklm.openKey(QStringLiteral("\\") + FontsRegistry::kFontsKeyNT, false);

@@ -19,9 +19,9 @@ inline const QString NoFontFileMarker = QStringLiteral(":NO_FONTFILE_FOUND");
 bool FontIsRegistered(FontsRegistry &hklm, const QString &faceName);
 
 // The fonts registry's entry for the face's first full name as a TrueType font (its face name when
-// it has no full name): a file name or a path, or NoFontFileMarker. Nothing is cached; every call
-// asks the installed fonts anew.
-QString LookUpFontFile(Registry &hklm, const FaceSource &faces, const QString &faceName);
+// it has no full name): a file name or a path, or NoFontFileMarker. That full name goes to
+// fullName where given. Nothing is cached; every call asks the installed fonts anew.
+QString LookUpFontFile(Registry &hklm, const FaceSource &faces, const QString &faceName, QString *fullName = nullptr);
 
 // The "Fonts" value of the user's Shell Folders key, cut to 255 characters; empty when missing.
 // A value that is not a string is an error, reported through error.

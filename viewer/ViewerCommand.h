@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // How the font viewer is started to view or print a font file: its program name and its
 // arguments, each passed on as it stands (no shell, nothing quoted).
@@ -17,6 +18,9 @@ struct ViewerCommand {
     // fonts folder, a path stands as it is.
     static QString fontPath(const QString &registered, const QString &fontsFolder);
 
-    // "fontview" with the switch "/p" when printing, and the font file's path.
-    static ViewerCommand make(Purpose purpose, const QString &fontPath);
+    // "fontview" with the face's full name where known (a file may hold more faces than one), the
+    // window that the viewer's windows belong to where known, the switch "/p" when printing, and
+    // the font file's path.
+    static ViewerCommand make(Purpose purpose, const QString &fontPath, const QString &fullName = {},
+                              quintptr owner = 0);
 };

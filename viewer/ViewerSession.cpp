@@ -25,13 +25,13 @@ bool ViewerSession::lookUp(const QString &face)
 {
     FontsRegistry hklm(m_faces);
     m_lookedUpFace = face;
-    m_lookedUpFile = FontFileLookup::LookUpFontFile(hklm, m_faces, face.left(255));
+    m_lookedUpFile = FontFileLookup::LookUpFontFile(hklm, m_faces, face.left(255), &m_lookedUpFullName);
     return m_lookedUpFile != NoFontFileMarker;
 }
 
 // The wait for the viewer's window blocks, as the viewer is meant to be ready before anything
 // else happens; a viewer that shows none in time is not a failure.
-bool ViewerSession::start(ViewerCommand::Purpose purpose, const QString &face, QString *error)
+bool ViewerSession::start(ViewerCommand::Purpose purpose, const QString &face, quintptr owner, QString *error)
 {
     error->clear();
     if (m_lookedUpFace != face || m_lookedUpFile.isNull())
@@ -39,7 +39,8 @@ bool ViewerSession::start(ViewerCommand::Purpose purpose, const QString &face, Q
     const QString file = std::exchange(m_lookedUpFile, QString());
     if (file == NoFontFileMarker)
         return false;
-    const ViewerCommand command = ViewerCommand::make(purpose, ViewerCommand::fontPath(file, FontsFolder));
+    const ViewerCommand command =
+        ViewerCommand::make(purpose, ViewerCommand::fontPath(file, FontsFolder), m_lookedUpFullName, owner);
     qint64 process = 0;
     if (const int failure = m_launcher.start(command.program, command.arguments, &process); failure != 0) {
         *error = ProgramLauncher::failureText(failure);

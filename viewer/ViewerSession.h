@@ -29,9 +29,9 @@ public:
     bool lookUp(const QString &face);
     // Starts the viewer on the face's file, the one the last lookUp() found for the face, else one
     // looked up now, and waits for its window; for a print, answers the viewer's two questions.
-    // False when no file is known or the viewer could not start: then error holds the message,
-    // empty where no file is known.
-    bool start(ViewerCommand::Purpose purpose, const QString &face, QString *error);
+    // The viewer's windows belong to owner, and stand above it. False when no file is known or
+    // the viewer could not start: then error holds the message, empty where no file is known.
+    bool start(ViewerCommand::Purpose purpose, const QString &face, quintptr owner, QString *error);
 
 private:
     void answerPrintQuestions(quintptr viewerWindow) const;
@@ -40,6 +40,7 @@ private:
     const ProgramLauncher &m_launcher;
     const WindowSystem &m_windows;
     QString FontsFolder;
-    QString m_lookedUpFace; // the face of the last lookup, until a view or print takes its file
-    QString m_lookedUpFile; // the fonts registry's entry for it, or NoFontFileMarker
+    QString m_lookedUpFace;     // the face of the last lookup, until a view or print takes its file
+    QString m_lookedUpFile;     // the fonts registry's entry for it, or NoFontFileMarker
+    QString m_lookedUpFullName; // the full name the entry is for
 };

@@ -292,7 +292,8 @@ void FontsPage::pitViewPrintFontClick(QAction *sender)
     if (!face)
         return;
     QString error;
-    if (!m_viewer.start(sender == pitPrintFont ? ViewerCommand::Print : ViewerCommand::View, *face, &error)) {
+    const ViewerCommand::Purpose purpose = sender == pitPrintFont ? ViewerCommand::Print : ViewerCommand::View;
+    if (!m_viewer.start(purpose, *face, window()->winId(), &error)) {
         if (!error.isEmpty())
             QMessageBox::critical(window(), QStringLiteral("Error"), error);
         return;

@@ -54,6 +54,11 @@ void CommandLine::addArgument(const QString &name, const QString &description, c
     m_parser.addPositionalArgument(name, description, syntax);
 }
 
+void CommandLine::addOption(const QString &name, const QString &description, const QString &valueName)
+{
+    m_parser.addOption(QCommandLineOption(name, description, valueName));
+}
+
 std::optional<int> CommandLine::read(int &argc, char **argv)
 {
     // The parser names the program in the usage line after the application object's arguments;

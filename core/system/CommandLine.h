@@ -19,11 +19,16 @@ public:
     // A positional argument as the help shows it; syntax stands for it in the usage line.
     void addArgument(const QString &name, const QString &description, const QString &syntax = {});
 
+    // An option with a value, as the help shows it.
+    void addOption(const QString &name, const QString &description, const QString &valueName);
+
     // Returns the exit status when the program is done: 0 after the help or the version on
     // standard output, 2 after an unknown option and the usage on standard error. Returns nothing
     // when the program goes on with arguments().
     std::optional<int> read(int &argc, char **argv);
     QStringList arguments() const { return m_parser.positionalArguments(); }
+    // The value given for the option, empty when it was not given.
+    QString value(const QString &name) const { return m_parser.value(name); }
 
     // Tells a fault of the arguments that only the program sees, with the usage, on standard
     // error; returns the exit status 2.

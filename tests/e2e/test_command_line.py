@@ -40,6 +40,11 @@ CASES = [
     ("fontview", ["/p", "{font}"], 0, "window", "Print Tpr Sans - Font Viewer"),
     ("fontview", ["--", "{dash}"], 0, "window", "Tpr Sans - Font Viewer"),
     ("fontview", ["/p", "--", "{dash}"], 0, "window", "Print Tpr Sans - Font Viewer"),
+    # The face chosen in a collection names the window, and is the one printed.
+    ("fontview", ["--face=Tpr Collection Two", "{collection}"], 0, "window", "Tpr Collection Two - Font Viewer"),
+    ("fontview", ["/p", "--face", "Tpr Collection Two", "{collection}"], 0, "window",
+     "Print Tpr Collection Two - Font Viewer"),
+    ("fontview", ["--face=Tpr Collection Nine", "{collection}"], 0, "window", "Tpr Collection One - Font Viewer"),
     # Without DISPLAY in the environment, the window shows only if Qt took the option.
     ("fontview", ["-display", "{display}", "{font}"], 0, "window", "Tpr Sans - Font Viewer"),
 ]
@@ -54,7 +59,8 @@ class CommandLine(DesktopTest):
         dash = "-TprSans.ttf"
         shutil.copyfile(font, os.path.join(folder, dash))
         self.folder = folder
-        self.names = {"font": font, "dash": dash, "display": self.desktop.display}
+        collection = os.path.join(os.environ["TPR_FIXTURES"], "fonts", "TprCollection.ttc")
+        self.names = {"font": font, "dash": dash, "collection": collection, "display": self.desktop.display}
 
     def environment(self, stream, arguments):
         env = dict(self.desktop.env)

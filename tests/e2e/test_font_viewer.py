@@ -91,7 +91,9 @@ class FontViewer(DesktopTest):
         program = self.start_opened()
         program.click(*FIRST_ROW, repeat=2)
         windows = wait_until(self.viewer_windows, what="fontview's window")
-        [[path]] = self.viewers()
+        [arguments] = self.viewers()
+        path = arguments[-1]
+        self.assertTrue(arguments[0].startswith("--face="), arguments)
         self.assertTrue(path.startswith(os.path.join(os.environ["TPR_FIXTURES"], "fonts") + "/"), path)
         title = self.desktop.run(["xdotool", "getwindowname", windows[0]]).strip()
         self.assertTrue(title.endswith(" - Font Viewer") and len(title) > len(" - Font Viewer"), title)
@@ -127,6 +129,25 @@ class FontViewer(DesktopTest):
         self.assertEqual(self.viewers(), [])
         self.assertTrue(program.viewable(), "the main window stays")
 
+    def test_the_viewers_window_stands_above_the_main_window(self):
+        """The main window stays on top of others (as it does by default), and the viewer's window,
+        with what it tells, stands above it."""
+        program = self.start_opened()
+        for gesture in ("view", "print"):
+            with self.subTest(gesture=gesture):
+                self.close_viewers()
+                wait_until(lambda: not self.viewer_windows(), what="no viewer")
+                if gesture == "view":
+                    program.click(*FIRST_ROW, repeat=2)
+                else:
+                    self.print_from_menu(program)
+                    wait_until(self.written_sheets, what="the sheet")
+                [viewer] = wait_until(self.viewer_windows, what="the viewer's window")
+                time.sleep(1)  # Typorama has brought its window to the top again
+                stack = self.desktop.stacking()
+                self.assertGreater(stack.index(int(viewer)), stack.index(int(program.window)))
+                self.assertTrue(program.viewable(), "the main window stays")
+
 
 class FontViewerWithoutWindowManager(FontViewer):
     """The same on a bare X server, where the viewer's window is found among the root window's
@@ -135,6 +156,9 @@ class FontViewerWithoutWindowManager(FontViewer):
     @classmethod
     def setUpClass(cls):
         cls.desktop = Desktop(window_manager=False)
+
+    def test_the_viewers_window_stands_above_the_main_window(self):
+        self.skipTest("without a window manager, windows stand in the order the programs raise them")
 
     def start_opened(self, **environment):
         program = self.start(XDG_DOCUMENTS_DIR=self.documents, **environment)

@@ -33,13 +33,13 @@ TEST_F(ViewerSessionTest, AGestureLooksTheFileUpOnce)
 {
     // The list's menu looks the file up as it opens; the choice that follows takes that file.
     ASSERT_TRUE(session.lookUp(QStringLiteral("Bee")));
-    ASSERT_TRUE(session.start(ViewerCommand::Print, QStringLiteral("Bee"), &error));
+    ASSERT_TRUE(session.start(ViewerCommand::Print, QStringLiteral("Bee"), 0, &error));
     EXPECT_EQ(faces.faceQueries, 1);
     // A choice with no lookup before it, or after one for another face, looks the file up itself.
-    ASSERT_TRUE(session.start(ViewerCommand::View, QStringLiteral("Bee"), &error));
+    ASSERT_TRUE(session.start(ViewerCommand::View, QStringLiteral("Bee"), 0, &error));
     EXPECT_EQ(faces.faceQueries, 2) << "a later gesture asks anew";
     ASSERT_TRUE(session.lookUp(QStringLiteral("Ay")));
-    ASSERT_TRUE(session.start(ViewerCommand::View, QStringLiteral("Bee"), &error));
+    ASSERT_TRUE(session.start(ViewerCommand::View, QStringLiteral("Bee"), 0, &error));
     EXPECT_EQ(faces.faceQueries, 4);
     EXPECT_EQ(launcher.starts.size(), 3);
 }
@@ -51,12 +51,14 @@ TEST_F(ViewerSessionTest, TheViewerGetsTheFilesFullPath)
         ViewerCommand::Purpose purpose;
         QStringList arguments;
     } cases[] = {
-        {"Ay", ViewerCommand::View, {fontsFolder + QStringLiteral("/ay.ttf")}},
-        {"Bee", ViewerCommand::Print, {QStringLiteral("/p"), QStringLiteral("/usr/share/fonts/bee.ttf")}},
+        {"Ay", ViewerCommand::View, {"--face=Ay Regular", "--owner=77", fontsFolder + QStringLiteral("/ay.ttf")}},
+        {"Bee",
+         ViewerCommand::Print,
+         {"--face=Bee Regular", "--owner=77", QStringLiteral("/p"), QStringLiteral("/usr/share/fonts/bee.ttf")}},
     };
     for (const auto &c : cases) {
         launcher.starts.clear();
-        ASSERT_TRUE(session.start(c.purpose, QString::fromLatin1(c.face), &error)) << c.face;
+        ASSERT_TRUE(session.start(c.purpose, QString::fromLatin1(c.face), 77, &error)) << c.face;
         ASSERT_EQ(launcher.starts.size(), 1) << c.face;
         EXPECT_EQ(launcher.starts[0].program, QStringLiteral("fontview")) << c.face;
         EXPECT_EQ(launcher.starts[0].arguments, c.arguments) << c.face;
@@ -66,7 +68,7 @@ TEST_F(ViewerSessionTest, TheViewerGetsTheFilesFullPath)
 TEST_F(ViewerSessionTest, AFamilyWithoutAKnownFileStartsNothing)
 {
     EXPECT_FALSE(session.lookUp(QStringLiteral("Pix")));
-    EXPECT_FALSE(session.start(ViewerCommand::View, QStringLiteral("Pix"), &error));
+    EXPECT_FALSE(session.start(ViewerCommand::View, QStringLiteral("Pix"), 0, &error));
     EXPECT_TRUE(error.isEmpty()) << "no failure to report";
     EXPECT_TRUE(launcher.starts.isEmpty());
 }

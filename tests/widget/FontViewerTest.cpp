@@ -18,6 +18,13 @@
 
 namespace {
 
+// The viewer's arguments for a face: its full name, then the window its windows belong to,
+// Typorama's main window, then the rest.
+QStringList viewerArguments(const QString &fullName, const QWidget &main, const QStringList &rest)
+{
+    return QStringList{QStringLiteral("--face=") + fullName, QStringLiteral("--owner=%1").arg(main.winId())} + rest;
+}
+
 // The Fonts page's list with its menu, over a launcher and a window system that only record.
 class FontViewer : public ShownWindow
 {
@@ -78,9 +85,21 @@ TEST_F(FontViewer, ADoubleClickViewsTheFamilysFile)
     doubleClick(QStringLiteral("Tpr Sans"));
     ASSERT_EQ(launcher.starts.size(), 1);
     EXPECT_EQ(launcher.starts[0].program, QStringLiteral("fontview"));
-    EXPECT_EQ(launcher.starts[0].arguments, QStringList{sansFile});
+    EXPECT_EQ(launcher.starts[0].arguments, viewerArguments(QStringLiteral("Tpr Sans"), window, {sansFile}));
     EXPECT_EQ(windows.waitedFor, QList<qint64>{1001});
     EXPECT_TRUE(windows.entersSentTo.isEmpty()) << "viewing asks nothing";
+}
+
+// The viewer shows all faces of a collection; it opens on the one chosen.
+TEST_F(FontViewer, TheViewerIsToldTheFaceOfACollection)
+{
+    const QString collection = TestEnvironment::fixtureFontsFolder() + QStringLiteral("/TprCollection.ttc");
+    for (const QString &face : {QStringLiteral("Tpr Collection One"), QStringLiteral("Tpr Collection Two")}) {
+        launcher.starts.clear();
+        doubleClick(face);
+        ASSERT_EQ(launcher.starts.size(), 1);
+        EXPECT_EQ(launcher.starts[0].arguments, viewerArguments(face, window, {collection}));
+    }
 }
 
 TEST_F(FontViewer, ADoubleClickOnAFamilyWithoutAFileStartsNothing)
@@ -96,7 +115,7 @@ TEST_F(FontViewer, PrintingAnswersTheNewViewersWindowOnly)
     select(QStringLiteral("Tpr Sans"));
     item("pitPrintFont")->trigger();
     ASSERT_EQ(launcher.starts.size(), 1);
-    EXPECT_EQ(launcher.starts[0].arguments, (QStringList{"/p", sansFile}));
+    EXPECT_EQ(launcher.starts[0].arguments, viewerArguments(QStringLiteral("Tpr Sans"), window, {"/p", sansFile}));
     EXPECT_EQ(windows.entersSentTo, (QList<quintptr>{10010, 10010})) << "two Enter keys, to the viewer";
     EXPECT_EQ(windows.activated, (QList<quintptr>{10010, 10010}));
 
@@ -168,7 +187,7 @@ TEST_F(FontViewerOfAUserFont, ViewsItInTheFontsFolder)
     window->findChild<QAction *>(QStringLiteral("pitViewFont"))->trigger();
     ASSERT_EQ(launcher.starts.size(), 1);
     EXPECT_EQ(window->fontsFolder(), Registry::userFontsFolder());
-    EXPECT_EQ(launcher.starts[0].arguments, QStringList{installed});
+    EXPECT_EQ(launcher.starts[0].arguments, viewerArguments(QStringLiteral("Tpr Spare"), *window, {installed}));
 }
 
 TEST_F(MainWindowFixture, WithoutFontsTheListsMenuOffersNothing)

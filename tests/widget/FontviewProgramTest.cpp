@@ -6,12 +6,14 @@
 #include "platform/FreeTypeFontFiles.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +116,91 @@ TEST(FontviewSheet, ShowsTheNamesAndTheGlyphsOfEachFace)
     EXPECT_TRUE(texts.contains(QStringLiteral("Tpr Collection Two")));
     EXPECT_TRUE(texts.contains(QStringLiteral("File: ") + fixture("TprCollection.ttc")));
     EXPECT_EQ(samples, 2 * (4 + 6)) << "alphabet, capitals, digits and punctuation, and six sizes, for each face";
+}
+
+QString spare(const char *name)
+{
+    return QFileInfo(TestEnvironment::fixtureSpareFont()).dir().filePath(QString::fromLatin1(name));
+}
+
+QStringList texts(const QList<SampleSheet::Line> &lines)
+{
+    QStringList found;
+    for (const SampleSheet::Line &line : lines)
+        found.append(line.text);
+    return found;
+}
+
+int samples(const QList<SampleSheet::Line> &lines)
+{
+    return int(std::count_if(lines.begin(), lines.end(), [](const auto &line) { return !line.glyphs.isEmpty(); }));
+}
+
+// A damaged face is shown as far as it can be, with what could not be read told on the sheet; its
+// file's name stands in for names that cannot be read.
+TEST(FontviewSheet, TellsWhatOfAFaceCannotBeRead)
+{
+    const QString names = QStringLiteral("The face's names cannot be read; its file's name stands in for them.");
+    const QString glyphs =
+        QStringLiteral("Some of the face's glyphs are blank or cannot be read: the file may be damaged.");
+    const struct {
+        QString path;
+        QString fullName;
+        QStringList told;
+    } cases[] = {
+        {spare("TprCutShort.ttf"), QStringLiteral("TprCutShort.ttf"), {names, glyphs}},
+        {spare("TprNameless.ttf"), QStringLiteral("TprNameless.ttf"), {names}},
+        {spare("TprSpare.ttf"), QStringLiteral("Tpr Spare"), {}},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        const std::unique_ptr<FontFaces> faces = FontFaces::open(c.path, &error);
+        ASSERT_TRUE(faces) << error.toStdString();
+        EXPECT_EQ(fullNames(*faces), QStringList{c.fullName});
+        const QStringList shown = texts(SampleSheet(*faces, c.path).layout(600));
+        EXPECT_EQ(shown.first(), c.fullName);
+        for (const QString &message : {names, glyphs})
+            EXPECT_EQ(shown.contains(message), c.told.contains(message)) << c.path.toStdString();
+    }
+}
+
+// A bitmap font is drawn from its strikes, at their sizes alone.
+TEST(FontviewSheet, DrawsABitmapFontAtItsStrikes)
+{
+    QString error;
+    const std::unique_ptr<FontFaces> faces = FontFaces::open(fixture("TprBitmap.bdf"), &error);
+    ASSERT_TRUE(faces) << error.toStdString();
+    EXPECT_FALSE(faces->hasOutlines(0));
+    EXPECT_EQ(faces->strikes(0), QList<int>{8});
+    const QPainterPath letters = faces->textPath(0, QStringLiteral("ab"), 8);
+    EXPECT_EQ(letters.boundingRect(), QRectF(0, -7, 15, 7)) << "two boxes of 7 x 7 pixels, 8 apart, on the baseline";
+    EXPECT_TRUE(faces->textPath(0, QStringLiteral("ab"), 12).isEmpty()) << "no strike of 12 pixels";
+    const QList<SampleSheet::Line> lines = SampleSheet(*faces, fixture("TprBitmap.bdf")).layout(600);
+    EXPECT_EQ(samples(lines), 4 + 1) << "alphabet, capitals, digits and punctuation, and its one size";
+    EXPECT_TRUE(texts(lines).contains(QStringLiteral("8")));
+}
+
+// The viewer opens on the face chosen: shown first, or alone on paper.
+TEST(FontviewSheet, ShowsTheFacesItIsGiven)
+{
+    QString error;
+    const std::unique_ptr<FontFaces> faces = FontFaces::open(fixture("TprCollection.ttc"), &error);
+    ASSERT_TRUE(faces);
+    EXPECT_EQ(faces->find(QStringLiteral("Tpr Collection Two")), 1);
+    EXPECT_EQ(faces->find(QStringLiteral("Tpr Collection Three")), -1);
+    const struct {
+        QList<int> shown;
+        QStringList names;
+    } cases[] = {
+        {{1, 0}, {"Tpr Collection Two", "Tpr Collection One"}},
+        {{1}, {"Tpr Collection Two"}},
+        {{}, {"Tpr Collection One", "Tpr Collection Two"}},
+    };
+    for (const auto &c : cases) {
+        QStringList names = texts(SampleSheet(*faces, fixture("TprCollection.ttc"), c.shown).layout(600));
+        names.removeIf([](const QString &text) { return !text.startsWith(QStringLiteral("Tpr Collection")); });
+        EXPECT_EQ(names, c.names);
+    }
 }
 
 // Without a printer (as here) the sheet becomes a PDF file in the documents folder.
