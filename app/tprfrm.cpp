@@ -215,6 +215,7 @@ void TfrmMain::bindHandlers()
     connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
     bindTray();
     setKeyboardMoveResize([this](bool resize) { FWindows.startKeyboardMoveResize(winId(), resize); });
+    setWindowManagerCheck([this] { return FWindows.hasWindowManager(); });
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TfrmMain::showContextHelp);
 }

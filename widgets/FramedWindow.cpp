@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -134,7 +135,7 @@ bool FramedWindow::event(QEvent *event)
 
 Area FramedWindow::areaAt(QPoint pos) const
 {
-    return FrameGeometry::hitTest(size(), pos, isMaximized());
+    return FrameGeometry::hitTest(size(), pos, showsMaximized());
 }
 
 void FramedWindow::placeButtons()
@@ -143,28 +144,55 @@ void FramedWindow::placeButtons()
     m_close->setGeometry(FrameGeometry::closeButtonRect(size()));
     m_maximize->setGeometry(FrameGeometry::maximizeButtonRect(size()));
     m_minimize->setGeometry(FrameGeometry::minimizeButtonRect(size()));
-    m_maximize->setGlyph(isMaximized() ? CaptionButton::Glyph::Restore : CaptionButton::Glyph::Maximize);
+    m_maximize->setGlyph(showsMaximized() ? CaptionButton::Glyph::Restore : CaptionButton::Glyph::Maximize);
 }
 
 void FramedWindow::toggleMaximized()
 {
-    if (isMaximized())
-        showNormal();
+    if (showsMaximized())
+        restore();
     else
+        maximize();
+}
+
+// The state goes to the window manager. Without one, nobody acts on it (and Qt reads the state back
+// from the window's properties, which nobody sets), so the window takes the screen's free area
+// itself, and gives it back.
+void FramedWindow::maximize()
+{
+    if (m_hasWindowManager()) {
         showMaximized();
+        return;
+    }
+    if (!m_normalGeometry.isValid())
+        m_normalGeometry = geometry();
+    setGeometry(screen()->availableGeometry());
+    placeButtons();
+}
+
+void FramedWindow::restore()
+{
+    showNormal();
+    if (const QRect normal = std::exchange(m_normalGeometry, QRect()); normal.isValid())
+        setGeometry(normal);
+    placeButtons();
+}
+
+bool FramedWindow::showsMaximized() const
+{
+    return isMaximized() || m_normalGeometry.isValid();
 }
 
 void FramedWindow::showWindowMenu(QPoint globalPos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("windowMenu"));
-    QAction *restore = menu.addAction(tr("&Restore"), this, &QWidget::showNormal);
-    restore->setEnabled(isMaximized() || isMinimized());
-    const bool movable = m_keyboardMoveResize && !isMaximized();
+    menu.addAction(tr("&Restore"), this, &FramedWindow::restore)->setEnabled(showsMaximized() || isMinimized());
+    const bool movable = m_keyboardMoveResize && !showsMaximized();
     menu.addAction(tr("&Move"), this, [this] { m_keyboardMoveResize(false); })->setEnabled(movable);
     menu.addAction(tr("&Size"), this, [this] { m_keyboardMoveResize(true); })->setEnabled(movable);
     menu.addAction(tr("Mi&nimize"), this, &QWidget::showMinimized);
-    menu.addAction(tr("Ma&ximize"), this, &QWidget::showMaximized)->setEnabled(!isMaximized());
+    menu.addAction(tr("Ma&ximize"), this, &FramedWindow::maximize)->setEnabled(!showsMaximized());
     menu.addSeparator();
     menu.addAction(tr("&Close\tAlt+F4"), this, &QWidget::close);
     menu.exec(globalPos);

@@ -41,6 +41,15 @@ public:
     // Starts the window manager's keyboard move (or size, when resize is set) of the window.
     using KeyboardMoveResize = std::function<void(bool resize)>;
     void setKeyboardMoveResize(KeyboardMoveResize start) { m_keyboardMoveResize = std::move(start); }
+    // Whether a window manager runs, which maximises and restores the window on request; without
+    // one, the window does it itself. One is taken to run until this is set.
+    void setWindowManagerCheck(std::function<bool()> check) { m_hasWindowManager = std::move(check); }
+
+    // Maximise and restore, through the window manager where there is one.
+    void maximize();
+    void restore();
+    // Whether the window shows maximised, by the window manager or by itself where there is none.
+    bool showsMaximized() const;
 
     // The window menu (Alt+Space, or a click on the icon): restore, move, size, minimise, maximise,
     // close.
@@ -74,4 +83,6 @@ private:
     QPoint m_pressPos;
     bool m_movePending = false; // the caption is pressed; a drag from there moves the window
     KeyboardMoveResize m_keyboardMoveResize;
+    std::function<bool()> m_hasWindowManager = [] { return true; };
+    QRect m_normalGeometry; // where a window maximised without a window manager was before
 };

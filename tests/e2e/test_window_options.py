@@ -3,7 +3,8 @@
 
 """The window options of the real program under a real window manager: "Show window on Top"
 keeps the window above a window of another program, the window menu moves the window with the
-keyboard, and the help button opens the help window."""
+keyboard, and the help button opens the help window; without a window manager the window
+maximises itself."""
 
 import os
 import re
@@ -13,7 +14,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import DesktopTest, wait_until  # noqa: E402
+from harness import Desktop, DesktopTest, Typorama, wait_until  # noqa: E402
 
 SHOW_ON_TOP = (36, 286)
 
@@ -81,6 +82,24 @@ class WindowOptions(DesktopTest):
         self.assertEqual(len(help_window), 1)
         program.click_close_button()
         self.assertEqual(program.wait_exit(), 0)
+
+
+class WithoutWindowManager(unittest.TestCase):
+    """On a bare X server, nobody acts on the window's maximised state: the window does it itself."""
+
+    def test_the_maximise_button_maximises_and_restores(self):
+        desktop = Desktop(window_manager=False)
+        self.addCleanup(desktop.close)
+        program = Typorama(desktop)
+        self.addCleanup(program.close)
+        wait_until(program.viewable, what="the window, shown with nobody to iconify it")
+        time.sleep(0.5)
+        normal = program.geometry()
+        maximize_button = (normal[2] - 4 - 2 - 16 - 2 - 8, 4 + 2 + 7)
+        program.click(*maximize_button)
+        wait_until(lambda: program.geometry() == (0, 0, 1024, 768), timeout=5, what="the window to fill the screen")
+        program.click(1024 - 4 - 2 - 16 - 2 - 8, 4 + 2 + 7)
+        wait_until(lambda: program.geometry() == normal, timeout=5, what="the window back where it was")
 
 
 if __name__ == "__main__":
