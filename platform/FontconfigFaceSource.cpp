@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -47,6 +48,13 @@ QString stringAt(const FcPattern *p, const char *object, int n = 0)
     if (FcPatternGetString(p, object, n, &s) != FcResultMatch)
         return {};
     return QString::fromUtf8(reinterpret_cast<const char *>(s));
+}
+
+PatternPtr familyPattern(const QString &family)
+{
+    PatternPtr pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    return pattern;
 }
 
 bool isEnglish(const QString &lang)
@@ -328,14 +336,64 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
     return files;
 }
 
+// The best match is the answer, as long as its lines are of a sane height; otherwise the first
+// family that fontconfig's configuration names for faceName, in its order of preference, that is
+// installed and sane, and in the end DejaVu Sans. A stand-in is for the program's own text, and a
+// font that states lines hundreds of times its size would blow up every control and menu.
 QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
 {
-    PatternPtr pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
+    const PatternPtr pattern = familyPattern(faceName);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+    if (const std::optional<QString> family = saneMatch(pattern.get()))
+        return *family;
+    QStringList preferred;
+    for (int i = 0; !stringAt(pattern.get(), FC_FAMILY, i).isEmpty(); ++i)
+        preferred.append(stringAt(pattern.get(), FC_FAMILY, i));
+    preferred.append(QStringLiteral("DejaVu Sans"));
+    for (const QString &family : std::as_const(preferred)) {
+        const PatternPtr alone = familyPattern(family);
+        const std::optional<QString> installed = saneMatch(alone.get());
+        if (installed && installed->compare(family, Qt::CaseInsensitive) == 0)
+            return *installed;
+    }
+    return faceName;
+}
+
+// The family of fontconfig's best match for the pattern, where its lines are sane.
+std::optional<QString> FontconfigFaceSource::saneMatch(FcPattern *pattern) const
+{
+    FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    const PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
-    const QString family = match ? stringAt(match.get(), FC_FAMILY) : QString();
-    return family.isEmpty() ? faceName : family;
+    const PatternPtr match(FcFontMatch(nullptr, pattern, &result));
+    if (!match || !hasSaneLines(match.get()))
+        return std::nullopt;
+    return stringAt(match.get(), FC_FAMILY);
+}
+
+// The tallest line the face states, in its units: by its horizontal header, or by either pair of
+// its OS/2 table's metrics, which Qt may use instead.
+static long tallestLine(FT_Face face)
+{
+    long line = face->ascender - face->descender;
+    if (const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+        line = std::max(
+            {line, long(os2->sTypoAscender) - os2->sTypoDescender, long(os2->usWinAscent) + os2->usWinDescent});
+    }
+    return line;
+}
+
+// Real faces, the tall scripts' included, state lines of at most about three times their size.
+bool FontconfigFaceSource::hasSaneLines(const FcPattern *p) const
+{
+    constexpr long kMostLineHeight = 4; // in ems
+    constexpr int kFewestUnits = 16;    // per em; the OpenType specification allows no fewer
+    if (stringAt(p, FC_FAMILY).isEmpty())
+        return false;
+    FT_Face face = nullptr;
+    if (FT_New_Face(m_freetype, QFile::encodeName(stringAt(p, FC_FILE)).constData(), faceIndex(p), &face) != 0)
+        return false;
+    const bool sane = !FT_IS_SCALABLE(face) ||
+                      (face->units_per_EM >= kFewestUnits && tallestLine(face) <= kMostLineHeight * face->units_per_EM);
+    FT_Done_Face(face);
+    return sane;
 }

@@ -4,6 +4,8 @@
 
 #include "core/fonts/FaceSource.h"
 
+#include <optional>
+
 typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct _FcPattern FcPattern;
 
@@ -26,6 +28,8 @@ public:
 
 private:
     QString legacyFamily(const FcPattern *p) const;
+    bool hasSaneLines(const FcPattern *p) const;
+    std::optional<QString> saneMatch(FcPattern *pattern) const;
 
     FT_Library m_freetype = nullptr;
     mutable QList<qint64> m_folderTimes; // when each font folder last changed, as last seen

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,23 @@ TEST_F(FixtureFaces, SubstitutesMissingFacesAsFontconfigDoes)
     EXPECT_EQ(faces.substituteFamily(QStringLiteral("Quill Mono")), QStringLiteral("Quill Mono"));
     EXPECT_EQ(faces.substituteFamily(QStringLiteral("MS Sans Serif")), QStringLiteral("Tpr Sans"));
     EXPECT_EQ(faces.substituteFamily(QStringLiteral("No Such Face")), QStringLiteral("Tpr Sans"));
+}
+
+// A face whose lines are absurdly tall never stands in for the program's own text, even where it
+// is the family asked for: the next of fontconfig's candidates does.
+TEST_F(FixtureFaces, PassesOverAFaceWithAbsurdMetrics)
+{
+    const QString folder = Registry::userFontsFolder();
+    const QString installed = folder + QStringLiteral("/TprTall.ttf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(
+        QFileInfo(TestEnvironment::fixtureSpareFont()).dir().filePath(QStringLiteral("TprTall.ttf")), installed));
+    faces.bringUpToDate();
+    ASSERT_EQ(faces.reportsForFace(QStringLiteral("Tpr Tall")).size(), 1) << "installed";
+    EXPECT_EQ(faces.substituteFamily(QStringLiteral("Tpr Tall")), QStringLiteral("Tpr Sans"));
+    EXPECT_EQ(faces.substituteFamily(QStringLiteral("Tpr Sans")), QStringLiteral("Tpr Sans"));
+    QFile::remove(installed);
+    faces.bringUpToDate();
 }
 
 } // namespace
