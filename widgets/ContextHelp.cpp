@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace ContextHelp {
 
 namespace {
@@ -28,8 +30,11 @@ public:
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::ToolTipBase);
         setForegroundRole(QPalette::ToolTipText);
-        setMaximumWidth(360);
-        adjustSize();
+        // A wrapped label's size hint is for a width of its own choosing; at a narrower one its
+        // text needs more lines, so the height is the one for the width it gets.
+        constexpr int kMostWidth = 360;
+        const int width = std::min(sizeHint().width(), kMostWidth);
+        resize(width, heightForWidth(width));
     }
 
 protected:

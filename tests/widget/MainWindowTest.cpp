@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/tprfrm.h"
+#include "core/help/HelpFile.h"
 #include "core/registry/UserRegistry.h"
 #include "core/settings/Settings.h"
 #include "platform/FontconfigFaceSource.h"
@@ -436,6 +437,20 @@ TEST_F(MainWindow, F1ShowsTheHelpTopicOfTheFocusedControl)
         << "at the top-left corner of the control that carries the help context";
     QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_FALSE(popup->isVisible());
+}
+
+// Every line of every topic shows: the pop-up is as high as its text needs at the width it has.
+TEST_F(MainWindow, AHelpPopupShowsItsWholeTopic)
+{
+    start();
+    const QString path = HelpFile::locate(QCoreApplication::applicationDirPath());
+    for (int context : {0, 20, 30, 40, 50, 70}) {
+        auto *popup = qobject_cast<QLabel *>(ContextHelp::showPopup(path, context, QPoint(0, 0)));
+        ASSERT_TRUE(popup) << context;
+        EXPECT_GE(popup->height(), popup->heightForWidth(popup->width())) << context;
+        EXPECT_LE(popup->width(), 360) << context;
+        popup->close();
+    }
 }
 
 // The user's own minimising and restoring of the open window raise each event once.
