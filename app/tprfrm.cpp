@@ -456,12 +456,19 @@ void TfrmMain::ckbStatusbarClick()
     stbMain->setVisible(tbsOptions->showHints());
 }
 
+// The About tab, the last, comes and goes rather than hides: screen readers go on reporting a hidden
+// tab as showing.
 void TfrmMain::ckbEnableAboutClick()
 {
     const bool shown = tbsOptions->showAboutTab();
-    if (!shown && pgcSelector->currentWidget() == tbsAbout)
-        pgcSelector->setCurrentWidget(tbsSelector);
-    pgcSelector->setTabVisible(pgcSelector->indexOf(tbsAbout), shown);
+    const int index = pgcSelector->indexOf(tbsAbout);
+    if (shown && index < 0) {
+        pgcSelector->addTab(tbsAbout, tbsAbout->caption());
+    } else if (!shown && index >= 0) {
+        if (pgcSelector->currentWidget() == tbsAbout)
+            pgcSelector->setCurrentWidget(tbsSelector);
+        pgcSelector->removeTab(index);
+    }
 }
 
 // One help window, raised again when it is open already.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -20,7 +21,18 @@ class WindowOptions : public ShownWindow
 {
 protected:
     QTabWidget *pages() { return control<QTabWidget>("pgcSelector"); }
-    bool aboutTabShown() { return pages()->isTabVisible(pages()->indexOf(control("tbsAbout"))); }
+    // Whether the tab bar shows an About tab, as a screen reader sees it.
+    bool aboutTabShown()
+    {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(pages()->tabBar());
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface *tab = bar->child(i);
+            if (tab->role() == QAccessible::PageTab &&
+                tab->text(QAccessible::Name).trimmed() == QStringLiteral("About"))
+                return !tab->state().invisible;
+        }
+        return false;
+    }
 };
 
 TEST_F(WindowOptions, ShowWindowOnTopKeepsTheLiveWindowAbove)
