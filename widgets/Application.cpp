@@ -3,6 +3,7 @@
 #include "widgets/Application.h"
 
 #include "core/fonts/FaceSource.h"
+#include "widgets/AccessibleButtons.h"
 #include "widgets/CompactStyle.h"
 
 #include <QAbstractEventDispatcher>
@@ -16,6 +17,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The main window is closed on purpose; hiding it into the tray must not end the program.
     setQuitOnLastWindowClosed(false);
     setStyle(new CompactStyle);
+    AccessibleButtons::install();
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &Application::updateHintAfterEvents);
     installEventFilter(this);

@@ -439,6 +439,36 @@ TEST_F(MainWindow, F1ShowsTheHelpTopicOfTheFocusedControl)
     EXPECT_FALSE(popup->isVisible());
 }
 
+// A screen reader clicks a control where it is reported to show; one that the Options page's
+// scroll area has scrolled out of view is reported off screen, and comes back when scrolled in.
+TEST_F(MainWindow, OptionsScrolledOutOfViewAreOffScreen)
+{
+    TfrmMain &w = start();
+    Application::instance()->restore();
+    w.resize(242, 300);
+    control<QTabWidget>("pgcSelector")->setCurrentWidget(control("tbsOptions"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QScrollBar *scroll = control<QScrollArea>("scbOptions")->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the options do not fit";
+    const auto offScreen = [&](const char *name) {
+        return QAccessible::queryAccessibleInterface(control(name))->state().offscreen;
+    };
+    scroll->setValue(0);
+    EXPECT_FALSE(offScreen("robStandard"));
+    EXPECT_TRUE(offScreen("ckbEnableAbout"));
+    scroll->setValue(scroll->maximum());
+    EXPECT_TRUE(offScreen("robStandard"));
+    EXPECT_FALSE(offScreen("ckbEnableAbout"));
+
+    QAccessibleInterface *about = QAccessible::queryAccessibleInterface(control("ckbEnableAbout"));
+    EXPECT_EQ(about->role(), QAccessible::CheckBox);
+    EXPECT_EQ(about->text(QAccessible::Name), QStringLiteral("Show About tab"));
+    EXPECT_TRUE(about->state().checked);
+    about->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(control<QCheckBox>("ckbEnableAbout")->isChecked());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("robCustom"))->role(), QAccessible::RadioButton);
+}
+
 // Every line of every topic shows: the pop-up is as high as its text needs at the width it has.
 TEST_F(MainWindow, AHelpPopupShowsItsWholeTopic)
 {
