@@ -534,7 +534,7 @@ void TfrmMain::HandleMinimize()
 void TfrmMain::followTray()
 {
     if (tbsOptions->topMost() && isVisible() && !isMinimized() && !FWindows.hasWindowManager())
-        raise();
+        raiseWithOwnWindows();
     if (!FTrayWanted)
         return;
     const bool trayThere = QSystemTrayIcon::isSystemTrayAvailable();
@@ -547,6 +547,17 @@ void TfrmMain::followTray()
             showMinimized();
         else
             standInForTray();
+    }
+}
+
+// Without a window manager nobody keeps the window's boxes and help window above it but the
+// program itself.
+void TfrmMain::raiseWithOwnWindows()
+{
+    raise();
+    for (QWidget *owned : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (owned->isWindow() && owned->isVisible())
+            owned->raise();
     }
 }
 

@@ -93,6 +93,7 @@ private:
     void followTray();
     void minimizeOrOpen();
     void standInForTray();
+    void raiseWithOwnWindows();
 
     int selectorPixelSize() const;
     void showContextHelp();

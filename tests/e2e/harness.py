@@ -74,6 +74,12 @@ class Desktop:
         return [int(window, 16) for window in
                 re.findall(r"0x[0-9a-f]+", self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]))]
 
+    def root_stacking(self):
+        """The root window's children, from the bottom of the stack to its top: the top-level
+        windows where no window manager frames them."""
+        tree = self.run(["xwininfo", "-root", "-children"])
+        return list(reversed([int(window, 16) for window in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.MULTILINE)]))
+
     def _start(self, command):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)

@@ -89,6 +89,23 @@ class ShutDown(DesktopTest):
         self.assertEqual(program.stored_dword("x"), 30, "the direct values are written")
 
 
+class ErrorBoxWithoutWindowManager(unittest.TestCase):
+    def test_the_error_box_stays_above_the_window_kept_on_top(self):
+        desktop = Desktop(window_manager=False)
+        self.addCleanup(desktop.close)
+        program = Typorama(desktop, store_with(x=70, y=40, width=260, height=400))
+        self.addCleanup(program.close)
+        wait_until(program.viewable, what="the window, shown with nobody to iconify it")
+        ShutDown.block_the_store(self, program)
+        program.click_close_button()
+        box = wait_until(lambda: [window for window, viewable, (_, _, width, _) in program._windows()
+                                  if viewable and width > TRAY_ICON_MAX and window != program.window],
+                         what="the error box of the close query")[0]
+        time.sleep(2.5)  # the window kept on top raises itself every second
+        stack = desktop.root_stacking()
+        self.assertGreater(stack.index(int(box)), stack.index(int(program.window)))
+
+
 class XServerGone(unittest.TestCase):
     def test_the_window_writes_its_values_when_the_x_server_goes(self):
         desktop = Desktop()
