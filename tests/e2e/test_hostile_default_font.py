@@ -13,16 +13,14 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import DesktopTest, wait_until  # noqa: E402
 
+# The fixture fonts' configuration, with the tall font preferred before its own choices.
 CONF = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <dir>{fixtures}/fonts</dir>
   <dir>{tall}</dir>
   <cachedir>{cache}</cachedir>
   {aliases}
-  <match target="pattern">
-    <edit name="family" mode="append_last"><string>Tpr Sans</string></edit>
-  </match>
+  <include>{fixtures}/fonts.conf</include>
 </fontconfig>
 """
 DEFAULTS = ["sans-serif", "Sans Serif", "MS Sans Serif", "Arial", "Tahoma"]
