@@ -30,20 +30,19 @@ def save(desktop, out_dir, name, crop):
     print("saved", path)
 
 
-def save_fontview(desktop, out_dir, fontview):
-    """fontview's window on a full-size font, as the list's View font opens it."""
-    viewer = subprocess.Popen([fontview, "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"], env=desktop.env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def save_fontview(desktop, out_dir, fontview, name, font, size=(640, 520)):
+    """fontview's window on the font file, as the list's View font opens it."""
+    viewer = subprocess.Popen([fontview, font], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.pid)],
                                                 check=False).split(), what="fontview's window")[0]
-        desktop.run(["xdotool", "windowsize", window, "640", "520"])
+        desktop.run(["xdotool", "windowsize", window, *map(str, size)])
         time.sleep(1)
         info = desktop.run(["xwininfo", "-id", window])
         number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
         frame = [int(n) for n in re.findall(r"\d+", desktop.run(["xprop", "-id", window,
                                                                  "_NET_FRAME_EXTENTS"]).split("=")[-1])]
-        save(desktop, out_dir, "fontview", (number("Absolute upper-left X") - frame[0],
+        save(desktop, out_dir, name, (number("Absolute upper-left X") - frame[0],
                                             number("Absolute upper-left Y") - frame[2],
                                             number("Width") + frame[0] + frame[1],
                                             number("Height") + frame[2] + frame[3]))
@@ -156,7 +155,13 @@ def main(program, fixtures, out_dir):
         typorama.click(width - 64, 13)
         typorama.click_close_button()
         typorama.wait_exit()
-        save_fontview(desktop, out_dir, os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview"))
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        save_fontview(desktop, out_dir, fontview, "fontview", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf")
+        # A font file cut short, and a bitmap font drawn from its one strike.
+        save_fontview(desktop, out_dir, fontview, "fontview-damaged", os.path.join(fixtures, "spare", "TprCutShort.ttf"),
+                      (560, 200))
+        save_fontview(desktop, out_dir, fontview, "fontview-bitmap", os.path.join(fixtures, "fonts", "TprBitmap.bdf"),
+                      (560, 200))
     finally:
         if typorama:
             typorama.close()
