@@ -211,6 +211,10 @@ void TfrmMain::bindHandlers()
     connect(tbsOptions, &OptionsPage::aboutTabToggled, this, &TfrmMain::ckbEnableAboutClick);
     connect(tbsAbout, &AboutPage::helpRequested, this, &TfrmMain::tbbOpenHelpClick);
     connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
+    // QuickView's items stand for rows of the catalogue they were made from: a new catalogue waits
+    // while they show, and they are made anew at the next opening.
+    connect(pomTray, &QMenu::aboutToHide, this, [this] { FLibrary.holdSwaps(false); });
+    connect(&FLibrary, &FontLibrary::catalogueChanged, mitQuickView, &QMenu::clear);
     connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
     connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
     bindTray();
@@ -553,14 +557,16 @@ void TfrmMain::minimizeOrOpen()
 // The QuickView submenu lists the font list's rows, measured anew each time the tray menu opens,
 // so that a new selector size shows. Its items are only names: choosing one just closes the menu.
 // Each item carries its row, by which it is measured and drawn; its text is for screen readers.
-// The catalogue stays as it was made at start-up, so the items are made at the first opening only:
-// adding or removing a menu item takes Qt a time that grows with the number of items, which makes a
-// few tenths of a second for 20,000 families at each opening.
+// The items are made at the first opening after the catalogue was built: adding or removing a menu
+// item takes Qt a time that grows with the number of items, which makes a few tenths of a second
+// for 20,000 families at each opening. The look for fonts installed meanwhile that no notification
+// told gives the next opening its items.
 void TfrmMain::pomTrayPopup()
 {
     pomTray->setActiveAction(pitOpenApp); // the default item, ready for Enter
+    FLibrary.holdSwaps(true);
     FLibrary.followInstalledFonts();
-    if (mitQuickView->actions().size() == FFonts.rowCount()) {
+    if (!mitQuickView->isEmpty()) {
         mitQuickView->remeasure();
         return;
     }

@@ -4,12 +4,15 @@
 
 #include "core/fonts/FaceSource.h"
 
+#include <mutex>
+
 typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct _FcPattern FcPattern;
 
 // The installed fonts as fontconfig lists them (honouring FONTCONFIG_FILE), with the OS/2 code
 // page bits and encodings read through FreeType where the cache does not hold them. Its FreeType
-// library serves the thread that made the object alone (see FaceSource).
+// library serves the thread that made the object alone (see FaceSource); installedFaces() makes
+// one of its own.
 class FontconfigFaceSource : public FaceSource
 {
 public:
@@ -23,10 +26,12 @@ public:
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
     QString substituteFamily(const QString &faceName) const override;
     bool bringUpToDate() const override;
+    QStringList fontFolders() const override;
+    QStringList configurationFiles() const override;
 
 private:
-    QString legacyFamily(const FcPattern *p) const;
-
     FT_Library m_freetype = nullptr;
-    mutable QList<qint64> m_folderTimes; // when each font folder last changed, as last seen
+    mutable std::mutex m_upToDate;       // one bringUpToDate() at a time
+    mutable QList<qint64> m_sourceTimes; // under m_upToDate: when each font folder and configuration
+                                         // file last changed, as last seen
 };

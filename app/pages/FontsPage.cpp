@@ -186,6 +186,8 @@ void FontsPage::bindHandlers()
     for (QAction *item : {pitViewFont, pitPrintFont})
         connect(item, &QAction::triggered, this, [this, item] { pitViewPrintFontClick(item); });
     connect(pitCopyName, &QAction::triggered, this, &FontsPage::pitCopyNameClick);
+    connect(&m_fonts, &QAbstractItemModel::modelAboutToBeReset, this, &FontsPage::keepPlace);
+    connect(&m_fonts, &QAbstractItemModel::modelReset, this, &FontsPage::findPlace);
 }
 
 bool FontsPage::eventFilter(QObject *watched, QEvent *event)
@@ -203,6 +205,29 @@ void FontsPage::fillList()
     m_fonts.reload();
     if (ltbFonts->count() > 0)
         ltbFonts->setCurrentRow(0);
+}
+
+void FontsPage::keepPlace()
+{
+    m_keptSelected = selectedFace();
+    const int top = ltbFonts->topRow();
+    m_keptTop = top >= 0 ? std::optional(m_fonts.face(top)) : std::nullopt;
+}
+
+// The families that were selected and at the top stay so in the new catalogue; where one is gone,
+// the family that followed it takes its place. A new selection goes to the sample, as the user's.
+void FontsPage::findPlace()
+{
+    if (m_keptTop)
+        ltbFonts->keepTopRow(m_fonts.rowAtOrAfter(*std::exchange(m_keptTop, std::nullopt)));
+    if (!m_keptSelected)
+        return;
+    {
+        const QSignalBlocker programSelects(ltbFonts);
+        ltbFonts->setCurrentRow(m_fonts.rowAtOrAfter(*m_keptSelected));
+    }
+    if (selectedFace() != std::exchange(m_keptSelected, std::nullopt))
+        ltbFontsClick();
 }
 
 std::optional<QString> FontsPage::selectedFace() const

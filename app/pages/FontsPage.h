@@ -57,6 +57,8 @@ private:
     void createMenus();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    void keepPlace();
+    void findPlace();
     void ltbFontsMouseMove(QMouseEvent *event);
     void ltbFontsClick();
     void ltbFontsDblClick();
@@ -82,6 +84,9 @@ private:
     bool SelectorSizeChanged = false;
     bool m_listEstimated = false; // rows sized before their faces were measured
     QString m_sampleFace;         // selected for the sample, not given to it yet
+    // While the catalogue is swapped: the selected family and the family at the top.
+    std::optional<QString> m_keptSelected;
+    std::optional<QString> m_keptTop;
 
     Panel *pnlListBox = nullptr;
     OwnerDrawListBox *ltbFonts = nullptr;

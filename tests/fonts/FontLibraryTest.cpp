@@ -8,11 +8,15 @@
 #include "fonts/FontListModel.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
+#include "tests/support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,48 @@ TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
     FontListModel measuredHere(alone, [] { return kPixelSize; });
     measuredHere.reload();
     EXPECT_EQ(nameSizes(model), nameSizes(measuredHere));
+}
+
+// A font copied into the user's fonts folder is noticed, the catalogue built anew on the rebuild's
+// thread while the GUI thread draws, and only the new face measured; removed, it goes again.
+TEST(FontLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
+{
+    const FontconfigFaceSource faces;
+    const FreeTypeFontFiles fontFiles;
+    FontLibrary library(faces, fontFiles);
+    FontListModel model(library, [] { return kPixelSize; });
+    model.reload();
+    QTemporaryDir cache;
+    const FreeTypeFontFiles measuringFiles;
+    BackgroundMeasuring measuring(measuringFiles, cache.filePath(QStringLiteral("face-measures")));
+    QSignalSpy finished(&library, &FontLibrary::measuringFinished);
+    library.measureWith(measuring);
+    ASSERT_TRUE(finished.wait(10000));
+    QStringList measured;
+    QObject::connect(&measuring, &BackgroundMeasuring::measured,
+                     [&](const FaceMeasures &measures) { measured += measures.keys(); });
+    QSignalSpy resets(&model, &FontListModel::modelReset);
+
+    const QString installed =
+        QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts/TprSpare.ttf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
+    const FaceNameDelegate delegate(model);
+    QImage canvas(400, 40, QImage::Format_ARGB32_Premultiplied);
+    const auto listed = [&] { return library.fontList().contains(QStringLiteral("Tpr Spare")); };
+    for (int round = 0; !listed() && round < 1000; ++round) {
+        QPainter painter(&canvas);
+        delegate.ltbFontsDrawItem(painter, round % model.rowCount(), canvas.rect(), canvas.width(), QFont(), Qt::gray);
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(measured, QStringList{QStringLiteral("Tpr Spare")}) << "the other faces kept their measures";
+
+    ASSERT_TRUE(QFile::remove(installed));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listed(); }, 10000));
+    EXPECT_EQ(model.rowCount(), library.fontList().size());
 }
 
 } // namespace
