@@ -41,6 +41,8 @@ public:
     void build();
     // The catalogue: the face names in catalogue order.
     const QStringList &fontList() const { return FFontList; }
+    // Reads font files on the GUI thread.
+    const FontFiles &fontFiles() const { return m_fontFiles; }
     // For every face name, the file of its most regular font.
     const QHash<QString, FontFile> &regularFonts() const { return m_regularFonts; }
 

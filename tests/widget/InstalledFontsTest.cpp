@@ -5,11 +5,19 @@
 #include "tests/support/TestEnvironment.h"
 #include "widgets/OwnerDrawListBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,10 +62,34 @@ protected:
     {
         return QTest::qWaitFor([&] { return fontList().contains(kSpare) == wanted; }, 10000);
     }
+    // Answers the boxes that come up, one after the other, with Yes or OK, and keeps their texts.
+    void answerBoxes(int count)
+    {
+        QTimer::singleShot(0, &window, [this, count] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return answerBoxes(count); // not up yet
+            boxTexts.append(box->text());
+            const QMessageBox::StandardButton answer =
+                box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+            box->button(answer)->click();
+            if (count > 1)
+                answerBoxes(count - 1);
+        });
+    }
+    // Whether the list's menu offers to remove the family.
+    bool removable(const QString &family)
+    {
+        list()->setCurrentRow(int(fontList().indexOf(family)));
+        emit list()->customContextMenuRequested(QPoint(2, 2));
+        window.findChild<QMenu *>(QStringLiteral("pomList"))->close();
+        return window.findChild<QAction *>(QStringLiteral("pitRemoveFont"))->isEnabled();
+    }
     void install() { ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed)); }
     void remove() { ASSERT_TRUE(QFile::remove(installed)); }
 
     const QString installed = Registry::userFontsFolder() + QStringLiteral("/TprSpare.ttf");
+    QStringList boxTexts;
 };
 
 TEST_F(InstalledFonts, AFontCopiedInShowsInTheListAndQuickViewAndGoesWithItsFile)
@@ -114,6 +146,56 @@ TEST_F(InstalledFonts, ARemovedSelectedFamilyPassesTheSelectionToTheNext)
     remove();
     ASSERT_TRUE(listed(false));
     EXPECT_EQ(selected(), next);
+}
+
+// The fonts of the system stay; a font the user installed goes to the desktop's trash, whose place
+// is this test process's own XDG_DATA_HOME.
+TEST_F(InstalledFonts, RemovesOnlyTheUsersFontsIntoTheTrash)
+{
+    install();
+    ASSERT_TRUE(listed(true));
+    EXPECT_FALSE(removable(QStringLiteral("Tpr Sans")));
+    ASSERT_TRUE(removable(kSpare));
+
+    const QString trash = QFileInfo(Registry::userFontsFolder()).path() + QStringLiteral("/Trash/files");
+    const qsizetype trashed = QDir(trash).entryList(QDir::Files).size();
+    answerBoxes(1);
+    window.findChild<QAction *>(QStringLiteral("pitRemoveFont"))->trigger();
+    ASSERT_TRUE(listed(false));
+    EXPECT_TRUE(boxTexts.value(0).startsWith(QStringLiteral("Remove Tpr Spare?"))) << boxTexts.value(0).toStdString();
+    EXPECT_FALSE(QFile::exists(installed));
+    EXPECT_EQ(QDir(trash).entryList(QDir::Files).size(), trashed + 1);
+}
+
+// Files dropped on the window are installed after one question; what is not a font is named and
+// stays where it is.
+TEST_F(InstalledFonts, DroppedFontsAreInstalledAndOtherFilesLeftAlone)
+{
+    QTemporaryDir dropped;
+    const QString notes = dropped.filePath(QStringLiteral("notes.txt"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a font");
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(TestEnvironment::fixtureSpareFont()), QUrl::fromLocalFile(notes)});
+
+    // A drop comes after the drag entered the window, which Qt's delivery of the drop needs.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    answerBoxes(2);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &drop);
+    ASSERT_TRUE(listed(true)) << boxTexts.join(u'|').toStdString();
+    ASSERT_EQ(boxTexts.size(), 2);
+    EXPECT_EQ(boxTexts[0],
+              QStringLiteral("Install into %1?\n\nTprSpare.ttf\nnotes.txt").arg(Registry::userFontsFolder()));
+    EXPECT_EQ(boxTexts[1],
+              QStringLiteral("Installed TprSpare.ttf as %1\nnotes.txt is not a font file. It was left alone.")
+                  .arg(installed));
+    EXPECT_TRUE(QFile::exists(notes));
+    EXPECT_FALSE(QFile::exists(Registry::userFontsFolder() + QStringLiteral("/notes.txt")));
 }
 
 } // namespace
