@@ -7,6 +7,7 @@
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontCatalogue.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -36,6 +37,7 @@ FontLibrary::FontLibrary(const FaceSource &faces, const FontFiles &fontFiles, QO
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &FontLibrary::watchNewFolders);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(&m_settle, &QTimer::timeout, this, &FontLibrary::followInstalledFonts);
@@ -79,6 +81,20 @@ void FontLibrary::watch()
         m_watcher.removePaths(gone);
     if (!wanted.isEmpty())
         m_watcher.addPaths(wanted.values());
+}
+
+// A folder made in a watched one (a package's fonts) is watched at once: the files that come into
+// it keep the look waiting until they are all there.
+void FontLibrary::watchNewFolders(const QString &path)
+{
+    const QStringList watched = m_watcher.directories();
+    QStringList added;
+    for (const QFileInfo &entry : QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!watched.contains(entry.filePath()))
+            added.append(entry.filePath());
+    }
+    if (!added.isEmpty())
+        m_watcher.addPaths(added);
 }
 
 void FontLibrary::followInstalledFonts()

@@ -84,6 +84,7 @@ private:
     void swapIn(const Catalogue &catalogue);
     void measureUnmeasured();
     void watch();
+    void watchNewFolders(const QString &path);
 
     const FaceSource &m_faces;
     const FontFiles &m_fontFiles;
