@@ -47,8 +47,12 @@ FontLibrary::FontLibrary(const FaceSource &faces, const FontFiles &fontFiles, QO
         else
             swapIn(catalogue);
     });
-    // New folders come to be watched, and configuration files written anew by renaming again.
-    connect(&m_rebuild, &CatalogueRebuild::looked, this, &FontLibrary::watch);
+    // New folders come to be watched, and configuration files written anew by renaming again; a
+    // change in a folder before its watch began is found by one more look.
+    connect(&m_rebuild, &CatalogueRebuild::looked, this, [this] {
+        if (watch())
+            followInstalledFonts();
+    });
 }
 
 FontLibrary::~FontLibrary() = default;
@@ -62,7 +66,7 @@ void FontLibrary::build()
     watch();
 }
 
-void FontLibrary::watch()
+bool FontLibrary::watch()
 {
     QSet<QString> wanted;
     for (const QStringList &paths : {m_faces.fontFolders(), m_faces.configurationFiles()}) {
@@ -81,6 +85,7 @@ void FontLibrary::watch()
         m_watcher.removePaths(gone);
     if (!wanted.isEmpty())
         m_watcher.addPaths(wanted.values());
+    return !wanted.isEmpty();
 }
 
 // A folder made in a watched one (a package's fonts) is watched at once: the files that come into

@@ -83,7 +83,8 @@ signals:
 private:
     void swapIn(const Catalogue &catalogue);
     void measureUnmeasured();
-    void watch();
+    // Watches the font folders and configuration files; whether it watches one it did not before.
+    bool watch();
     void watchNewFolders(const QString &path);
 
     const FaceSource &m_faces;

@@ -261,7 +261,9 @@ bool FontconfigFaceSource::bringUpToDate() const
     if (times == m_sourceTimes)
         return false;
     FcInitReinitialize();
-    m_sourceTimes = sourceTimes(); // the folders found on the way in, too
+    // The times from before the reading: a font that came while fontconfig read its folders makes
+    // the next look find a change. (Folders found on the way in make it find one too, once.)
+    m_sourceTimes = times;
     return true;
 }
 
