@@ -33,22 +33,30 @@ QList<QSize> nameSizes(const FontListModel &model)
     return sizes;
 }
 
-// The fixture fonts measured in the background, as the program measures them, while the GUI thread
-// draws the rows and asks the installed fonts about their faces.
-TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
+// The library over the fixture fonts with its model, and a background measuring for it.
+class FixtureLibrary : public testing::Test
 {
+protected:
+    FixtureLibrary() { model.reload(); }
+    // Has the faces measured in the background, as the program does.
+    void measureInTheBackground() { library.measureWith(measuring); }
+
     const FontconfigFaceSource faces;
     const FreeTypeFontFiles fontFiles;
-    FontLibrary library(faces, fontFiles);
-    FontListModel model(library, [] { return kPixelSize; });
-    model.reload();
-    ASSERT_GT(model.rowCount(), 10);
-
+    FontLibrary library{faces, fontFiles};
+    FontListModel model{library, [] { return kPixelSize; }};
     QTemporaryDir cache;
-    const FreeTypeFontFiles measuringFiles;
-    BackgroundMeasuring measuring(measuringFiles, cache.filePath(QStringLiteral("face-measures")));
-    QSignalSpy finished(&library, &FontLibrary::measuringFinished);
-    library.measureWith(measuring);
+    const FreeTypeFontFiles measuringFiles; // the measuring thread's own
+    BackgroundMeasuring measuring{measuringFiles, cache.filePath(QStringLiteral("face-measures"))};
+    QSignalSpy finished{&library, &FontLibrary::measuringFinished};
+};
+
+// The fixture fonts measured in the background, as the program measures them, while the GUI thread
+// draws the rows and asks the installed fonts about their faces.
+TEST_F(FixtureLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
+{
+    ASSERT_GT(model.rowCount(), 10);
+    measureInTheBackground();
     const FaceNameDelegate delegate(model);
     QImage canvas(400, 80, QImage::Format_ARGB32_Premultiplied);
     for (int round = 0; finished.isEmpty() && round < 500; ++round) {
@@ -74,18 +82,9 @@ TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
 
 // A font copied into the user's fonts folder is noticed, the catalogue built anew on the rebuild's
 // thread while the GUI thread draws, and only the new face measured; removed, it goes again.
-TEST(FontLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
+TEST_F(FixtureLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
 {
-    const FontconfigFaceSource faces;
-    const FreeTypeFontFiles fontFiles;
-    FontLibrary library(faces, fontFiles);
-    FontListModel model(library, [] { return kPixelSize; });
-    model.reload();
-    QTemporaryDir cache;
-    const FreeTypeFontFiles measuringFiles;
-    BackgroundMeasuring measuring(measuringFiles, cache.filePath(QStringLiteral("face-measures")));
-    QSignalSpy finished(&library, &FontLibrary::measuringFinished);
-    library.measureWith(measuring);
+    measureInTheBackground();
     ASSERT_TRUE(finished.wait(10000));
     QStringList measured;
     QObject::connect(&measuring, &BackgroundMeasuring::measured,

@@ -50,10 +50,7 @@ TEST_F(FontInstallerTest, CopiesIntoTheFolderNeverOverAFileThere)
 TEST_F(FontInstallerTest, RefusesWhatIsNotAFont)
 {
     const QString text = home.filePath(QStringLiteral("notes.ttf"));
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a font");
-    file.close();
+    ASSERT_TRUE(TestEnvironment::writeFile(text, "not a font"));
     const QString pipe = home.filePath(QStringLiteral("pipe.ttf"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 

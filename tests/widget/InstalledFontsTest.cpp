@@ -173,10 +173,7 @@ TEST_F(InstalledFonts, DroppedFontsAreInstalledAndOtherFilesLeftAlone)
 {
     QTemporaryDir dropped;
     const QString notes = dropped.filePath(QStringLiteral("notes.txt"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a font");
-    file.close();
+    ASSERT_TRUE(TestEnvironment::writeFile(notes, "not a font"));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(TestEnvironment::fixtureSpareFont()), QUrl::fromLocalFile(notes)});
 
