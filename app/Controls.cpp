@@ -67,4 +67,12 @@ int maxNameWidth(const QWidget &widget)
     return widget.window()->screen()->availableGeometry().width();
 }
 
+QMessageBox::StandardButton plainBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace Controls

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QRect>
 #include <QString>
 
@@ -45,5 +46,10 @@ int pointsToPixels(const QWidget &widget, int points);
 // How wide a face's name is drawn at most: a name wider than the screen is cut short with an
 // ellipsis; the status bar shows it whole.
 int maxNameWidth(const QWidget &widget);
+
+// Asks or tells in a box of plain text, for texts that hold font or file names, which are their
+// makers' and the user's, not markup; the button chosen.
+QMessageBox::StandardButton plainBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 } // namespace Controls

@@ -12,6 +12,7 @@
 #include "core/frame/WindowPlacement.h"
 #include "core/help/HelpFile.h"
 #include "core/registry/FontsRegistry.h"
+#include "core/registry/Registry.h"
 #include "core/registry/UserRegistry.h"
 #include "core/settings/Settings.h"
 #include "core/system/WindowSystem.h"
@@ -27,9 +28,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QScopedValueRollback>
@@ -73,7 +78,8 @@ static void initPictures()
 TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &faces, const WindowSystem &windows,
                    const ProgramLauncher &launcher)
     : FRegistry(hkcu), FLibrary(library), FFaces(faces), FWindows(windows),
-      FFonts(library, [this] { return selectorPixelSize(); }), FViewer(faces, launcher, windows)
+      FFonts(library, [this] { return selectorPixelSize(); }), FViewer(faces, launcher, windows),
+      FInstaller(library.fontFiles(), Registry::userFontsFolder())
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
@@ -123,6 +129,7 @@ void TfrmMain::createWindowFrame()
     setFont(faceFont(FFaces, QStringLiteral("MS Sans Serif"), 11));
     setStatusTip(kHelpHint);
     setProperty("helpContext", 70);
+    setAcceptDrops(true); // font files dropped on the window are installed
 
     auto *client = new QVBoxLayout(clientArea());
     client->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +157,7 @@ void TfrmMain::createWindowFrame()
 void TfrmMain::createPages()
 {
     tbsOptions = new OptionsPage(pgcSelector);
-    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, pgcSelector);
+    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, FInstaller, pgcSelector);
     tbsInformation = new InformationPage(FFaces, FLibrary, *tbsSelector, pgcSelector);
     tbsAbout = new AboutPage(pgcSelector);
     for (Page *page : pages())
@@ -211,6 +218,10 @@ void TfrmMain::bindHandlers()
     connect(tbsOptions, &OptionsPage::aboutTabToggled, this, &TfrmMain::ckbEnableAboutClick);
     connect(tbsAbout, &AboutPage::helpRequested, this, &TfrmMain::tbbOpenHelpClick);
     connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
+    // QuickView's items stand for rows of the catalogue they were made from: a new catalogue waits
+    // while they show, and they are made anew at the next opening.
+    connect(pomTray, &QMenu::aboutToHide, this, [this] { FLibrary.holdSwaps(false); });
+    connect(&FLibrary, &FontLibrary::catalogueChanged, mitQuickView, &QMenu::clear);
     connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
     connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
     bindTray();
@@ -375,6 +386,57 @@ void TfrmMain::writeDirectValues()
     // The five values are saved together: all of them, or, with the error reported, none.
     if (!written || !FRegistry.save(&error))
         reportError(error);
+}
+
+namespace {
+
+// The local files among dropped things.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    installDroppedFonts(files);
+}
+
+// One question for all the files; then one message says where each went, or why it stayed. The
+// list follows the new files, as it follows every change of the installed fonts.
+void TfrmMain::installDroppedFonts(const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names.append(QFileInfo(file).fileName());
+    const QString question = QStringLiteral("Install into %1?\n\n%2").arg(FInstaller.folder(), names.join(u'\n'));
+    const QString title = QStringLiteral("Install Fonts");
+    if (plainBox(this, QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QStringList outcomes;
+    for (const QString &file : files) {
+        QString error;
+        const std::optional<QString> copy = FInstaller.install(file, &error);
+        outcomes.append(copy ? QStringLiteral("Installed %1 as %2").arg(QFileInfo(file).fileName(), *copy)
+                             : error + QStringLiteral(" It was left alone."));
+    }
+    plainBox(this, QMessageBox::Information, title, outcomes.join(u'\n'));
 }
 
 // The names drawn while the window showed are given back; the tray's menu draws few.
@@ -584,14 +646,16 @@ void TfrmMain::minimizeOrOpen()
 // The QuickView submenu lists the font list's rows, measured anew each time the tray menu opens,
 // so that a new selector size shows. Its items are only names: choosing one just closes the menu.
 // Each item carries its row, by which it is measured and drawn; its text is for screen readers.
-// The catalogue stays as it was made at start-up, so the items are made at the first opening only:
-// adding or removing a menu item takes Qt a time that grows with the number of items, which makes a
-// few tenths of a second for 20,000 families at each opening.
+// The items are made at the first opening after the catalogue was built: adding or removing a menu
+// item takes Qt a time that grows with the number of items, which makes a few tenths of a second
+// for 20,000 families at each opening. The look for fonts installed meanwhile that no notification
+// told gives the next opening its items.
 void TfrmMain::pomTrayPopup()
 {
     pomTray->setActiveAction(pitOpenApp); // the default item, ready for Enter
+    FLibrary.holdSwaps(true);
     FLibrary.followInstalledFonts();
-    if (mitQuickView->actions().size() == FFonts.rowCount()) {
+    if (!mitQuickView->isEmpty()) {
         mitQuickView->remeasure();
         return;
     }

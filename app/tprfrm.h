@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/FormStorage.h"
+#include "core/fonts/FontInstaller.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
 #include "viewer/ViewerSession.h"
@@ -57,6 +58,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -111,6 +114,7 @@ private:
     void pitExitAppClick();
     void HandleHint();
     void HandleMinimize();
+    void installDroppedFonts(const QStringList &files);
 
     UserRegistry &FRegistry;
     FontLibrary &FLibrary;
@@ -119,6 +123,7 @@ private:
     FontListModel FFonts;
     FaceNameDelegate FDelegate{FFonts};
     ViewerSession FViewer;
+    FontInstaller FInstaller; // into the user's fonts folder
     bool FShown = false;
     bool FUnattended = false;    // the program ends with nobody to answer a box
     bool FTrayWanted = false;    // the window was minimised to live in the tray

@@ -264,6 +264,84 @@ def micro(build, collection):
         print(subprocess.run([bench, "query", face], env=env, capture_output=True, text=True, check=True).stdout.strip())
 
 
+def renamed_font(path, family):
+    """A copy of DejaVu Sans named family, at path."""
+    subprocess.run(["/usr/bin/python3", "-c", f"""
+from fontTools.ttLib import TTFont
+font = TTFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+for record in font["name"].names:
+    if record.nameID in (1, 4, 16):
+        record.string = {family!r}
+font.save({path!r})
+"""], check=True)
+
+
+def gui_thread_ms(pid):
+    """The processor time the GUI thread has used, from the scheduler's statistics."""
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as stat:
+        return int(stat.read().split()[0]) / 1e6
+
+
+def follow(build, name, fontconfig_file, families):
+    """Fonts installed while the window shows the list's top rows: a font that sorts first copied
+    into the user's fonts folder, until the list has painted it, and the GUI thread's processor time
+    from the copy until then (an upper bound of how long the swap blocked it, with the painting);
+    then a burst of 500 font files, and how many threads the program started for it (one for the
+    rebuild and one for measuring the new faces make one rebuild)."""
+    print(f"\n## {name}, fonts installed while it runs: {families} families\n")
+    bench = Bench(build, None)
+    try:
+        data = os.path.join(bench.desktop.home, "data")
+        fonts = os.path.join(data, "fonts")
+        os.makedirs(fonts)
+        conf = os.path.join(bench.desktop.home, "fonts.conf")
+        with open(conf, "w") as out:
+            out.write(f'<?xml version="1.0"?>\n<fontconfig>\n  <include>{fontconfig_file}</include>\n'
+                      f'  <dir>{fonts}</dir>\n</fontconfig>\n')
+        bench.desktop.env.update(FONTCONFIG_FILE=conf, XDG_DATA_HOME=data)
+        typorama = os.path.join(build, "bin", "typorama")
+        Program(bench, typorama).end()  # the first start stores that the program lives in the tray
+        program = Program(bench, typorama)
+        open_window(bench, program)
+        program.wait_idle()
+        _, left, top, width, height = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0]
+        new = os.path.join(bench.desktop.home, "new")
+        os.makedirs(new)
+        times, blocks = [], []
+        for run in range(RUNS):
+            font = os.path.join(new, f"new{run}.ttf")
+            renamed_font(font, f"AAA New {run}")
+            before = gui_thread_ms(program.pid)
+            out = bench.watch(["start", "cp", font, fonts], quiet=1500, area=(left, top, width, height))
+            times.append(out["last"])
+            program.wait_idle()
+            blocks.append(gui_thread_ms(program.pid) - before)
+        print(f"| a font copied into the user's fonts folder to its row painted in the list (median of {RUNS}) "
+              f"| {median(times):.0f} ms ({min(times):.0f} to {max(times):.0f}) |")
+        print(f"| the GUI thread's processor time meanwhile, swap, layout and painting (median of {RUNS}) "
+              f"| {median(blocks):.0f} ms ({min(blocks):.0f} to {max(blocks):.0f}) |")
+
+        trace = os.path.join(bench.desktop.home, "clones")
+        tracer = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=clone,clone3", "-o", trace, "-p",
+                                   str(program.pid)], stderr=subprocess.DEVNULL)
+        time.sleep(1)
+        burst = os.path.join(fonts, "burst")
+        os.makedirs(burst)
+        for n in range(500):
+            shutil.copy(os.path.join(new, "new0.ttf"), os.path.join(burst, f"burst{n:03}.ttf"))
+            time.sleep(0.002)  # a package manager unpacks its files one after the other
+        time.sleep(5)
+        program.wait_idle()
+        tracer.terminate()
+        tracer.wait()
+        with open(trace) as lines:
+            threads = sum(1 for line in lines if "clone" in line and "= " in line and "resumed" not in line)
+        print(f"| threads started for a burst of 500 font files | {threads} |")
+        program.end()
+    finally:
+        bench.close()
+
+
 def main(build):
     count = int(os.environ.get("BENCH_COUNT", "5000"))
     collection = os.path.abspath(os.path.join(build, f"bench-fonts-{count}"))
@@ -272,6 +350,7 @@ def main(build):
     conf = os.path.join(collection, "fonts.conf")
     subprocess.run(["fc-cache"], env=dict(os.environ, FONTCONFIG_FILE=conf), check=True)
     measure(build, "Renamed full-size DejaVu Sans", conf, count + 1)
+    follow(build, "Renamed full-size DejaVu Sans", conf, count + 1)
     real = os.environ.get("BENCH_REAL") == "1"
     if real:
         families = len(set(subprocess.run(["fc-list", ":", "family"], capture_output=True, text=True).stdout.split("\n")))

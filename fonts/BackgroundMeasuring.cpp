@@ -10,8 +10,6 @@
 
 #include <pthread.h>
 #include <sched.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,31 +27,28 @@ void runAtIdlePriority()
 } // namespace
 
 BackgroundMeasuring::BackgroundMeasuring(const FontFiles &fontFiles, QString cachePath, QObject *parent)
-    : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath)),
-      m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_wakeUp(m_wakeFd, QSocketNotifier::Read)
+    : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath))
 {
-    connect(&m_wakeUp, &QSocketNotifier::activated, this, &BackgroundMeasuring::takeDeliveries);
+    connect(&m_wakeUp, &WakeUp::woken, this, &BackgroundMeasuring::takeDeliveries);
 }
 
 BackgroundMeasuring::~BackgroundMeasuring()
 {
     stop();
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
 }
 
 // Without an eventfd (the process is out of file descriptors) nothing is measured here: the faces
 // are measured as they are drawn.
-void BackgroundMeasuring::start(const QStringList &faces, const QHash<QString, FontFile> &files)
+void BackgroundMeasuring::start(const QStringList &faces, const QHash<QString, FontFile> &files, bool whole)
 {
     stop();
-    if (m_wakeFd < 0) {
+    if (!m_wakeUp.isValid()) {
         emit finished();
         return;
     }
-    m_thread = std::jthread([this, faces, files](const std::stop_token &stop) {
+    m_thread = std::jthread([this, faces, files, whole](const std::stop_token &stop) {
         runAtIdlePriority();
-        measure(stop, faces, files);
+        measure(stop, faces, files, whole);
         m_fontFiles.release(); // once the run's own data is freed too
     });
 }
@@ -76,16 +71,14 @@ void BackgroundMeasuring::deliver(FaceMeasures measures, bool last)
         const std::lock_guard lock(m_outboxMutex);
         m_outbox.append({std::move(measures), last});
     }
-    ::eventfd_write(m_wakeFd, 1);
+    m_wakeUp.wake();
 }
 
-// Runs on the GUI thread when the eventfd counts deliveries. A receiver that stops the run (or
-// starts another) gets nothing more of it.
+// Runs on the GUI thread when the thread delivered. A receiver that stops the run (or starts
+// another) gets nothing more of it.
 void BackgroundMeasuring::takeDeliveries()
 {
     const quint64 stops = m_stops;
-    eventfd_t count = 0;
-    ::eventfd_read(m_wakeFd, &count);
     QList<Delivery> taken;
     {
         const std::lock_guard lock(m_outboxMutex);
@@ -102,10 +95,10 @@ void BackgroundMeasuring::takeDeliveries()
 
 // Runs on the measuring thread.
 void BackgroundMeasuring::measure(const std::stop_token &stop, const QStringList &faces,
-                                  const QHash<QString, FontFile> &files)
+                                  const QHash<QString, FontFile> &files, bool whole)
 {
     const MeasureEntries cached = MeasureCache::read(m_cachePath);
-    MeasureEntries kept;
+    MeasureEntries kept = whole ? MeasureEntries() : cached;
     FaceMeasures batch;
     for (const QString &face : faces) {
         if (stop.stop_requested())

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "core/fonts/FontFiles.h"
+#include "fonts/WakeUp.h"
 
 #include <QList>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 
 #include <mutex>
@@ -19,9 +19,7 @@
 //
 // Threads: the object lives on the GUI thread, and its signals come there. Its thread reads only
 // what a run was given, its own font files and the cache file, and hands the measures over through
-// an outbox under a mutex, with an eventfd that wakes the GUI thread: plain locks and file
-// descriptors, which the thread checker follows, where Qt's queued calls pass through locks of
-// Qt's own that it cannot see.
+// an outbox under a mutex, with a WakeUp for the GUI thread.
 class BackgroundMeasuring : public QObject
 {
     Q_OBJECT
@@ -31,8 +29,9 @@ public:
     ~BackgroundMeasuring() override;
 
     // Measures faces, in their order, from their files; a face without a file is left out. A run
-    // under way is stopped first.
-    void start(const QStringList &faces, const QHash<QString, FontFile> &files);
+    // under way is stopped first. With whole, faces are every installed face and the cache file
+    // keeps theirs alone; otherwise it keeps what it had and takes theirs.
+    void start(const QStringList &faces, const QHash<QString, FontFile> &files, bool whole);
     // Stops a run under way and waits for its end; what it measured and was not taken yet is
     // dropped.
     void stop();
@@ -48,14 +47,14 @@ private:
         FaceMeasures measures;
         bool last = false;
     };
-    void measure(const std::stop_token &stop, const QStringList &faces, const QHash<QString, FontFile> &files);
+    void measure(const std::stop_token &stop, const QStringList &faces, const QHash<QString, FontFile> &files,
+                 bool whole);
     void deliver(FaceMeasures measures, bool last);
     void takeDeliveries();
 
     const FontFiles &m_fontFiles;
     const QString m_cachePath;
-    const int m_wakeFd;       // an eventfd that the thread counts its deliveries on
-    QSocketNotifier m_wakeUp; // watches it on the GUI thread
+    WakeUp m_wakeUp; // the thread's deliveries wake the GUI thread
     std::mutex m_outboxMutex;
     QList<Delivery> m_outbox; // under m_outboxMutex
     quint64 m_stops = 0;      // counts the stopped runs, on the GUI thread

@@ -168,6 +168,16 @@ FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FontFiles &font
 {
 }
 
+void FaceRenderer::followFiles(const QHash<QString, FontFile> &files)
+{
+    const auto changed = [&](const QString &face) { return files.value(face) != m_files.value(face); };
+    m_measures.removeIf([&](const auto &entry) { return changed(entry.key()); });
+    m_familyNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
+    m_mixedNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
+    m_names.clear();
+    m_files = files;
+}
+
 void FaceRenderer::addMeasures(const FaceMeasures &measures)
 {
     m_measures.insert(measures);

@@ -44,6 +44,9 @@ public:
     // and the sample of its own script where it has one.
     QString shownName(const QString &face);
 
+    // Takes the faces' files as they are now: the faces whose file changed, or that have none any
+    // more, are measured and drawn anew.
+    void followFiles(const QHash<QString, FontFile> &files);
     // Takes the measures of faces measured elsewhere.
     void addMeasures(const FaceMeasures &measures);
     bool isMeasured(const QString &face) const { return m_measures.contains(face); }

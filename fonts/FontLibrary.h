@@ -4,11 +4,15 @@
 
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontFiles.h"
+#include "fonts/CatalogueRebuild.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class BackgroundMeasuring;
 class FaceRenderer;
@@ -19,6 +23,10 @@ class FaceRenderer;
 // The font list and QuickView read it through one model; the background measuring gets a copy of
 // the faces' files.
 //
+// The catalogue follows the installed fonts: a change of the font folders or of fontconfig's
+// configuration, which the system's file notifications tell, has it built anew in the background
+// and swapped in once built.
+//
 // Made and used on the GUI thread only.
 class FontLibrary : public QObject
 {
@@ -28,16 +36,25 @@ public:
     FontLibrary(const FaceSource &faces, const FontFiles &fontFiles, QObject *parent = nullptr);
     ~FontLibrary() override;
 
-    // Builds the catalogue, and finds each face's file, from the fonts installed now.
+    // Builds the catalogue, and finds each face's file, from the fonts installed now, and follows
+    // the installed fonts from then on.
     void build();
     // The catalogue: the face names in catalogue order.
     const QStringList &fontList() const { return FFontList; }
+    // Reads font files on the GUI thread.
+    const FontFiles &fontFiles() const { return m_fontFiles; }
     // For every face name, the file of its most regular font.
     const QHash<QString, FontFile> &regularFonts() const { return m_regularFonts; }
 
-    // Catches up with fonts installed or removed since the last look: the catalogue stays as it
-    // was built, but every face is drawn from the file it has now and measured again.
+    // Looks, in the background, whether fonts were installed or removed since the last look, for a
+    // change that no notification told; a catalogue built anew is swapped in when it is there.
     void followInstalledFonts();
+    // Brings the installed fonts up to date at once, for a page that asks them itself, and then
+    // the catalogue in the background.
+    void followInstalledFontsNow();
+    // While held, a catalogue built anew waits, so that a menu that shows the catalogue's rows
+    // keeps them; it is swapped in when the hold ends.
+    void holdSwaps(bool held);
 
     // Whether face is still to be measured elsewhere; it is then given an estimated size rather
     // than measured from its file here, which for thousands of faces would keep the list or the
@@ -46,7 +63,7 @@ public:
     // Measures and draws the faces' names, made when it is first needed.
     FaceRenderer &renderer();
 
-    // Has measuring measure every face now, and again whenever the installed fonts change, and
+    // Has measuring measure every face now, and the new faces of every catalogue swapped in, and
     // takes its measures.
     void measureWith(BackgroundMeasuring &measuring);
     // Faces are being measured elsewhere now, or the measuring ended.
@@ -57,16 +74,29 @@ public:
     void release();
 
 signals:
-    // The installed fonts changed: every face is to be measured again.
-    void installedFontsChanged();
+    // The catalogue is about to be replaced, and has been: its readers look at it again.
+    void catalogueAboutToChange();
+    void catalogueChanged();
     // The faces being measured elsewhere are all measured now.
     void measuringFinished();
 
 private:
+    void swapIn(const Catalogue &catalogue);
+    void measureUnmeasured();
+    // Watches the font folders and configuration files; whether it watches one it did not before.
+    bool watch();
+    void watchNewFolders(const QString &path);
+
     const FaceSource &m_faces;
     const FontFiles &m_fontFiles;
     QStringList FFontList;
     QHash<QString, FontFile> m_regularFonts;
     std::unique_ptr<FaceRenderer> m_renderer;
+    BackgroundMeasuring *m_measuring = nullptr;
     bool m_measuringUnderway = false;
+    CatalogueRebuild m_rebuild{m_faces};
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle; // a burst of changes (a package of fonts installed) gives one look, after it
+    bool m_swapsHeld = false;
+    std::optional<Catalogue> m_waiting; // built while swaps were held
 };

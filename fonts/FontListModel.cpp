@@ -2,11 +2,16 @@
 
 #include "fonts/FontListModel.h"
 
+#include "core/text/NameComparison.h"
 #include "fonts/FontLibrary.h"
+
+#include <algorithm>
 
 FontListModel::FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent)
     : QAbstractListModel(parent), m_library(library), m_selectorPixelSize(std::move(selectorPixelSize))
 {
+    connect(&library, &FontLibrary::catalogueAboutToChange, this, &FontListModel::beginResetModel);
+    connect(&library, &FontLibrary::catalogueChanged, this, &FontListModel::endResetModel);
 }
 
 void FontListModel::reload()
@@ -19,6 +24,18 @@ void FontListModel::reload()
 QString FontListModel::face(int row) const
 {
     return m_library.fontList().at(row);
+}
+
+int FontListModel::rowAtOrAfter(const QString &face) const
+{
+    const QStringList &list = m_library.fontList();
+    if (const qsizetype row = list.indexOf(face); row >= 0)
+        return int(row);
+    const NameComparison comparison;
+    const auto after = std::lower_bound(list.begin(), list.end(), face, [&](const QString &entry, const QString &name) {
+        return comparison.compare(entry, name) < 0;
+    });
+    return int(std::min(after - list.begin(), list.size() - 1));
 }
 
 int FontListModel::rowCount(const QModelIndex &parent) const

@@ -9,7 +9,8 @@
 class FontLibrary;
 
 // The font families of the library's catalogue, one row each in catalogue order: what the font
-// list shows and what QuickView's items stand for. The rows hold no copy of the names.
+// list shows and what QuickView's items stand for. The rows hold no copy of the names; a catalogue
+// swapped in resets them.
 //
 // Used on the GUI thread only.
 class FontListModel : public QAbstractListModel
@@ -27,6 +28,9 @@ public:
     int selectorPixelSize() const { return m_selectorPixelSize(); }
     // The family of a row: the name as the font states it (Qt::DisplayRole).
     QString face(int row) const;
+    // The row of face, else of the family that follows where it would stand, else the last row;
+    // -1 when there are no rows.
+    int rowAtOrAfter(const QString &face) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

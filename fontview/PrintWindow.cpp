@@ -2,6 +2,7 @@
 
 #include "fontview/PrintWindow.h"
 
+#include "core/system/FreeFileName.h"
 #include "fontview/SampleSheet.h"
 
 #include <QDialogButtonBox>
@@ -66,12 +67,7 @@ QString PrintWindow::pdfPath(const QString &fullName)
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QString base = fullName;
-    base.replace(u'/', u'-');
-    QString path = QStringLiteral("%1/%2.pdf").arg(folder, base);
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QStringLiteral("%1/%2 (%3).pdf").arg(folder, base).arg(n);
-    return path;
+    return FreeFileName::firstFree(folder, fullName, QStringLiteral("pdf"));
 }
 
 // Enter and Return answer the question as the Print button does, wherever the focus is.

@@ -10,17 +10,23 @@
 //   --face NAME        the face of that full name first, and in a print alone
 //   --owner WINDOW     the viewer's windows belong to that X window, and stand above it
 
+#include "core/fonts/FontInstaller.h"
+#include "core/registry/Registry.h"
 #include "core/system/CommandLine.h"
 #include "fontview/FontFaces.h"
+#include "fontview/InstallBar.h"
 #include "fontview/PrintWindow.h"
 #include "fontview/SampleSheet.h"
 #include "fontview/SheetView.h"
+#include "platform/FontconfigFaceSource.h"
+#include "platform/FreeTypeFontFiles.h"
 #include "platform/X11Session.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <memory>
@@ -120,10 +126,20 @@ int main(int argc, char **argv)
         window.show();
         return app.exec();
     }
-    QScrollArea window;
-    window.setWidget(new SheetView(sheet));
-    window.setWidgetResizable(true);
-    window.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // A file that fontconfig does not read can be installed from here.
+    const FreeTypeFontFiles fontFiles;
+    const FontInstaller installer(fontFiles, Registry::userFontsFolder());
+    if (!FontInstaller::isWithinAny(arguments.first(), FontconfigFaceSource().fontFolders()))
+        column->addWidget(new InstallBar(installer, arguments.first()));
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(new SheetView(sheet));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(scroll, 1);
     window.setWindowTitle(QStringLiteral("%1 - %2").arg(fullName, kTitle));
     window.resize(760, 640);
     belongTo(window, owner.get());

@@ -187,20 +187,41 @@ int regularDistance(const FcPattern *p)
     return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 + qAbs(weight - FC_WEIGHT_REGULAR);
 }
 
-// When each folder that fontconfig takes fonts from last changed, in nanoseconds; -1 for a folder
-// that is not there. Installing or removing a font changes its folder's time.
-QList<qint64> fontFolderTimes()
+// The strings of a list that fontconfig made, which it frees.
+QStringList takeStrings(FcStrList *list)
+{
+    QStringList strings;
+    for (FcChar8 *s; (s = FcStrListNext(list));)
+        strings.append(QFile::decodeName(reinterpret_cast<const char *>(s)));
+    FcStrListDone(list);
+    return strings;
+}
+
+// When each folder that fontconfig takes fonts from, and each of its configuration files, last
+// changed, in nanoseconds; -1 for one that is not there. Installing or removing a font changes its
+// folder's time.
+QList<qint64> sourceTimes()
 {
     QList<qint64> times;
-    FcStrList *folders = FcConfigGetFontDirs(nullptr);
-    for (FcChar8 *folder; (folder = FcStrListNext(folders));) {
-        struct stat info;
-        const bool there = ::stat(reinterpret_cast<const char *>(folder), &info) == 0;
-        times.append(there ? qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec : -1);
+    for (const QStringList &paths :
+         {takeStrings(FcConfigGetFontDirs(nullptr)), takeStrings(FcConfigGetConfigFiles(nullptr))}) {
+        for (const QString &path : paths) {
+            struct stat info;
+            const bool there = ::stat(QFile::encodeName(path).constData(), &info) == 0;
+            times.append(there ? qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec : -1);
+        }
     }
-    FcStrListDone(folders);
     return times;
 }
+
+// A FreeType library for one call, on whatever thread it runs.
+struct FreeTypeLibrary {
+    FreeTypeLibrary() { FT_Init_FreeType(&library); }
+    ~FreeTypeLibrary() { FT_Done_FreeType(library); }
+    FreeTypeLibrary(const FreeTypeLibrary &) = delete;
+    FreeTypeLibrary &operator=(const FreeTypeLibrary &) = delete;
+    FT_Library library = nullptr;
+};
 
 } // namespace
 
@@ -210,7 +231,7 @@ QList<qint64> fontFolderTimes()
 // unless the Macintosh records name the font otherwise: then that last one is the Macintosh name.
 // The full name, the Windows one first, begins with the legacy family; where it does not, the
 // Windows legacy family is read from the file. Fonts without English names keep their first.
-QString FontconfigFaceSource::legacyFamily(const FcPattern *p) const
+static QString legacyFamily(FT_Library library, const FcPattern *p)
 {
     QStringList english;
     for (int i = 0;; ++i) {
@@ -224,7 +245,7 @@ QString FontconfigFaceSource::legacyFamily(const FcPattern *p) const
         return stringAt(p, FC_FAMILY);
     if (english.size() == 1 || fullName(p).startsWith(english.last(), Qt::CaseInsensitive))
         return english.last();
-    const QString windows = windowsName(m_freetype, p, TT_NAME_ID_FONT_FAMILY);
+    const QString windows = windowsName(library, p, TT_NAME_ID_FONT_FAMILY);
     return windows.isEmpty() ? english.last() : windows;
 }
 
@@ -232,19 +253,36 @@ FontconfigFaceSource::FontconfigFaceSource()
 {
     FcInit();
     FT_Init_FreeType(&m_freetype);
-    m_folderTimes = fontFolderTimes();
+    m_sourceTimes = sourceTimes();
 }
 
 // fontconfig looks for changed font folders itself only every 30 seconds, and compares whole
-// seconds; the folders' own times tell a change at once.
+// seconds; the folders' own times tell a change at once. A new configuration is read whole, and
+// so are the font folders fontconfig has no cache for (their caches are the font cache's own
+// business): for thousands of new fonts this takes seconds, which is why the catalogue's rebuild
+// calls it on a thread of its own. fontconfig keeps the configuration that other threads use
+// meanwhile until they are done with it.
 bool FontconfigFaceSource::bringUpToDate() const
 {
-    const QList<qint64> times = fontFolderTimes();
-    if (times == m_folderTimes)
+    const std::lock_guard lock(m_upToDate);
+    const QList<qint64> times = sourceTimes();
+    if (times == m_sourceTimes)
         return false;
     FcInitReinitialize();
-    m_folderTimes = fontFolderTimes(); // the folders found on the way in, too
+    // The times from before the reading: a font that came while fontconfig read its folders makes
+    // the next look find a change. (Folders found on the way in make it find one too, once.)
+    m_sourceTimes = times;
     return true;
+}
+
+QStringList FontconfigFaceSource::fontFolders() const
+{
+    return takeStrings(FcConfigGetFontDirs(nullptr));
+}
+
+QStringList FontconfigFaceSource::configurationFiles() const
+{
+    return takeStrings(FcConfigGetConfigFiles(nullptr));
 }
 
 FontconfigFaceSource::~FontconfigFaceSource()
@@ -269,8 +307,9 @@ InstalledFaces FontconfigFaceSource::installedFaces() const
     QHash<QString, qsizetype> familyIndex;
     InstalledFaces installed;
     QHash<QString, int> bestDistance;
+    const FreeTypeLibrary freetype;
     for (const FcPattern *p : ordered) {
-        const QString name = legacyFamily(p);
+        const QString name = legacyFamily(freetype.library, p);
         const auto found = familyIndex.constFind(name);
         if (found == familyIndex.constEnd()) {
             familyIndex.insert(name, families.size());
@@ -306,7 +345,7 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
     sortByFile(ordered);
     for (const FcPattern *p : ordered) {
         FaceReport report;
-        report.faceName = legacyFamily(p);
+        report.faceName = legacyFamily(m_freetype, p);
         // A pattern's family also matches fonts that carry the name only as their typographic
         // family; the enumeration names each font by its legacy family alone.
         if (report.faceName.compare(faceName, Qt::CaseInsensitive) != 0)

@@ -4,6 +4,7 @@
 
 #include "core/fonts/FaceSource.h"
 
+#include <mutex>
 #include <optional>
 
 typedef struct FT_LibraryRec_ *FT_Library;
@@ -11,7 +12,8 @@ typedef struct _FcPattern FcPattern;
 
 // The installed fonts as fontconfig lists them (honouring FONTCONFIG_FILE), with the OS/2 code
 // page bits and encodings read through FreeType where the cache does not hold them. Its FreeType
-// library serves the thread that made the object alone (see FaceSource).
+// library serves the thread that made the object alone (see FaceSource); installedFaces() makes
+// one of its own.
 class FontconfigFaceSource : public FaceSource
 {
 public:
@@ -25,12 +27,15 @@ public:
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
     QString substituteFamily(const QString &faceName) const override;
     bool bringUpToDate() const override;
+    QStringList fontFolders() const override;
+    QStringList configurationFiles() const override;
 
 private:
-    QString legacyFamily(const FcPattern *p) const;
     bool hasSaneLines(const FcPattern *p) const;
     std::optional<QString> saneMatch(FcPattern *pattern) const;
 
     FT_Library m_freetype = nullptr;
-    mutable QList<qint64> m_folderTimes; // when each font folder last changed, as last seen
+    mutable std::mutex m_upToDate;       // one bringUpToDate() at a time
+    mutable QList<qint64> m_sourceTimes; // under m_upToDate: when each font folder and configuration
+                                         // file last changed, as last seen
 };

@@ -195,6 +195,16 @@ FreeTypeFontFiles::~FreeTypeFontFiles()
     FT_Done_FreeType(m_freetype);
 }
 
+bool FreeTypeFontFiles::isFont(const QByteArray &data) const
+{
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(m_freetype, reinterpret_cast<const FT_Byte *>(data.constData()), FT_Long(data.size()), 0,
+                           &face) != 0)
+        return false;
+    FT_Done_Face(face);
+    return true;
+}
+
 void FreeTypeFontFiles::release() const
 {
     m_faces.clear();

@@ -24,6 +24,7 @@ public:
     std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const override;
     std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height, int maxWidth,
                                   Overflow overflow) const override;
+    bool isFont(const QByteArray &data) const override;
     // Closes the open faces and gives the memory freed by the program back to the system.
     void release() const override;
 

@@ -72,7 +72,7 @@ void OwnerDrawListBox::setListStyle(Style style)
     if (style == m_style)
         return;
     m_style = style;
-    m_keptTop = indexAt(QPoint(0, 0)).row(); // before the new delegate makes the rows laid out anew
+    m_keptTop = topRow(); // before the new delegate makes the rows laid out anew
     const bool ownerDrawn = style == Style::OwnerDrawVariable;
     setItemDelegate(ownerDrawn ? static_cast<QAbstractItemDelegate *>(m_ownerDelegate) : m_standardDelegate);
     setUniformItemSizes(!ownerDrawn);
@@ -81,8 +81,12 @@ void OwnerDrawListBox::setListStyle(Style style)
 
 void OwnerDrawListBox::recreate()
 {
-    if (m_keptTop < 0)
-        m_keptTop = indexAt(QPoint(0, 0)).row();
+    keepTopRow(m_keptTop < 0 ? topRow() : m_keptTop);
+}
+
+void OwnerDrawListBox::keepTopRow(int row)
+{
+    m_keptTop = row;
     scheduleDelayedItemsLayout();
     viewport()->update();
 }

@@ -33,6 +33,10 @@ public:
     void setListStyle(Style style);
     // Discards the row heights; every row is measured again.
     void recreate();
+    // The row at the top of the view, -1 when there is none.
+    int topRow() const { return indexAt(QPoint(0, 0)).row(); }
+    // Brings row to the top once the rows are laid out.
+    void keepTopRow(int row);
     // The standard row height, the start value of every measurement.
     static constexpr int kStandardItemHeight = 13;
 

@@ -4,6 +4,8 @@
 
 #include "app/Controls.h"
 #include "app/pages/OptionsPage.h"
+#include "core/fonts/FaceSource.h"
+#include "core/fonts/FontInstaller.h"
 #include "core/text/VisibleText.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
@@ -51,9 +53,9 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
 } // namespace
 
 FontsPage::FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options,
-                     ViewerSession &viewer, const FaceSource &faces, QWidget *parent)
+                     ViewerSession &viewer, const FaceSource &faces, const FontInstaller &installer, QWidget *parent)
     : Page(QStringLiteral("tbsSelector"), QStringLiteral(" Fonts "), 20, parent), m_fonts(fonts), m_delegate(delegate),
-      m_options(options), m_viewer(viewer), m_faces(faces)
+      m_options(options), m_viewer(viewer), m_faces(faces), m_installer(installer)
 {
     createControls();
     createMenus();
@@ -147,6 +149,9 @@ void FontsPage::createMenus()
     pitPrintFont = pomList->addAction(picture("printer"), QStringLiteral("&Print font"));
     pitPrintFont->setObjectName(QStringLiteral("pitPrintFont"));
     pitPrintFont->setStatusTip(QStringLiteral("Print standard Windows 95 fontsample."));
+    pitRemoveFont = pomList->addAction(QStringLiteral("&Remove Font..."));
+    pitRemoveFont->setObjectName(QStringLiteral("pitRemoveFont"));
+    pitRemoveFont->setStatusTip(QStringLiteral("Move the font files of a family you installed to the trash."));
     pitCopyName = pomList->addAction(QStringLiteral("&Copy Name"));
     pitCopyName->setObjectName(QStringLiteral("pitCopyName"));
     pitCopyName->setStatusTip(QStringLiteral("Copy the family's name to the clipboard."));
@@ -186,6 +191,9 @@ void FontsPage::bindHandlers()
     for (QAction *item : {pitViewFont, pitPrintFont})
         connect(item, &QAction::triggered, this, [this, item] { pitViewPrintFontClick(item); });
     connect(pitCopyName, &QAction::triggered, this, &FontsPage::pitCopyNameClick);
+    connect(pitRemoveFont, &QAction::triggered, this, &FontsPage::pitRemoveFontClick);
+    connect(&m_fonts, &QAbstractItemModel::modelAboutToBeReset, this, &FontsPage::keepPlace);
+    connect(&m_fonts, &QAbstractItemModel::modelReset, this, &FontsPage::findPlace);
 }
 
 bool FontsPage::eventFilter(QObject *watched, QEvent *event)
@@ -203,6 +211,29 @@ void FontsPage::fillList()
     m_fonts.reload();
     if (ltbFonts->count() > 0)
         ltbFonts->setCurrentRow(0);
+}
+
+void FontsPage::keepPlace()
+{
+    m_keptSelected = selectedFace();
+    const int top = ltbFonts->topRow();
+    m_keptTop = top >= 0 ? std::optional(m_fonts.face(top)) : std::nullopt;
+}
+
+// The families that were selected and at the top stay so in the new catalogue; where one is gone,
+// the family that followed it takes its place. A new selection goes to the sample, as the user's.
+void FontsPage::findPlace()
+{
+    if (m_keptTop)
+        ltbFonts->keepTopRow(m_fonts.rowAtOrAfter(*std::exchange(m_keptTop, std::nullopt)));
+    if (!m_keptSelected)
+        return;
+    {
+        const QSignalBlocker programSelects(ltbFonts);
+        ltbFonts->setCurrentRow(m_fonts.rowAtOrAfter(*m_keptSelected));
+    }
+    if (selectedFace() != std::exchange(m_keptSelected, std::nullopt))
+        ltbFontsClick();
 }
 
 std::optional<QString> FontsPage::selectedFace() const
@@ -272,6 +303,32 @@ void FontsPage::pomListPopup()
     pitViewFont->setEnabled(known);
     pitPrintFont->setEnabled(known);
     pitCopyName->setEnabled(face.has_value());
+    pitRemoveFont->setEnabled(!removableFiles().isEmpty());
+}
+
+// The selected family's files, when all of them lie in the user's fonts folder: the system's
+// fonts are never touched, nor a family with only some of its files there.
+QStringList FontsPage::removableFiles() const
+{
+    const std::optional<QString> face = selectedFace();
+    return face ? m_installer.removableFiles(m_faces.reportsForFace(*face)) : QStringList();
+}
+
+// The list follows the files' going, as it follows every change of the installed fonts.
+void FontsPage::pitRemoveFontClick()
+{
+    const std::optional<QString> face = selectedFace();
+    const QStringList files = removableFiles();
+    if (!face || files.isEmpty())
+        return;
+    const QString question =
+        QStringLiteral("Remove %1?\n\nIts files go to the trash:\n%2").arg(visibleText(*face), files.join(u'\n'));
+    if (plainBox(window(), QMessageBox::Question, QStringLiteral("Remove Font"), question,
+                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QString error;
+    if (!FontInstaller::moveToTrash(files, &error))
+        plainBox(window(), QMessageBox::Critical, QStringLiteral("Error"), error);
 }
 
 void FontsPage::pitCopyNameClick()

@@ -8,6 +8,7 @@
 
 class FaceNameDelegate;
 class FaceSource;
+class FontInstaller;
 class FontListModel;
 class OptionsPage;
 class OwnerDrawListBox;
@@ -21,16 +22,16 @@ class ViewerSession;
 
 // The Fonts page: the list of installed families, drawn in a standard readable font with the
 // sample pane below it, or each name in its own face; the list's menu views or prints the
-// selected family's font in the font viewer.
+// selected family's font in the font viewer, or removes a family the user installed.
 class FontsPage : public Page
 {
     Q_OBJECT
 public:
     // fonts and delegate give the list its rows and draw them; options holds how the list and the
     // sample are drawn; viewer shows the families' fonts; faces gives the stand-ins of the faces
-    // this platform lacks.
+    // this platform lacks and the files of a family's fonts; installer removes the user's fonts.
     FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options, ViewerSession &viewer,
-              const FaceSource &faces, QWidget *parent);
+              const FaceSource &faces, const FontInstaller &installer, QWidget *parent);
 
     void bindHandlers() override;
     void enter() override;
@@ -57,12 +58,16 @@ private:
     void createMenus();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    void keepPlace();
+    void findPlace();
     void ltbFontsMouseMove(QMouseEvent *event);
     void ltbFontsClick();
     void ltbFontsDblClick();
     void pomListPopup();
     void pitViewPrintFontClick(QAction *sender);
     void pitCopyNameClick();
+    QStringList removableFiles() const;
+    void pitRemoveFontClick();
     void applySampleSettings();
     void applySampleFace();
     void setSampleText(const QString &text);
@@ -79,9 +84,13 @@ private:
     OptionsPage &m_options;
     ViewerSession &m_viewer;
     const FaceSource &m_faces;
+    const FontInstaller &m_installer;
     bool SelectorSizeChanged = false;
     bool m_listEstimated = false; // rows sized before their faces were measured
     QString m_sampleFace;         // selected for the sample, not given to it yet
+    // While the catalogue is swapped: the selected family and the family at the top.
+    std::optional<QString> m_keptSelected;
+    std::optional<QString> m_keptTop;
 
     Panel *pnlListBox = nullptr;
     OwnerDrawListBox *ltbFonts = nullptr;
@@ -103,5 +112,6 @@ private:
     QMenu *pomList = nullptr;
     QAction *pitViewFont = nullptr;
     QAction *pitPrintFont = nullptr;
+    QAction *pitRemoveFont = nullptr;
     QAction *pitCopyName = nullptr;
 };

@@ -137,7 +137,7 @@ void InformationPage::enter()
     if (!selected)
         return;
     const QString &face = *selected;
-    m_library.followInstalledFonts();
+    m_library.followInstalledFontsNow(); // the face query below asks fontconfig
     // The characters the face lacks come from the page's font, as in the list.
     QFont nameFont = lblFaceName->font();
     nameFont.setFamilies({face, font().family()});

@@ -37,17 +37,19 @@ struct InstalledFaces {
 
 // The installed fonts. The program's only way to them, so that tests can give it a fixed set.
 //
-// Threads: every call runs on the thread that made the object, the GUI thread; an implementation
-// may keep what it uses to read font files (FreeType allows one thread at a time per library).
-// The background measuring asks none of it: it gets the files of the faces it measures, and reads
-// them with font files of its own.
+// Threads: every call runs on the thread that made the object, the GUI thread, but for
+// installedFaces() and bringUpToDate(), which the catalogue's rebuild calls on a thread of its own
+// while the GUI thread asks the rest; an implementation may keep what it uses to read font files
+// for the GUI thread (FreeType allows one thread at a time per library). The background measuring
+// asks none of it: it gets the files of the faces it measures, and reads them with font files of
+// its own.
 class FaceSource
 {
 public:
     virtual ~FaceSource() = default;
 
     // The installed fonts as the catalogue needs them, from one listing of the font cache (no font
-    // file is opened).
+    // file is opened). Any thread.
     virtual InstalledFaces installedFaces() const = 0;
 
     // Every font whose face name is faceName (ignoring letter case), once for each character set
@@ -63,6 +65,12 @@ public:
 
     // Makes the answers from now on tell the fonts installed at this moment, where the font cache
     // would otherwise notice an installed or removed font only some time later; true when the
-    // installed fonts changed. Cheap when nothing changed.
+    // installed fonts, or the configuration that names them, changed. Cheap when nothing changed.
+    // Any thread, one call at a time.
     virtual bool bringUpToDate() const = 0;
+
+    // The folders the installed fonts are read from, with the folders below them.
+    virtual QStringList fontFolders() const = 0;
+    // The configuration files that name those folders.
+    virtual QStringList configurationFiles() const = 0;
 };

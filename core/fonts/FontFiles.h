@@ -83,6 +83,8 @@ public:
     // and descent put it in that height, and no wider than maxWidth.
     virtual std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height,
                                           int maxWidth, Overflow overflow) const = 0;
+    // Whether data is a font file, of any kind the font library reads.
+    virtual bool isFont(const QByteArray &data) const = 0;
     // Gives back what it holds for the faces used lately, and what the program has freed, to the
     // system.
     virtual void release() const = 0;

@@ -134,7 +134,7 @@ class Typorama:
                    XDG_DATA_HOME=os.path.join(self.folder, "data"),
                    FONTCONFIG_FILE=os.path.join(os.environ["TPR_FIXTURES"], "fonts.conf"),
                    QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8")
-        env.update(environment)  # a test's own fonts configuration among them
+        env.update(environment)  # a test may give another font configuration
         self.env = env
         self.log = open(os.path.join(self.folder, "typorama.log"), "w")
         self.process = subprocess.Popen([executable or os.environ["TYPORAMA"]], env=env, stdout=self.log, stderr=subprocess.STDOUT)

@@ -4,14 +4,16 @@
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
 picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
 window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,
-and of fontview's window; and where Debian's Noto fonts are installed, of the list over the
-machine's own fonts, where most families have no Latin letters.
+and of fontview's window, also with its Install button for a file that no font folder holds; and
+where Debian's Noto fonts are installed, of the list over the machine's own fonts, where most
+families have no Latin letters.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -30,9 +32,12 @@ def save(desktop, out_dir, name, crop):
     print("saved", path)
 
 
-def save_fontview(desktop, out_dir, fontview, name, font, size=(640, 520)):
-    """fontview's window on the font file, as the list's View font opens it."""
-    viewer = subprocess.Popen([fontview, font], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def save_fontview(desktop, out_dir, fontview, font="/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+                  name="fontview", size=(640, 520)):
+    """fontview's window on a font file, by default an installed full-size one, as the list's View
+    font opens it."""
+    viewer = subprocess.Popen([fontview, font], env=desktop.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     try:
         window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.pid)],
                                                 check=False).split(), what="fontview's window")[0]
@@ -43,12 +48,24 @@ def save_fontview(desktop, out_dir, fontview, name, font, size=(640, 520)):
         frame = [int(n) for n in re.findall(r"\d+", desktop.run(["xprop", "-id", window,
                                                                  "_NET_FRAME_EXTENTS"]).split("=")[-1])]
         save(desktop, out_dir, name, (number("Absolute upper-left X") - frame[0],
-                                            number("Absolute upper-left Y") - frame[2],
-                                            number("Width") + frame[0] + frame[1],
-                                            number("Height") + frame[2] + frame[3]))
+                                      number("Absolute upper-left Y") - frame[2],
+                                      number("Width") + frame[0] + frame[1],
+                                      number("Height") + frame[2] + frame[3]))
     finally:
         viewer.kill()
         viewer.wait()
+
+
+def save_fontview_install(desktop, out_dir, fontview):
+    """fontview's window on a font file that no font folder holds, as a download is: its Install
+    button, not pressed."""
+    folder = tempfile.mkdtemp(prefix="tpr-download-")
+    try:
+        font = os.path.join(folder, "DejaVuSerif.ttf")
+        shutil.copy("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", font)
+        save_fontview(desktop, out_dir, fontview, font, "fontview-install")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 NOTO = "/usr/share/fonts/truetype/noto"
@@ -156,12 +173,13 @@ def main(program, fixtures, out_dir):
         typorama.click_close_button()
         typorama.wait_exit()
         fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
-        save_fontview(desktop, out_dir, fontview, "fontview", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf")
+        save_fontview(desktop, out_dir, fontview)
+        save_fontview_install(desktop, out_dir, fontview)
         # A font file cut short, and a bitmap font drawn from its one strike.
-        save_fontview(desktop, out_dir, fontview, "fontview-damaged", os.path.join(fixtures, "spare", "TprCutShort.ttf"),
-                      (560, 200))
-        save_fontview(desktop, out_dir, fontview, "fontview-bitmap", os.path.join(fixtures, "fonts", "TprBitmap.bdf"),
-                      (560, 200))
+        save_fontview(desktop, out_dir, fontview, os.path.join(fixtures, "spare", "TprCutShort.ttf"),
+                      "fontview-damaged", (560, 200))
+        save_fontview(desktop, out_dir, fontview, os.path.join(fixtures, "fonts", "TprBitmap.bdf"),
+                      "fontview-bitmap", (560, 200))
     finally:
         if typorama:
             typorama.close()

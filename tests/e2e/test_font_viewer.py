@@ -70,10 +70,10 @@ class FontViewer(DesktopTest):
         return finished
 
     def choose_print_font(self, program):
-        """Clicks "Print font", the middle one of the menu's three items: the menu opens under the
+        """Clicks "Print font", the second of the menu's four items: the menu opens under the
         pointer, whose hover would make keys start from the first item or not, by chance."""
         left, top, _, height = program.popup()
-        self.desktop.run(["xdotool", "mousemove", "--sync", str(left + 40), str(top + height // 2), "sleep", "0.2",
+        self.desktop.run(["xdotool", "mousemove", "--sync", str(left + 40), str(top + height * 3 // 8), "sleep", "0.2",
                           "click", "1"])
 
     def type_in(self, window, key):

@@ -25,15 +25,15 @@ protected:
         }
     }
     FontFile file(const char *name) const { return FontFile{folder.filePath(QLatin1String(name)), 0}; }
-    // One whole run over the faces: what it delivered.
-    FaceMeasures run(const FontFiles &files) const
+    // One run over faces, by default a whole one over all three: what it delivered.
+    FaceMeasures run(const FontFiles &files, const QStringList &faces = {"Ay", "Bee", "Sea"}, bool whole = true) const
     {
         BackgroundMeasuring measuring(files, folder.filePath(QStringLiteral("cache/face-measures")));
         FaceMeasures delivered;
         QObject::connect(&measuring, &BackgroundMeasuring::measured,
                          [&](const FaceMeasures &measures) { delivered.insert(measures); });
         QSignalSpy finished(&measuring, &BackgroundMeasuring::finished);
-        measuring.start({"Ay", "Bee", "Sea"}, regularFonts);
+        measuring.start(faces, regularFonts, whole);
         EXPECT_TRUE(finished.wait(5000));
         return delivered;
     }
@@ -62,13 +62,30 @@ TEST_F(BackgroundMeasuringTest, MeasuresEachFaceOnceAndLaterRunsFromTheCache)
     EXPECT_EQ(third.measured, 1) << "the changed file only";
 }
 
+// A font installed while the program runs is measured alone; the cache keeps the others'.
+TEST_F(BackgroundMeasuringTest, ARunOfSomeFacesKeepsTheCacheOfTheOthers)
+{
+    run(CountingFontFiles());
+    const CountingFontFiles added;
+    EXPECT_EQ(run(added, {"Bee"}, false), (FaceMeasures{{"Bee", std::nullopt}}));
+    EXPECT_EQ(added.measured, 0) << "from the cache";
+
+    const CountingFontFiles later;
+    run(later);
+    EXPECT_EQ(later.measured, 0) << "Ay stayed in the cache";
+    const CountingFontFiles whole;
+    run(whole, {"Bee"}, true);
+    run(whole);
+    EXPECT_EQ(whole.measured, 1) << "a whole run of Bee alone kept Bee's alone";
+}
+
 TEST_F(BackgroundMeasuringTest, AStoppedRunDeliversNothingMore)
 {
     const CountingFontFiles files;
     BackgroundMeasuring measuring(files, folder.filePath(QStringLiteral("cache/face-measures")));
     QSignalSpy measured(&measuring, &BackgroundMeasuring::measured);
     QSignalSpy finished(&measuring, &BackgroundMeasuring::finished);
-    measuring.start({"Ay", "Bee"}, regularFonts);
+    measuring.start({"Ay", "Bee"}, regularFonts, true);
     QThread::msleep(200);
     measuring.stop();
     QTest::qWait(100);

@@ -8,11 +8,15 @@
 #include "fonts/FontListModel.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
+#include "tests/support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,22 +33,30 @@ QList<QSize> nameSizes(const FontListModel &model)
     return sizes;
 }
 
-// The fixture fonts measured in the background, as the program measures them, while the GUI thread
-// draws the rows and asks the installed fonts about their faces.
-TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
+// The library over the fixture fonts with its model, and a background measuring for it.
+class FixtureLibrary : public testing::Test
 {
+protected:
+    FixtureLibrary() { model.reload(); }
+    // Has the faces measured in the background, as the program does.
+    void measureInTheBackground() { library.measureWith(measuring); }
+
     const FontconfigFaceSource faces;
     const FreeTypeFontFiles fontFiles;
-    FontLibrary library(faces, fontFiles);
-    FontListModel model(library, [] { return kPixelSize; });
-    model.reload();
-    ASSERT_GT(model.rowCount(), 10);
-
+    FontLibrary library{faces, fontFiles};
+    FontListModel model{library, [] { return kPixelSize; }};
     QTemporaryDir cache;
-    const FreeTypeFontFiles measuringFiles;
-    BackgroundMeasuring measuring(measuringFiles, cache.filePath(QStringLiteral("face-measures")));
-    QSignalSpy finished(&library, &FontLibrary::measuringFinished);
-    library.measureWith(measuring);
+    const FreeTypeFontFiles measuringFiles; // the measuring thread's own
+    BackgroundMeasuring measuring{measuringFiles, cache.filePath(QStringLiteral("face-measures"))};
+    QSignalSpy finished{&library, &FontLibrary::measuringFinished};
+};
+
+// The fixture fonts measured in the background, as the program measures them, while the GUI thread
+// draws the rows and asks the installed fonts about their faces.
+TEST_F(FixtureLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
+{
+    ASSERT_GT(model.rowCount(), 10);
+    measureInTheBackground();
     const FaceNameDelegate delegate(model);
     QImage canvas(400, 80, QImage::Format_ARGB32_Premultiplied);
     for (int round = 0; finished.isEmpty() && round < 500; ++round) {
@@ -66,6 +78,39 @@ TEST(FontLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
     FontListModel measuredHere(alone, [] { return kPixelSize; });
     measuredHere.reload();
     EXPECT_EQ(nameSizes(model), nameSizes(measuredHere));
+}
+
+// A font copied into the user's fonts folder is noticed, the catalogue built anew on the rebuild's
+// thread while the GUI thread draws, and only the new face measured; removed, it goes again.
+TEST_F(FixtureLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
+{
+    measureInTheBackground();
+    ASSERT_TRUE(finished.wait(10000));
+    QStringList measured;
+    QObject::connect(&measuring, &BackgroundMeasuring::measured,
+                     [&](const FaceMeasures &measures) { measured += measures.keys(); });
+    QSignalSpy resets(&model, &FontListModel::modelReset);
+
+    const QString installed =
+        QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts/TprSpare.ttf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
+    const FaceNameDelegate delegate(model);
+    QImage canvas(400, 40, QImage::Format_ARGB32_Premultiplied);
+    const auto listed = [&] { return library.fontList().contains(QStringLiteral("Tpr Spare")); };
+    for (int round = 0; !listed() && round < 1000; ++round) {
+        QPainter painter(&canvas);
+        delegate.ltbFontsDrawItem(painter, round % model.rowCount(), canvas.rect(), canvas.width(), QFont(), Qt::gray);
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(measured, QStringList{QStringLiteral("Tpr Spare")}) << "the other faces kept their measures";
+
+    ASSERT_TRUE(QFile::remove(installed));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listed(); }, 10000));
+    EXPECT_EQ(model.rowCount(), library.fontList().size());
 }
 
 } // namespace

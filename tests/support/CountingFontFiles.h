@@ -23,6 +23,7 @@ public:
     {
         return {};
     }
+    bool isFont(const QByteArray &) const override { return true; }
     void release() const override {}
 
     mutable std::atomic<int> measured = 0;

@@ -20,6 +20,8 @@ public:
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;
     QString substituteFamily(const QString &faceName) const override { return faceName; }
     bool bringUpToDate() const override { return false; }
+    QStringList fontFolders() const override { return {}; }
+    QStringList configurationFiles() const override { return {}; }
 
     // How often the fonts of a face were asked for.
     mutable int faceQueries = 0;

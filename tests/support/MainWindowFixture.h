@@ -8,6 +8,7 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
 #include "platform/RegistryStore.h"
+#include "tests/support/FakeFaceSource.h"
 #include "tests/support/FakeLauncher.h"
 #include "tests/support/FakeWindowSystem.h"
 #include "tests/support/TestEnvironment.h"
@@ -63,6 +64,9 @@ protected:
     TempStore file;
     RegistryStore store{file.path()};
     FontconfigFaceSource faces;
+    // A fixed set of fonts, none unless the test sets them, for a window started over them: the
+    // window's library looks at its fonts on a thread of its own while the window lives.
+    FakeFaceSource fixedFaces;
     FreeTypeFontFiles fontFiles;
     FakeWindowSystem windows;
     FakeLauncher launcher;

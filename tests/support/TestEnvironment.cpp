@@ -46,6 +46,12 @@ QString fixtureSpareFont()
     return QStringLiteral(TPR_FIXTURES "/spare/TprSpare.ttf");
 }
 
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
 } // namespace TestEnvironment
 
 TempStore::TempStore() = default;

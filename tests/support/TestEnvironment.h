@@ -17,6 +17,9 @@ QString fixtureFontsFolder();
 // A font file outside the fixture fonts, for a test to install.
 QString fixtureSpareFont();
 
+// Writes a file holding contents at path; false when it cannot.
+bool writeFile(const QString &path, const QByteArray &contents);
+
 } // namespace TestEnvironment
 
 // A private settings store file for one test, in a folder of its own.

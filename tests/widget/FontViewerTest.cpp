@@ -192,8 +192,7 @@ TEST_F(FontViewerOfAUserFont, ViewsItInTheFontsFolder)
 
 TEST_F(MainWindowFixture, WithoutFontsTheListsMenuOffersNothing)
 {
-    const FakeFaceSource none;
-    start(store, none);
+    start(store, fixedFaces);
     Application::instance()->restore();
     emit control<OwnerDrawListBox>("ltbFonts")->customContextMenuRequested(QPoint(2, 2));
     control<QMenu>("pomList")->close();

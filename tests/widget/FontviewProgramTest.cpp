@@ -68,17 +68,12 @@ TEST(FontviewFaces, NamesTheFaultOfAFileItCannotShow)
 {
     QTemporaryDir folder;
     const QString text = folder.filePath(QStringLiteral("notes.ttf"));
-    QFile notes(text);
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.write("These are not the glyphs you are looking for.\n");
-    notes.close();
+    ASSERT_TRUE(TestEnvironment::writeFile(text, "These are not the glyphs you are looking for.\n"));
     const QString empty = folder.filePath(QStringLiteral("empty.ttf"));
-    QFile(empty).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(TestEnvironment::writeFile(empty, {}));
     const QString noFaces = folder.filePath(QStringLiteral("none.ttc"));
-    QFile collection(noFaces);
-    ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
-    collection.write(QByteArray("ttcf\0\1\0\0\0\0\0\0", 12)); // a collection of no fonts
-    collection.close();
+    ASSERT_TRUE(
+        TestEnvironment::writeFile(noFaces, QByteArray("ttcf\0\1\0\0\0\0\0\0", 12))); // a collection of no fonts
     const struct {
         QString path;
         QString message;

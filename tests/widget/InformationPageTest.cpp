@@ -184,18 +184,17 @@ protected:
 
 TEST_F(InformationPageOf, NoFontsLeavesThePageAsItWas)
 {
-    const FakeFaceSource none;
-    open(none);
+    open(fixedFaces);
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblFaceName"))->text(), QStringLiteral("FaceName"));
     EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("pnlChar"))->geometry(), QRect(8, 184, 140, 81));
 }
 
 TEST_F(InformationPageOf, OneEntryAsksForTheFaceOnce)
 {
-    const FakeFaceSource faces({FaceReport{"Sym", "Sym", true, "/fonts/sym.ttf", 0, {2, "Symbol"}, true},
-                                FaceReport{"Sym", "Sym Bold", true, "/fonts/symb.ttf", 0, {0, "Western"}, false}});
-    open(faces);
-    EXPECT_EQ(faces.faceQueries, 1) << "full names, scripts and the symbol cmap come from one answer";
+    fixedFaces = FakeFaceSource({FaceReport{"Sym", "Sym", true, "/fonts/sym.ttf", 0, {2, "Symbol"}, true},
+                                 FaceReport{"Sym", "Sym Bold", true, "/fonts/symb.ttf", 0, {0, "Western"}, false}});
+    open(fixedFaces);
+    EXPECT_EQ(fixedFaces.faceQueries, 1) << "full names, scripts and the symbol cmap come from one answer";
     EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("cmbFullNames"))->count(), 2);
     EXPECT_EQ(window->findChild<QComboBox *>(QStringLiteral("cmbScripts"))->count(), 2);
 }

@@ -223,8 +223,7 @@ TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)
 
 TEST_F(MainWindow, EmptyFontCollectionGivesAnEmptyListWithoutSelection)
 {
-    FakeFaceSource none;
-    MainWindowFixture::start(store, none);
+    MainWindowFixture::start(store, fixedFaces);
     EXPECT_EQ(control<OwnerDrawListBox>("ltbFonts")->count(), 0);
     EXPECT_EQ(control<OwnerDrawListBox>("ltbFonts")->currentRow(), -1);
     EXPECT_TRUE(fontList().isEmpty());

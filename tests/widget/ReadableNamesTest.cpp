@@ -115,7 +115,9 @@ TEST_F(ReadableNames, TheListCopiesTheSelectedFamilysName)
     QAction *copy = window.findChild<QAction *>(QStringLiteral("pitCopyName"));
     ASSERT_TRUE(copy);
     const QList<QAction *> items = menu->actions();
-    EXPECT_EQ(items.indexOf(copy), items.indexOf(window.findChild<QAction *>(QStringLiteral("pitPrintFont"))) + 1);
+    const qsizetype print = items.indexOf(window.findChild<QAction *>(QStringLiteral("pitPrintFont")));
+    EXPECT_EQ(items.indexOf(window.findChild<QAction *>(QStringLiteral("pitRemoveFont"))), print + 1);
+    EXPECT_EQ(items.indexOf(copy), print + 2);
     EXPECT_TRUE(copy->isEnabled());
     menu->close();
     copy->trigger();

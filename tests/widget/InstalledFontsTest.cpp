@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/registry/Registry.h"
+#include "tests/support/ShownWindow.h"
+#include "tests/support/TestEnvironment.h"
+#include "widgets/OwnerDrawListBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSpare = QStringLiteral("Tpr Spare");
+
+// The window open while fonts come into the user's fonts folder and go from it, as a user or a
+// package installs and removes them.
+class InstalledFonts : public ShownWindow
+{
+protected:
+    void SetUp() override
+    {
+        ShownWindow::SetUp();
+        ASSERT_TRUE(QDir().mkpath(Registry::userFontsFolder()));
+    }
+    void TearDown() override
+    {
+        finish();
+        QFile::remove(installed);
+        faces.bringUpToDate();
+    }
+
+    OwnerDrawListBox *list() { return control<OwnerDrawListBox>("ltbFonts"); }
+    QString face(int row) { return list()->model()->index(row, 0).data().toString(); }
+    QString selected() { return face(list()->currentRow()); }
+    QString top() { return face(list()->topRow()); }
+    // The families QuickView offers at its next opening.
+    QStringList quickView()
+    {
+        auto *tray = control<QMenu>("pomTray");
+        emit tray->aboutToShow();
+        emit tray->aboutToHide();
+        QStringList items;
+        for (const QAction *item : control<QMenu>("mitQuickView")->actions())
+            items.append(item->text());
+        return items;
+    }
+    // Waits until the list holds kSpare, or no longer does.
+    bool listed(bool wanted)
+    {
+        return QTest::qWaitFor([&] { return fontList().contains(kSpare) == wanted; }, 10000);
+    }
+    // Answers the boxes that come up, one after the other, with Yes or OK, and keeps their texts.
+    void answerBoxes(int count)
+    {
+        QTimer::singleShot(0, &window, [this, count] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return answerBoxes(count); // not up yet
+            boxTexts.append(box->text());
+            const QMessageBox::StandardButton answer =
+                box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+            box->button(answer)->click();
+            if (count > 1)
+                answerBoxes(count - 1);
+        });
+    }
+    // Whether the list's menu offers to remove the family.
+    bool removable(const QString &family)
+    {
+        list()->setCurrentRow(int(fontList().indexOf(family)));
+        emit list()->customContextMenuRequested(QPoint(2, 2));
+        window.findChild<QMenu *>(QStringLiteral("pomList"))->close();
+        return window.findChild<QAction *>(QStringLiteral("pitRemoveFont"))->isEnabled();
+    }
+    void install() { ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed)); }
+    void remove() { ASSERT_TRUE(QFile::remove(installed)); }
+
+    const QString installed = Registry::userFontsFolder() + QStringLiteral("/TprSpare.ttf");
+    QStringList boxTexts;
+};
+
+TEST_F(InstalledFonts, AFontCopiedInShowsInTheListAndQuickViewAndGoesWithItsFile)
+{
+    EXPECT_FALSE(quickView().contains(kSpare)) << "QuickView's items made before the font came";
+    install();
+    ASSERT_TRUE(listed(true));
+    EXPECT_EQ(list()->model()->rowCount(), fontList().size());
+    EXPECT_TRUE(quickView().contains(kSpare));
+    EXPECT_EQ(quickView().size(), fontList().size());
+
+    remove();
+    ASSERT_TRUE(listed(false));
+    EXPECT_FALSE(quickView().contains(kSpare));
+}
+
+// The rows after the new family move by one; the user's place stays on the same families.
+TEST_F(InstalledFonts, TheSelectedFamilyAndTheTopRowStay)
+{
+    const auto before = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    const int spareRow =
+        int(std::upper_bound(fontList().begin(), fontList().end(), kSpare, before) - fontList().begin());
+    ASSERT_LT(spareRow + 1, fontList().size());
+    // As far down as the fixture fonts let the list scroll.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        list()->scrollToBottom();
+        return list()->topRow() > 0;
+    }));
+    list()->setCurrentRow(spareRow + 1);
+    const QString wasTop = top();
+    const QString wasSelected = selected();
+
+    install();
+    ASSERT_TRUE(listed(true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() == wasTop; })) << top().toStdString();
+    EXPECT_EQ(selected(), wasSelected);
+    EXPECT_EQ(list()->currentRow(), spareRow + 2);
+
+    remove();
+    ASSERT_TRUE(listed(false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() == wasTop; })) << top().toStdString();
+    EXPECT_EQ(selected(), wasSelected);
+}
+
+TEST_F(InstalledFonts, ARemovedSelectedFamilyPassesTheSelectionToTheNext)
+{
+    install();
+    ASSERT_TRUE(listed(true));
+    const int row = int(fontList().indexOf(kSpare));
+    ASSERT_LT(row + 1, fontList().size());
+    const QString next = fontList().at(row + 1);
+    list()->setCurrentRow(row);
+
+    remove();
+    ASSERT_TRUE(listed(false));
+    EXPECT_EQ(selected(), next);
+}
+
+// The fonts of the system stay; a font the user installed goes to the desktop's trash, whose place
+// is this test process's own XDG_DATA_HOME.
+TEST_F(InstalledFonts, RemovesOnlyTheUsersFontsIntoTheTrash)
+{
+    install();
+    ASSERT_TRUE(listed(true));
+    EXPECT_FALSE(removable(QStringLiteral("Tpr Sans")));
+    ASSERT_TRUE(removable(kSpare));
+
+    const QString trash = QFileInfo(Registry::userFontsFolder()).path() + QStringLiteral("/Trash/files");
+    const qsizetype trashed = QDir(trash).entryList(QDir::Files).size();
+    answerBoxes(1);
+    window.findChild<QAction *>(QStringLiteral("pitRemoveFont"))->trigger();
+    ASSERT_TRUE(listed(false));
+    EXPECT_TRUE(boxTexts.value(0).startsWith(QStringLiteral("Remove Tpr Spare?"))) << boxTexts.value(0).toStdString();
+    EXPECT_FALSE(QFile::exists(installed));
+    EXPECT_EQ(QDir(trash).entryList(QDir::Files).size(), trashed + 1);
+}
+
+// Files dropped on the window are installed after one question; what is not a font is named and
+// stays where it is.
+TEST_F(InstalledFonts, DroppedFontsAreInstalledAndOtherFilesLeftAlone)
+{
+    QTemporaryDir dropped;
+    const QString notes = dropped.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(TestEnvironment::writeFile(notes, "not a font"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(TestEnvironment::fixtureSpareFont()), QUrl::fromLocalFile(notes)});
+
+    // A drop comes after the drag entered the window, which Qt's delivery of the drop needs.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    answerBoxes(2);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &drop);
+    ASSERT_TRUE(listed(true)) << boxTexts.join(u'|').toStdString();
+    ASSERT_EQ(boxTexts.size(), 2);
+    EXPECT_EQ(boxTexts[0],
+              QStringLiteral("Install into %1?\n\nTprSpare.ttf\nnotes.txt").arg(Registry::userFontsFolder()));
+    EXPECT_EQ(boxTexts[1],
+              QStringLiteral("Installed TprSpare.ttf as %1\nnotes.txt is not a font file. It was left alone.")
+                  .arg(installed));
+    EXPECT_TRUE(QFile::exists(notes));
+    EXPECT_FALSE(QFile::exists(Registry::userFontsFolder() + QStringLiteral("/notes.txt")));
+}
+
+} // namespace
