@@ -291,7 +291,8 @@ void TfrmMain::FormCreate()
     connect(app, &QGuiApplication::commitDataRequest, this, &TfrmMain::commitSessionData);
     chooseWindowFont();
 
-    tbsSelector->fillList();
+    // The catalogue is being built on a thread of its own (FontLibrary::build); the list fills
+    // and selects its first family when it comes.
     pgcSelector->blockSignals(true);
     pgcSelector->setCurrentWidget(tbsSelector);
     pgcSelector->blockSignals(false);

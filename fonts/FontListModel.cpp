@@ -14,13 +14,6 @@ FontListModel::FontListModel(FontLibrary &library, std::function<int()> selector
     connect(&library, &FontLibrary::catalogueChanged, this, &FontListModel::endResetModel);
 }
 
-void FontListModel::reload()
-{
-    beginResetModel();
-    m_library.build();
-    endResetModel();
-}
-
 QString FontListModel::face(int row) const
 {
     return m_library.fontList().at(row);

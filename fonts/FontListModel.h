@@ -21,9 +21,6 @@ public:
     // afresh at every use.
     FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent = nullptr);
 
-    // Builds the library's catalogue anew and shows it.
-    void reload();
-
     FontLibrary &library() const { return m_library; }
     int selectorPixelSize() const { return m_selectorPixelSize(); }
     // The family of a row: the name as the font states it (Qt::DisplayRole).

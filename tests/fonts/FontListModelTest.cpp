@@ -5,6 +5,7 @@
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
+#include "tests/support/BuiltCatalogue.h"
 #include "tests/support/CountingFontFiles.h"
 #include "tests/support/FakeFaceSource.h"
 
@@ -44,7 +45,7 @@ TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
 {
     EXPECT_EQ(model.rowCount(), 0);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(rows(), (QStringList{"ay", "Bee", "Sea"})) << "sorted ignoring letter case";
     EXPECT_EQ(model.face(1), QStringLiteral("Bee"));
@@ -53,16 +54,16 @@ TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
 
 TEST_F(FontListModelTest, AReloadShowsTheFontsInstalledThen)
 {
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     faces = FakeFaceSource::fromNames({"Dee", "Sea"});
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(rows(), (QStringList{"Dee", "Sea"}));
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
 }
 
 TEST_F(FontListModelTest, SizesFollowTheSelectorSizeAtEveryRead)
 {
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("ay")));
     pixelSize = 40;
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("ay")));
@@ -71,7 +72,7 @@ TEST_F(FontListModelTest, SizesFollowTheSelectorSizeAtEveryRead)
 
 TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheMeasuringEnds)
 {
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     QSignalSpy finished(&library, &FontLibrary::measuringFinished);
     library.setMeasuringUnderway(true);
     library.takeMeasures({{"Sea", DesignMetrics{2000, 1000, 1000, 4000}}});
