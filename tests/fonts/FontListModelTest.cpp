@@ -80,7 +80,8 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     EXPECT_FALSE(library.waitsForMeasures(QStringLiteral("Sea"))) << "measured elsewhere";
     EXPECT_EQ(fontFiles.measured, 0) << "no file read while the faces are measured elsewhere";
 
-    // The list and QuickView give a waiting face the size of its name in their own font.
+    // The list and QuickView give a waiting face the size of its name in their own font, from its
+    // characters' advances.
     const FaceNameDelegate delegate(model);
     QFont standIn;
     standIn.setPixelSize(pixelSize);
@@ -91,13 +92,14 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     delegate.ltbFontsMeasureItem(0, height, standIn, estimated);
     EXPECT_EQ(height, metrics.height() + 4);
     EXPECT_TRUE(estimated);
-    delegate.QuickViewMeasureItem(0, width, height, standIn, 1000);
+    delegate.QuickViewMeasureItem(0, width, height, standIn, 1000, estimated);
     EXPECT_EQ(QSize(width, height),
-              QSize(metrics.horizontalAdvance(QStringLiteral("ay")), metrics.height()) + QSize(4, 4));
+              QSize(metrics.horizontalAdvance(u'a') + metrics.horizontalAdvance(u'y'), metrics.height()) + QSize(4, 4));
+    EXPECT_TRUE(estimated);
     delegate.ltbFontsMeasureItem(2, height, standIn, estimated);
     EXPECT_EQ(height, 24);
     EXPECT_FALSE(estimated);
-    delegate.QuickViewMeasureItem(2, width, height, standIn, 30);
+    delegate.QuickViewMeasureItem(2, width, height, standIn, 30, estimated);
     EXPECT_EQ(QSize(width, height), QSize(30, 24)) << "no wider than the screen";
 
     library.setMeasuringUnderway(false);
