@@ -53,13 +53,13 @@ void MenuList::remeasure()
 {
     const int rows = model() ? model()->rowCount() : 0;
     m_sizes.resize(rows);
-    m_content = QSize();
+    m_widest = 0;
     for (int row = 0; row < rows; ++row) {
         int width = 0;
         int height = 0;
         m_measure(row, width, height);
         m_sizes[row] = QSize(width, height);
-        m_content = QSize(qMax(m_content.width(), width), m_content.height() + height);
+        m_widest = qMax(m_widest, width);
     }
     doItemsLayout();
     updateGeometry();
@@ -70,12 +70,14 @@ void MenuList::remeasure()
     }
 }
 
+// The rows' height as the list laid them out, which is what its scroll bar goes by.
 QSize MenuList::sizeHint() const
 {
+    const int rows = contentsSize().height();
     const int screenHeight = (screen() ? screen()->availableGeometry().height() : 600) * 9 / 10;
-    const bool scrolls = m_content.height() > screenHeight;
+    const bool scrolls = rows > screenHeight;
     const int scrollBar = scrolls ? verticalScrollBar()->sizeHint().width() : 0;
-    return QSize(m_content.width() + scrollBar, qMin(m_content.height(), screenHeight));
+    return QSize(m_widest + scrollBar, qMin(rows, screenHeight));
 }
 
 // The menu gives the list the keyboard, and the pointer makes its row the active one; no row is

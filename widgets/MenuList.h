@@ -54,7 +54,7 @@ private:
     Measure m_measure;
     Draw m_draw;
     QList<QSize> m_sizes; // of every row, as last measured
-    QSize m_content;      // the widest row's width and the rows' height
+    int m_widest = 0;     // the widest of them
     QString m_typed;      // the letters typed so far
     QElapsedTimer m_sinceTyped;
 };
