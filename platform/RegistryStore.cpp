@@ -19,7 +19,6 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -103,11 +102,8 @@ QString linkText(const QString &path)
 // pipe put in its place.
 bool isLockable(const QString &lockPath, QString *error)
 {
-    struct stat status {
-    };
-    if (::lstat(QFile::encodeName(lockPath).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return true;
-    return fail(error, QStringLiteral("cannot lock with %1: it is not a regular file").arg(lockPath));
+    return RegularFile::isRegularOrMissing(lockPath) ||
+           fail(error, QStringLiteral("cannot lock with %1: it is not a regular file").arg(lockPath));
 }
 
 } // namespace

@@ -116,3 +116,10 @@ bool RegularFile::replace(const QString &path, const QByteArray &bytes, QFileDev
     file.setAutoRemove(false);
     return true;
 }
+
+bool RegularFile::isRegularOrMissing(const QString &path)
+{
+    struct stat status {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode);
+}

@@ -46,6 +46,9 @@ public:
                         QString *error);
     static constexpr char kTemporaryMark[] = ".typorama-new-";
 
+    // Whether nothing is at path, or a regular file (not a link to one).
+    static bool isRegularOrMissing(const QString &path);
+
 private:
     int m_fd = -1;
     bool m_missing = false;
