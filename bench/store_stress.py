@@ -42,7 +42,7 @@ DAMAGED = {
 
 def leftovers(path):
     return [name for name in os.listdir(os.path.dirname(path))
-            if re.fullmatch(r"user\.reg\.(typorama-new-[A-Za-z0-9]{6}|lock\.rmlock)", name)]
+            if re.fullmatch(r"user\.reg\.(typorama-new-[A-Za-z0-9]{6}|lock(\.rmlock)+)", name)]
 
 
 def sound(writer, path):

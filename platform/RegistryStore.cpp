@@ -106,6 +106,32 @@ bool isLockable(const QString &lockPath, QString *error)
            fail(error, QStringLiteral("cannot lock with %1: it is not a regular file").arg(lockPath));
 }
 
+// A writer writes who it is into a lock file as soon as it makes it, and the lock is taken over as
+// soon as that writer is gone. A lock file that names nobody was left by a writer killed as it took
+// the lock, or as it took over a stale one (Qt's ".rmlock" files, one for each level), and Qt would
+// take it for a live writer's until it grows stale; one older than a second is removed.
+void removeNamelessLocks(const QString &lockPath)
+{
+    const QFileInfo lock(lockPath);
+    const QRegularExpression levels(QStringLiteral("^%1(\\.rmlock)*$").arg(QRegularExpression::escape(lock.fileName())));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-1);
+    const QFileInfoList found = lock.dir().entryInfoList({lock.fileName() + u'*'}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &info : found) {
+        if (levels.match(info.fileName()).hasMatch() && !info.isSymLink() && info.size() == 0 &&
+            info.lastModified() < old)
+            QFile::remove(info.filePath());
+    }
+}
+
+bool takeLock(QLockFile &lock, const QString &lockPath)
+{
+    removeNamelessLocks(lockPath);
+    if (lock.tryLock(RegistryStore::kLockWaitMs))
+        return true;
+    removeNamelessLocks(lockPath);
+    return lock.tryLock(0);
+}
+
 } // namespace
 
 RegistryStore::RegistryStore(const QString &filePath, qint64 maxFileSize) : m_path(filePath), m_maxFileSize(maxFileSize)
@@ -177,13 +203,13 @@ bool RegistryStore::moveForeignLinkAside(QString *error) const
 }
 
 // What a writer that was killed left behind beside the file it wrote: its new file, named with the
-// program's own mark, and the file of a stale lock's removal. Only a holder of the lock clears
+// program's own mark, and the files of a stale lock's removal. Only a holder of the lock clears
 // them, and only those older than the lock's stale time, which no live writer's can be.
 void RegistryStore::removeLeftovers(const QString &written) const
 {
     const QFileInfo info(written);
     const QString name = QRegularExpression::escape(info.fileName());
-    const QRegularExpression leftover(QStringLiteral("^%1%2[A-Za-z0-9]{6}$|^%3\\.lock\\.rmlock$")
+    const QRegularExpression leftover(QStringLiteral("^%1%2[A-Za-z0-9]{6}$|^%3\\.lock(\\.rmlock)+$")
                                           .arg(name, QRegularExpression::escape(RegularFile::kTemporaryMark),
                                                QRegularExpression::escape(QFileInfo(m_path).fileName())));
     const QDateTime stale = QDateTime::currentDateTimeUtc().addMSecs(-kStaleLockMs);
@@ -206,7 +232,7 @@ bool RegistryStore::write(const RegistryChanges &changes, QString *error)
         return false;
     QLockFile lock(lockPath);
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
+    if (!takeLock(lock, lockPath))
         return fail(error, QStringLiteral("cannot lock %1: %2").arg(m_path, lockFailure(lock, folder)));
     if (!moveForeignLinkAside(error))
         return false;

@@ -277,7 +277,8 @@ TEST(RegistryStore, ClearsWhatAKilledWriterLeftAndNothingElse)
         {"user.reg.backup", old, false},
         {"user.reg.orig01", old, false},
         {"user.reg.typorama-new-Ab3dEf.mine", old, false},
-        {"user.reg.lock.rmlock.rmlock", old, false},
+        {"user.reg.lock.rmlock.rmlock", old, true},
+        {"user.reg.lock.rmlock.mine", old, false},
         {"user.reg.bad-20261214T100000.000Z", old, false},
     };
     TempStore file;
@@ -292,6 +293,23 @@ TEST(RegistryStore, ClearsWhatAKilledWriterLeftAndNothingElse)
     ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 1)));
     for (const auto &c : cases)
         EXPECT_EQ(folder.exists(QString::fromLatin1(c.name)), !c.cleared) << c.name;
+}
+
+// A writer killed as it took the lock leaves a lock file that names nobody, which Qt takes for a
+// live writer's until it is stale: far longer than a write waits.
+TEST(RegistryStore, TakesOverALockThatNamesNoWriter)
+{
+    TempStore file;
+    file.write("Windows Registry Editor Version 5.00\n\n");
+    const QDir folder = QFileInfo(file.path()).dir();
+    for (const char *name : {"user.reg.lock", "user.reg.lock.rmlock", "user.reg.lock.rmlock.rmlock"}) {
+        QFile lock(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2), QFileDevice::FileModificationTime));
+    }
+    RegistryStore store(file.path());
+    QString error;
+    EXPECT_TRUE(store.write(setDword(QStringLiteral("x"), 1), &error)) << qPrintable(error);
 }
 
 TEST(RegistryStore, ErrorsNameThePathAndTheReason)
