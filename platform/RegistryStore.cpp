@@ -113,7 +113,8 @@ bool isLockable(const QString &lockPath, QString *error)
 void removeNamelessLocks(const QString &lockPath)
 {
     const QFileInfo lock(lockPath);
-    const QRegularExpression levels(QStringLiteral("^%1(\\.rmlock)*$").arg(QRegularExpression::escape(lock.fileName())));
+    const QRegularExpression levels(
+        QStringLiteral("^%1(\\.rmlock)*$").arg(QRegularExpression::escape(lock.fileName())));
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-1);
     const QFileInfoList found = lock.dir().entryInfoList({lock.fileName() + u'*'}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &info : found) {

@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,20 +174,6 @@ TEST_F(MeasureCacheTest, KnowsAFontPutInPlaceOfAnother)
     EXPECT_EQ(after.size, before.size);
     EXPECT_EQ(after.modified, before.modified);
     EXPECT_NE(after, before);
-}
-
-TEST_F(MeasureCacheTest, GoesWhereTheSettingsGoWithoutHome)
-{
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    qunsetenv("HOME");
-    qunsetenv("XDG_CACHE_HOME");
-    const QString path = MeasureCache::defaultPath();
-    qputenv("HOME", home);
-    qputenv("XDG_CACHE_HOME", cache);
-    const passwd *entry = ::getpwuid(::getuid());
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(path, QFile::decodeName(entry->pw_dir) + QStringLiteral("/.cache/typorama/face-measures"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/RegistryStore.h"
 
+#include "core/fonts/MeasureCache.h"
 #include "core/registry/RegistryChanges.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -174,12 +175,6 @@ bool makePipe(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-bool makeFile(const QString &path, const QByteArray &contents)
-{
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(contents) == contents.size();
-}
-
 QString describe(const QString &path)
 {
     const QFileInfo info(path);
@@ -199,10 +194,12 @@ TEST(RegistryStore, KeepsALinkToASettingsFileAndMovesAnyOtherAside)
         std::function<bool(const QString &)> makeTarget; // none: a link that leads nowhere
         bool kept;
     } cases[] = {
-        {"a link to a settings file", [](const QString &path) { return makeFile(path, kSettingsFile); }, true},
+        {"a link to a settings file",
+         [](const QString &path) { return TestEnvironment::writeFile(path, kSettingsFile); }, true},
         {"a link to another file",
-         [](const QString &path) { return makeFile(path, "root:x:0:0:root:/root:/bin/bash\n"); }, false},
-        {"a link to an empty file", [](const QString &path) { return makeFile(path, {}); }, false},
+         [](const QString &path) { return TestEnvironment::writeFile(path, "root:x:0:0:root:/root:/bin/bash\n"); },
+         false},
+        {"a link to an empty file", [](const QString &path) { return TestEnvironment::writeFile(path, {}); }, false},
         {"a link to a pipe", makePipe, false},
         {"a link to a device", makeDevice, false},
         {"a link to a folder", [](const QString &path) { return QDir().mkpath(path); }, false},
@@ -343,18 +340,29 @@ TEST(RegistryStore, ErrorsNameThePathAndTheReason)
     }
 }
 
-TEST(RegistryStore, FindsTheHomeFolderWithoutHome)
+// Without HOME, the settings and the cache both go under the home folder of the user database.
+TEST(RegistryStore, TheSettingsAndTheCacheFindTheHomeFolderWithoutHome)
 {
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    qunsetenv("HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    const QString path = RegistryStore::defaultPath();
-    qputenv("HOME", home);
-    qputenv("XDG_CONFIG_HOME", config);
     const passwd *entry = ::getpwuid(::getuid());
     ASSERT_TRUE(entry);
-    EXPECT_EQ(path, QFile::decodeName(entry->pw_dir) + QStringLiteral("/.config/typorama/user.reg"));
+    const QString home = QFile::decodeName(entry->pw_dir);
+    const struct {
+        QString (*path)();
+        QString expected;
+    } cases[] = {
+        {RegistryStore::defaultPath, home + QStringLiteral("/.config/typorama/user.reg")},
+        {MeasureCache::defaultPath, home + QStringLiteral("/.cache/typorama/face-measures")},
+    };
+    const char *variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+    QByteArray kept[std::size(variables)];
+    for (size_t i = 0; i < std::size(variables); ++i) {
+        kept[i] = qgetenv(variables[i]);
+        qunsetenv(variables[i]);
+    }
+    for (const auto &c : cases)
+        EXPECT_EQ(c.path(), c.expected);
+    for (size_t i = 0; i < std::size(variables); ++i)
+        qputenv(variables[i], kept[i]);
 }
 
 } // namespace
