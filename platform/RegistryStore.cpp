@@ -156,7 +156,8 @@ RegistryStore::Content RegistryStore::readFile() const
         content.unreadable = file.problem() + QStringLiteral("; it is left as it is");
         return content;
     }
-    RegFile::ParseResult parsed = RegFile::parse(*bytes);
+    content.bytes = *bytes;
+    RegFile::ParseResult parsed = RegFile::parse(content.bytes);
     for (const QString &problem : std::as_const(parsed.problems))
         reportOnce(m_path + QStringLiteral(": ") + problem);
     content.data = std::move(parsed.data);
@@ -176,13 +177,14 @@ RegistryData RegistryStore::read() const
     return std::move(content.data);
 }
 
-bool RegistryStore::keepDamagedCopy(QString *error) const
+// The copy holds the bytes that were read, which the file may no longer hold by now.
+bool RegistryStore::keepDamagedCopy(const QByteArray &bytes, QString *error) const
 {
     const QString copy = m_path + QStringLiteral(".bad-") + utcStamp();
-    QFile original(m_path);
-    if (!original.copy(copy))
-        return fail(error,
-                    QStringLiteral("cannot keep a copy of the damaged %1: %2").arg(m_path, original.errorString()));
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return fail(error, QStringLiteral("cannot keep a copy of the damaged %1: %2").arg(m_path, file.errorString()));
     qWarning("%s could not be read whole; it was copied to %s", qPrintable(m_path), qPrintable(copy));
     return true;
 }
@@ -244,7 +246,7 @@ bool RegistryStore::write(const RegistryChanges &changes, QString *error)
     Content content = readFile();
     if (!content.unreadable.isEmpty())
         return fail(error, content.unreadable); // never written over: what it holds could not be read
-    if (content.damaged && !keepDamagedCopy(error))
+    if (content.damaged && !keepDamagedCopy(content.bytes, error))
         return false; // never written over with less, unless a copy of it is kept
     changes.applyTo(content.data);
     return RegularFile::replace(written, RegFile::serialize(content.data), QFile::ReadOwner | QFile::WriteOwner,

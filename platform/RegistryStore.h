@@ -37,12 +37,13 @@ public:
 
 private:
     struct Content {
+        QByteArray bytes; // as they were read
         RegistryData data;
         bool damaged = false; // read in part: some lines could not be understood
         QString unreadable;   // why the file could not be read at all; empty when it could
     };
     Content readFile() const;
-    bool keepDamagedCopy(QString *error) const;
+    bool keepDamagedCopy(const QByteArray &bytes, QString *error) const;
     bool moveForeignLinkAside(QString *error) const;
     void removeLeftovers(const QString &written) const;
 
