@@ -5,8 +5,8 @@
 #include "fontview/FontFaces.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <iterator>
 
@@ -157,19 +157,19 @@ void SampleSheet::draw(QPainter &painter, const Line &line)
     painter.restore();
 }
 
-bool SampleSheet::print(QPrinter &printer) const
+bool SampleSheet::print(QPagedPaintDevice &paper) const
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&paper))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = paper.pageLayout().paintRectPixels(paper.logicalDpiX());
     const qreal scale = page.width() / kPaperWidth;
     const qreal pageHeight = page.height() / scale;
     painter.scale(scale, scale);
     qreal pageTop = 0;
     for (const Line &line : layout(kPaperWidth)) {
         if (line.rect.bottom() - pageTop > pageHeight && line.rect.top() > pageTop) {
-            printer.newPage();
+            paper.newPage();
             pageTop = line.rect.top() - kMargin;
         }
         painter.save();
