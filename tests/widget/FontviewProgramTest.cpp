@@ -147,6 +147,7 @@ TEST(FontviewSheet, TellsWhatOfAFaceCannotBeRead)
     } cases[] = {
         {spare("TprCutShort.ttf"), QStringLiteral("TprCutShort.ttf"), {names, glyphs}},
         {spare("TprNameless.ttf"), QStringLiteral("TprNameless.ttf"), {names}},
+        {spare("TprNamesPastTheEnd.ttf"), QStringLiteral("TprNamesPastTheEnd.ttf"), {names}},
         {spare("TprSpare.ttf"), QStringLiteral("Tpr Spare"), {}},
     };
     for (const auto &c : cases) {
