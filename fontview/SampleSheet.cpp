@@ -50,6 +50,13 @@ QList<SampleSheet::Line> SampleSheet::layout(qreal width) const
 {
     QList<Line> lines;
     qreal top = kMargin;
+    // A sheet of a single face chosen from a file needs no word of the faces left out.
+    if (m_faces.leftOut() > 0 && m_shown.size() == m_faces.faces().size()) {
+        addText(QStringLiteral("The sheet shows the first %L1 faces of the file and leaves out %L2 more.")
+                    .arg(m_shown.size())
+                    .arg(m_faces.leftOut()),
+                sheetFont(12, true), kMargin, width - 2 * kMargin, lines, top);
+    }
     for (int face : m_shown) {
         if (!lines.isEmpty()) {
             lines.append({.rect = QRectF(kMargin, top + kMargin / 2, width - 2 * kMargin, 1), .rule = true});

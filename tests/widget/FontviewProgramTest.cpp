@@ -162,6 +162,29 @@ TEST(FontviewSheet, TellsWhatOfAFaceCannotBeRead)
     }
 }
 
+// However many faces a file holds, the viewer reads a hundred, and the sheet says how many it left
+// out; a sheet of one face chosen from them says nothing of the others.
+TEST(FontviewSheet, ShowsTheFirstHundredFacesOfAFileOfMore)
+{
+    const struct {
+        const char *file;
+        long leftOut;
+    } cases[] = {{"TprManyFaces.ttc", 150 - 100}, {"TprManyInstances.ttf", 150 - 99}};
+    for (const auto &c : cases) {
+        QString error;
+        const std::unique_ptr<FontFaces> faces = FontFaces::open(spare(c.file), &error);
+        ASSERT_TRUE(faces) << error.toStdString();
+        EXPECT_EQ(faces->faces().size(), FontFaces::kMostFaces) << c.file;
+        EXPECT_EQ(faces->leftOut(), c.leftOut) << c.file;
+        const QStringList all = texts(SampleSheet(*faces, spare(c.file)).layout(600));
+        EXPECT_EQ(
+            all.first(),
+            QStringLiteral("The sheet shows the first 100 faces of the file and leaves out %1 more.").arg(c.leftOut));
+        EXPECT_EQ(samples(SampleSheet(*faces, spare(c.file), {99}).layout(600)), 4 + 6);
+        EXPECT_EQ(texts(SampleSheet(*faces, spare(c.file), {99}).layout(600)).first(), faces->faces().at(99).fullName);
+    }
+}
+
 // A bitmap font is drawn from its strikes, at their sizes alone.
 TEST(FontviewSheet, DrawsABitmapFontAtItsStrikes)
 {
