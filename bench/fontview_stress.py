@@ -86,12 +86,13 @@ class Watched:
             if memory_kb(self.pid, "VmRSS") > CEILING_MB * 1024:
                 self.killed = True
                 subprocess.run(["kill", "-9", str(self.pid)])
+                self.watch.terminate()  # nothing will paint
             time.sleep(0.02)
 
     def painted(self):
         """Seconds from the start until the screen stayed still; None when it never did."""
         out = self.watch.communicate()[0]
-        values = dict(field.split("=") for field in out.split())
+        values = dict(field.split("=") for field in out.split() if "=" in field)
         last = float(values.get("last", -1))
         return None if last < 0 or self.killed or last >= TIMEOUT_S * 1000 else last / 1000
 
