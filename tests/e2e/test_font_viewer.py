@@ -200,6 +200,20 @@ class FontviewAlone(DesktopTest):
             self.desktop.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"])
             self.assertEqual(viewer.wait(timeout=10), 0, arguments)
 
+    def test_a_face_without_names_goes_by_its_files_name(self):
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        for name in ("TprNameless.ttf", "TprNamesPastTheEnd.ttf"):
+            viewer = subprocess.Popen([fontview, os.path.join(os.environ["TPR_FIXTURES"], "spare", name)],
+                                      env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.addCleanup(viewer.kill)
+            window = settled(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                                         str(viewer.pid), "--name", "Font Viewer$"],
+                                                        check=False).split(), "fontview's window")
+            self.assertEqual(self.desktop.run(["xdotool", "getwindowname", window]).strip(),
+                             f"{name} - Font Viewer")
+            viewer.kill()
+            viewer.wait()
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
