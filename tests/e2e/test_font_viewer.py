@@ -6,6 +6,7 @@
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -35,8 +36,9 @@ class FontViewer(DesktopTest):
         self.addCleanup(shutil.rmtree, self.documents, ignore_errors=True)
         self.addCleanup(self.close_viewers)
 
-    def viewers(self):
-        """The running fontview processes of this display, each as its argument list."""
+    def viewer_processes(self):
+        """The running fontview processes of this display, each as its process id and argument
+        list: other tests run viewers of their own on other displays at the same time."""
         found = []
         for pid in subprocess.run(["pgrep", "-x", "fontview"], capture_output=True, text=True).stdout.split():
             try:
@@ -44,13 +46,21 @@ class FontViewer(DesktopTest):
                     if f"DISPLAY={self.desktop.display}".encode() not in environ.read().split(b"\0"):
                         continue
                 with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-                    found.append([word.decode() for word in cmdline.read().split(b"\0")[1:-1]])
+                    found.append((int(pid), [word.decode() for word in cmdline.read().split(b"\0")[1:-1]]))
             except OSError:
                 pass  # ended meanwhile
         return found
 
+    def viewers(self):
+        """The running fontview processes of this display, each as its argument list."""
+        return [arguments for _, arguments in self.viewer_processes()]
+
     def close_viewers(self):
-        subprocess.run(["pkill", "-x", "fontview"], capture_output=True)
+        for pid, _ in self.viewer_processes():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass  # ended meanwhile
 
     def viewer_windows(self):
         return self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "Font Viewer$"], check=False).split()
