@@ -35,8 +35,7 @@ constexpr int kMaxClients = 4;
 bool isPrivateFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat status {
-    };
+    struct stat status = {};
     const bool own = fd >= 0 && ::fstat(fd, &status) == 0 && status.st_uid == ::getuid() && ::fchmod(fd, 0700) == 0;
     if (fd >= 0)
         ::close(fd);

@@ -55,8 +55,7 @@ bool plausible(const DesignMetrics &metrics, const QString &text)
 bool isOwnFolder(const QString &folder)
 {
     QDir().mkpath(folder);
-    struct stat status {
-    };
+    struct stat status = {};
     if (::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode))
         return true;
     reportOnce(QStringLiteral("%1 is a link or no folder; the faces' measures are not kept there").arg(folder));
@@ -97,8 +96,7 @@ QString defaultPath()
 MeasureKey keyFor(const QString &path, int index, const QString &text)
 {
     MeasureKey key{path, index, 0, 0, 0, 0, text};
-    struct stat status {
-    };
+    struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         constexpr qint64 kNanoseconds = 1000000000;
         key.size = status.st_size;

@@ -40,8 +40,7 @@ RegularFile::RegularFile(const QString &path, Links links) : m_path(path)
             m_problem = QStringLiteral("cannot read %1: %2").arg(path, systemMessage(errno));
         return;
     }
-    struct stat status {
-    };
+    struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         m_problem = QStringLiteral("%1 is not a regular file; it is left alone").arg(path);
         ::close(fd);
@@ -59,18 +58,12 @@ RegularFile::~RegularFile()
 
 std::optional<QByteArray> RegularFile::readAll(qint64 maxBytes)
 {
-    if (m_size > maxBytes) {
-        m_problem = QStringLiteral("%1 is larger than %2 bytes").arg(m_path).arg(maxBytes);
-        return std::nullopt;
-    }
     // One byte more than the bound tells a file that grew past it since it was opened.
-    QByteArray bytes = readStart(maxBytes + 1);
+    const QByteArray bytes = m_size > maxBytes ? QByteArray() : readStart(maxBytes + 1);
+    if (m_size > maxBytes || bytes.size() > maxBytes)
+        m_problem = QStringLiteral("%1 is larger than %2 bytes").arg(m_path).arg(maxBytes);
     if (!m_problem.isEmpty())
         return std::nullopt;
-    if (bytes.size() > maxBytes) {
-        m_problem = QStringLiteral("%1 is larger than %2 bytes").arg(m_path).arg(maxBytes);
-        return std::nullopt;
-    }
     return bytes;
 }
 
@@ -79,8 +72,8 @@ QByteArray RegularFile::readStart(qint64 count)
     QByteArray bytes;
     if (m_fd < 0)
         return bytes;
-    // A regular file is read in chunks as large as it said it was, so that one that grows without
-    // end (a file written to while it is read) costs no more than count bytes.
+    // Read a MiB at a time, so that a file that grows without end while it is read (or says it is
+    // larger than it is) costs no more memory than it gives, up to count bytes.
     constexpr qint64 kChunk = 1 << 20;
     while (bytes.size() < count) {
         const qint64 chunk = qMin(count - bytes.size(), kChunk);
@@ -119,7 +112,6 @@ bool RegularFile::replace(const QString &path, const QByteArray &bytes, QFileDev
 
 bool RegularFile::isRegularOrMissing(const QString &path)
 {
-    struct stat status {
-    };
+    struct stat status = {};
     return ::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode);
 }
