@@ -58,9 +58,12 @@ bench-fonts:
 	$(if $(filter 0,$(shell id -u)),,sudo) apt-get install -y fonts-noto-core fonts-noto-cjk fonts-noto-extra fonts-dejavu fonts-liberation \
 	  fonts-liberation2 fonts-urw-base35
 
-# Kills writers of the settings store, runs two at once and feeds it damaged files.
+# Kills writers of the settings store, runs two at once and feeds it damaged files; starts the
+# program on pipes, devices, links and big files in place of its store and cache; gives fontview
+# collections of thousands of faces and a font of 1,000 named instances.
 stress: build
 	/usr/bin/python3 bench/store_stress.py $(BUILD)
+	/usr/bin/python3 bench/fontview_stress.py $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREAD_BUILD)

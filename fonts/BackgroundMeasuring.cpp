@@ -5,9 +5,6 @@
 #include "core/fonts/MeasureCache.h"
 #include "core/text/VisibleText.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-
 #include <sys/resource.h>
 
 namespace {
@@ -108,12 +105,10 @@ void BackgroundMeasuring::measure(const std::stop_token &stop, const QStringList
         const auto file = files.constFind(face);
         if (file == files.constEnd())
             continue;
-        const QFileInfo info(file->path);
-        const QString text = visibleText(face);
-        const MeasureKey key{file->path, file->index, info.size(), info.lastModified().toMSecsSinceEpoch(), text};
+        const MeasureKey key = MeasureCache::keyFor(file->path, file->index, visibleText(face));
         const auto known = cached.constFind(key);
         const std::optional<DesignMetrics> metrics =
-            known != cached.constEnd() ? *known : m_fontFiles.measure(*file, text);
+            known != cached.constEnd() ? *known : m_fontFiles.measure(*file, key.text);
         kept.insert(key, metrics);
         batch.insert(face, metrics);
         if (batch.size() == kBatch)

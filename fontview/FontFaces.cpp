@@ -9,12 +9,15 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MULTIPLE_MASTERS_H
 #include FT_OUTLINE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,26 +88,11 @@ struct OutlineSink {
     }
 };
 
-QString fileError(const QString &path)
+// Whether the file's bytes start as an OpenType or TrueType font or collection does.
+bool hasFontSignature(QByteArrayView bytes)
 {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return QStringLiteral("The file \u201C%1\u201D does not exist.").arg(path);
-    if (!file.isFile())
-        return QStringLiteral("\u201C%1\u201D is not a file.").arg(path);
-    if (!file.isReadable())
-        return QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(path);
-    return QString();
-}
-
-// Whether the file starts as an OpenType or TrueType font or collection does.
-bool hasFontSignature(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = file.read(4);
-    return start == QByteArray("\0\1\0\0", 4) || start == "OTTO" || start == "true" || start == "ttcf" ||
+    const QByteArrayView start = bytes.first(qMin<qsizetype>(4, bytes.size()));
+    return start == QByteArrayView("\0\1\0\0", 4) || start == "OTTO" || start == "true" || start == "ttcf" ||
            start == "typ1";
 }
 
@@ -204,21 +192,23 @@ QString firstParagraph(const QString &text)
 
 } // namespace
 
+// The file is opened once, as if an attacker had put it there: opening it does not wait on a pipe,
+// only a regular file is read, and every face reads the one mapping of its bytes, which the
+// process holds once however many faces it opens.
 std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
 {
-    *error = fileError(path);
-    if (!error->isEmpty())
-        return nullptr;
     std::unique_ptr<FontFaces> faces(new FontFaces);
-    faces->m_fileName = QFileInfo(path).fileName();
+    faces->m_path = path;
+    if (!faces->map(error))
+        return nullptr;
     if (FT_Init_FreeType(&faces->m_library) != 0) {
         *error = QStringLiteral("The font library could not be started.");
         return nullptr;
     }
-    const QByteArray file = QFile::encodeName(path);
     FT_Face first = nullptr;
-    const FT_Error opened = FT_New_Face(faces->m_library, file.constData(), -1, &first);
-    if (opened == FT_Err_Unknown_File_Format && !hasFontSignature(path)) {
+    const FT_Error opened = faces->openFace(-1, &first);
+    // Read from memory, a file that no driver takes can fail as a read past its end.
+    if (opened != 0 && !hasFontSignature(faces->m_bytes)) {
         *error = QStringLiteral("\u201C%1\u201D is not a font file.").arg(path);
         return nullptr;
     }
@@ -233,25 +223,29 @@ std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
         return nullptr;
     }
     for (long index = 0; index < count; ++index) {
-        if (!faces->addFace(file, index, error))
+        if (faces->m_faces.size() == kMostFaces) {
+            faces->m_leftOut += count - index;
+            break;
+        }
+        if (!faces->addFace(index, error))
             return nullptr;
     }
     return faces;
 }
 
-// A face, then each of its named instances.
-bool FontFaces::addFace(const QByteArray &file, long index, QString *error)
+// A face, then each of its named instances, while there are fewer than kMostFaces.
+bool FontFaces::addFace(long index, QString *error)
 {
     for (long instance = 0;; ++instance) {
         FT_Face face = nullptr;
-        FT_Error failure = FT_New_Face(m_library, file.constData(), (instance << 16) | index, &face);
+        FT_Error failure = openFace((instance << 16) | index, &face);
         if (failure == 0 && FT_IS_SCALABLE(face))
             failure = FT_Set_Pixel_Sizes(face, 0, kOutlinePixels);
         if (failure != 0) {
             if (face)
                 FT_Done_Face(face);
             *error = QStringLiteral("\u201C%1\u201D is a damaged font file (error %2 in face %3).")
-                         .arg(QFile::decodeName(file))
+                         .arg(m_path)
                          .arg(failure)
                          .arg(index + 1);
             return false;
@@ -263,7 +257,53 @@ bool FontFaces::addFace(const QByteArray &file, long index, QString *error)
             appendFace(face, instance == 0);
         if (instance >= instances)
             return true;
+        if (m_faces.size() == kMostFaces) {
+            // The face itself shows the default instance, which FreeType lists last where the
+            // font does not name it.
+            m_leftOut += instances - instance - (isDefaultInstanceAt(index, instances) ? 1 : 0);
+            return true;
+        }
     }
+}
+
+bool FontFaces::map(QString *error)
+{
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0) {
+        *error = errno == ENOENT ? QStringLiteral("The file \u201C%1\u201D does not exist.").arg(m_path)
+                                 : QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path);
+        return false;
+    }
+    m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        *error = QStringLiteral("\u201C%1\u201D is not a file.").arg(m_path);
+        return false;
+    }
+    const uchar *bytes = info.st_size > 0 ? m_file.map(0, info.st_size) : nullptr;
+    if (!bytes) {
+        *error = info.st_size > 0 ? QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path)
+                                  : QStringLiteral("\u201C%1\u201D is not a font file.").arg(m_path);
+        return false;
+    }
+    m_bytes = QByteArrayView(bytes, info.st_size);
+    return true;
+}
+
+int FontFaces::openFace(long faceIndex, FT_FaceRec_ **face) const
+{
+    return FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte *>(m_bytes.data()), FT_Long(m_bytes.size()),
+                              faceIndex, face);
+}
+
+bool FontFaces::isDefaultInstanceAt(long index, long instance) const
+{
+    FT_Face face = nullptr;
+    if (openFace((instance << 16) | index, &face) != 0)
+        return false;
+    const bool isDefault = isDefaultInstance(m_library, face);
+    FT_Done_Face(face);
+    return isDefault;
 }
 
 // A face's full name is its name table's; a named instance's is its family and style name. A face
@@ -281,7 +321,7 @@ void FontFaces::appendFace(FT_FaceRec_ *face, bool fromNameTable)
     if (described.fullName.isEmpty() && !family.isEmpty())
         described.fullName = style.isEmpty() ? family : family + u' ' + style;
     if (described.fullName.isEmpty()) {
-        described.fullName = m_fileName;
+        described.fullName = QFileInfo(m_path).fileName();
         described.named = false;
     }
     m_faces.append(described);

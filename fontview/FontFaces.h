@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
@@ -13,10 +15,14 @@ struct FT_LibraryRec_;
 
 // The faces of one font file, read with FreeType: every face of a collection and every named
 // instance of a variable font, each with its names and its glyphs as outlines, or as the pixels of
-// a bitmap font's strikes.
+// a bitmap font's strikes; the first kMostFaces of them where the file holds more.
 class FontFaces
 {
 public:
+    // Each face read and laid out costs the viewer up to a megabyte, and a collection may hold 65,535
+    // faces, each with as many named instances: a sheet of more faces than this is read by nobody.
+    static constexpr int kMostFaces = 100;
+
     struct Face {
         FT_FaceRec_ *ft = nullptr;
         QString fullName;
@@ -34,6 +40,10 @@ public:
     FontFaces &operator=(const FontFaces &) = delete;
 
     const QList<Face> &faces() const { return m_faces; }
+    // How many faces of the file were left out of faces(): the faces of a collection past the last
+    // one read, and the named instances of that face past the last one read. The named instances
+    // of the faces left out are not counted, for that would mean reading those faces.
+    long leftOut() const { return m_leftOut; }
     // The first face of that full name, or -1.
     int find(const QString &fullName) const;
 
@@ -57,10 +67,16 @@ public:
 
 private:
     FontFaces() = default;
-    bool addFace(const QByteArray &file, long index, QString *error);
+    bool map(QString *error);
+    int openFace(long faceIndex, FT_FaceRec_ **face) const;
+    bool isDefaultInstanceAt(long index, long instance) const;
+    bool addFace(long index, QString *error);
     void appendFace(FT_FaceRec_ *face, bool fromNameTable);
 
+    QString m_path;
+    QFile m_file;
+    QByteArrayView m_bytes; // the whole file, mapped
     FT_LibraryRec_ *m_library = nullptr;
-    QString m_fileName;
     QList<Face> m_faces;
+    long m_leftOut = 0;
 };

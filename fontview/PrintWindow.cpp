@@ -3,6 +3,7 @@
 #include "fontview/PrintWindow.h"
 
 #include "core/system/FreeFileName.h"
+#include "core/text/VisibleText.h"
 #include "fontview/SampleSheet.h"
 
 #include <QDialogButtonBox>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -18,7 +20,18 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// Names and paths are shown whole up to this width, and cut in the middle beyond it: a font's name
+// can be 255 bytes without a space, which a label does not wrap, and would make the window wider
+// than the screen.
+constexpr int kMostTextWidth = 560;
 
 QWidget *page(QWidget *parent, QLabel *text, const QList<QPushButton *> &buttons)
 {
@@ -36,23 +49,48 @@ QWidget *page(QWidget *parent, QLabel *text, const QList<QPushButton *> &buttons
     return widget;
 }
 
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The file that the user chose in the print dialog, which has asked whether to replace it: written
+// in place, but never through a link at its name, nor into a pipe or a device.
+int openChosen(const QString &path, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || ::ftruncate(fd, 0) != 0)
+        *error = systemError();
+    else if (!S_ISREG(info.st_mode))
+        *error = QStringLiteral("it is not a file");
+    else
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 } // namespace
 
 PrintWindow::PrintWindow(const SampleSheet &sheet, const QString &fullName, QWidget *parent)
     : QWidget(parent), m_sheet(sheet), m_fullName(fullName), m_printer(QPrinter::HighResolution)
 {
-    setWindowTitle(QStringLiteral("Print %1 - Font Viewer").arg(fullName));
+    setWindowTitle(QStringLiteral("Print %1 - Font Viewer").arg(visibleText(fullName)));
     m_printer.setDocName(fullName);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        m_offeredFile = pdfPath(fullName);
         m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(pdfPath(fullName));
+        m_printer.setOutputFileName(m_offeredFile);
     }
     m_pages = new QStackedLayout(this);
     m_printButton = new QPushButton(QStringLiteral("&Print"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     connect(m_printButton, &QPushButton::clicked, this, &PrintWindow::askForPrinter);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    m_pages->addWidget(page(this, new QLabel(QStringLiteral("Print %1?").arg(fullName)), {m_printButton, cancel}));
+    m_pages->addWidget(
+        page(this, new QLabel(QStringLiteral("Print %1?").arg(shown(fullName))), {m_printButton, cancel}));
     m_outcome = new QLabel;
     m_closeButton = new QPushButton(QStringLiteral("Close"));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -100,13 +138,54 @@ void PrintWindow::askForPrinter()
 
 void PrintWindow::print()
 {
-    const bool toFile = m_printer.outputFormat() == QPrinter::PdfFormat;
-    if (!m_sheet.print(m_printer))
-        tell(QStringLiteral("The sample sheet of %1 could not be printed.").arg(m_fullName));
-    else if (toFile)
-        tell(QStringLiteral("Saved the sample sheet of %1 as\n%2").arg(m_fullName, m_printer.outputFileName()));
-    else
-        tell(QStringLiteral("Sent the sample sheet of %1 to %2.").arg(m_fullName, m_printer.printerName()));
+    const QString name = shown(m_fullName);
+    QString error;
+    if (m_printer.outputFormat() != QPrinter::PdfFormat) {
+        if (m_sheet.print(m_printer))
+            tell(QStringLiteral("Sent the sample sheet of %1 to %2.").arg(name, shown(m_printer.printerName())));
+        else
+            tell(QStringLiteral("The sample sheet of %1 could not be printed.").arg(name));
+    } else if (printToFile(&error)) {
+        tell(QStringLiteral("Saved the sample sheet of %1 as\n%2").arg(name, shown(m_printer.outputFileName())));
+    } else {
+        tell(QStringLiteral("The sample sheet of %1 could not be saved as\n%2:\n%3.")
+                 .arg(name, shown(m_printer.outputFileName()), error));
+    }
+}
+
+// The PDF goes into a file the viewer opens itself, for a printer would open the name it is given
+// as it finds it, following a link there. The file offered is created anew, under the next free
+// name when something has taken it meanwhile; the printer then names the file written.
+bool PrintWindow::printToFile(QString *error)
+{
+    QString path = m_printer.outputFileName();
+    const int fd = path == m_offeredFile
+                       ? FreeFileName::createFirstFree(QFileInfo(path).path(), m_fullName, QStringLiteral("pdf"), &path)
+                       : openChosen(path, error);
+    if (fd < 0) {
+        if (error->isEmpty())
+            *error = systemError();
+        return false;
+    }
+    m_printer.setOutputFileName(path);
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    QPdfWriter pdf(&file);
+    pdf.setTitle(m_printer.docName());
+    pdf.setCreator(m_printer.creator());
+    pdf.setResolution(m_printer.resolution());
+    pdf.setPageLayout(m_printer.pageLayout());
+    if (m_sheet.print(pdf) && file.flush())
+        return true;
+    *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the sheet could not be drawn");
+    QFile::remove(path);
+    return false;
+}
+
+// A name or a path as the window shows it: on one line, and no wider than the window allows.
+QString PrintWindow::shown(const QString &text) const
+{
+    return fontMetrics().elidedText(visibleText(text), Qt::ElideMiddle, kMostTextWidth);
 }
 
 void PrintWindow::tell(const QString &outcome)

@@ -5,8 +5,8 @@
 #include "fontview/FontFaces.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <iterator>
 
@@ -50,6 +50,13 @@ QList<SampleSheet::Line> SampleSheet::layout(qreal width) const
 {
     QList<Line> lines;
     qreal top = kMargin;
+    // A sheet of a single face chosen from a file needs no word of the faces left out.
+    if (m_faces.leftOut() > 0 && m_shown.size() == m_faces.faces().size()) {
+        addText(QStringLiteral("The sheet shows the first %L1 faces of the file and leaves out %L2 more.")
+                    .arg(m_shown.size())
+                    .arg(m_faces.leftOut()),
+                sheetFont(12, true), kMargin, width - 2 * kMargin, lines, top);
+    }
     for (int face : m_shown) {
         if (!lines.isEmpty()) {
             lines.append({.rect = QRectF(kMargin, top + kMargin / 2, width - 2 * kMargin, 1), .rule = true});
@@ -157,19 +164,19 @@ void SampleSheet::draw(QPainter &painter, const Line &line)
     painter.restore();
 }
 
-bool SampleSheet::print(QPrinter &printer) const
+bool SampleSheet::print(QPagedPaintDevice &paper) const
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&paper))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = paper.pageLayout().paintRectPixels(paper.logicalDpiX());
     const qreal scale = page.width() / kPaperWidth;
     const qreal pageHeight = page.height() / scale;
     painter.scale(scale, scale);
     qreal pageTop = 0;
     for (const Line &line : layout(kPaperWidth)) {
         if (line.rect.bottom() - pageTop > pageHeight && line.rect.top() > pageTop) {
-            printer.newPage();
+            paper.newPage();
             pageTop = line.rect.top() - kMargin;
         }
         painter.save();

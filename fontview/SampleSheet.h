@@ -9,8 +9,8 @@
 #include <QString>
 
 class FontFaces;
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 // The sample sheet of a font file, for the screen and for paper alike: for each face its names,
 // version, copyright, designer, license and file, its alphabet, digits and punctuation, and a
@@ -33,9 +33,9 @@ public:
 
     QList<Line> layout(qreal width) const;
     static void draw(QPainter &painter, const Line &line);
-    // Prints the sheet, as wide as the page, and never a line across two pages; false when the
-    // printer could not be started.
-    bool print(QPrinter &printer) const;
+    // Prints the sheet on a printer or into a PDF file, as wide as the page, and never a line across
+    // two pages; false when the printing could not be started.
+    bool print(QPagedPaintDevice &paper) const;
 
 private:
     void layoutFace(int face, qreal width, QList<Line> &lines, qreal &top) const;

@@ -13,6 +13,7 @@
 #include "core/fonts/FontInstaller.h"
 #include "core/registry/Registry.h"
 #include "core/system/CommandLine.h"
+#include "core/text/VisibleText.h"
 #include "fontview/FontFaces.h"
 #include "fontview/InstallBar.h"
 #include "fontview/PrintWindow.h"
@@ -140,7 +141,7 @@ int main(int argc, char **argv)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
-    window.setWindowTitle(QStringLiteral("%1 - %2").arg(fullName, kTitle));
+    window.setWindowTitle(QStringLiteral("%1 - %2").arg(visibleText(fullName), kTitle));
     window.resize(760, 640);
     belongTo(window, owner.get());
     window.show();

@@ -5,6 +5,8 @@
 #include "core/fonts/FaceSource.h"
 #include "info/NameList.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace FaceInfo {
@@ -24,6 +26,14 @@ void CollectFullName(const FaceReport &font, NameList &list)
         list.add(kNoInfo);
     else if (!font.fullName.isEmpty())
         list.add(font.fullName);
+}
+
+void CollectShownFullName(const FaceReport &font, NameList &list)
+{
+    if (font.trueType && !font.named)
+        list.add(QFileInfo(font.file).fileName());
+    else
+        CollectFullName(font, list);
 }
 
 void CollectScript(const FaceReport &font, NameList &list)
@@ -50,6 +60,11 @@ void collectAll(NameList &list, const FaceFonts &fonts, void (*collect)(const Fa
 void ListFullNames(NameList &list, const FaceFonts &fonts)
 {
     collectAll(list, fonts, CollectFullName);
+}
+
+void ListShownFullNames(NameList &list, const FaceFonts &fonts)
+{
+    collectAll(list, fonts, CollectShownFullName);
 }
 
 void ListScripts(NameList &list, const FaceFonts &fonts)

@@ -34,6 +34,10 @@ FaceFonts EnumerateFace(const FaceQuery &query, const FaceSource &faces);
 // Empties list and fills it with the face's full names: one per distinct full name of its
 // TrueType fonts, and "No info" for its other fonts.
 void ListFullNames(NameList &list, const FaceFonts &fonts);
+// The same as the Information page shows them: a font whose file holds no names is listed by the
+// file's name, as the viewer names it, and not by the one the font cache makes of the file's name,
+// which the file does not hold.
+void ListShownFullNames(NameList &list, const FaceFonts &fonts);
 // Empties list and fills it with the face's script names, each with the character set of the
 // last font reported with it.
 void ListScripts(NameList &list, const FaceFonts &fonts);
@@ -42,6 +46,7 @@ bool HasSymbolCmap(const FaceFonts &fonts);
 
 // What each reported font adds to the lists.
 void CollectFullName(const FaceReport &font, NameList &list);
+void CollectShownFullName(const FaceReport &font, NameList &list);
 void CollectScript(const FaceReport &font, NameList &list);
 
 } // namespace FaceInfo

@@ -177,6 +177,18 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
     return result;
 }
 
+// Whether the font's file names it. fontconfig names a font without names after its file, and
+// gives it a full name of that and its style, which no file holds.
+bool hasOwnNames(FT_Library library, const FcPattern *p)
+{
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, QFile::encodeName(stringAt(p, FC_FILE)).constData(), faceIndex(p), &face) != 0)
+        return true; // what cannot be read is not known to lack names
+    const bool named = face->family_name && *face->family_name;
+    FT_Done_Face(face);
+    return named;
+}
+
 // How far a font is from the regular style: upright first, then normal width and weight.
 int regularDistance(const FcPattern *p)
 {
@@ -354,6 +366,7 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         report.trueType = isTrueType(p);
         report.file = stringAt(p, FC_FILE);
         report.index = faceIndex(p);
+        report.named = hasOwnNames(m_freetype, p);
         for (const CharsetInfo &charset : charsetsOf(m_freetype, p, &report.symbolCmap)) {
             report.charset = charset;
             reports.append(report);

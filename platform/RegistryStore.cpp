@@ -4,6 +4,8 @@
 
 #include "core/registry/RegFile.h"
 #include "core/registry/RegistryChanges.h"
+#include "core/system/RegularFile.h"
+#include "core/system/ReportOnce.h"
 #include "core/system/UserFolders.h"
 
 #include <QDateTime>
@@ -12,10 +14,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QSet>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,16 +24,6 @@
 namespace {
 
 const QByteArray kHeader = "Windows Registry Editor Version 5.00";
-
-// Reports each problem of a store file once per run, however often the file is read.
-void reportOnce(const QString &message)
-{
-    static QSet<QString> reported;
-    if (!reported.contains(message)) {
-        reported.insert(message);
-        qWarning("%s", qPrintable(message));
-    }
-}
 
 QString systemMessage(int number)
 {
@@ -89,16 +80,57 @@ QString lockFailure(const QLockFile &lock, const QString &folder)
     return reason;
 }
 
-// Whether path holds a settings file (or nothing yet): its first line is the store's header.
+// Whether path leads to a settings file: a regular file whose first line is the store's header.
 bool isStoreFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray start = file.read(kHeader.size() + 3);
+    RegularFile file(path, RegularFile::Links::Follow);
+    QByteArray start = file.readStart(kHeader.size() + 3);
     if (start.startsWith("\xEF\xBB\xBF"))
         start.remove(0, 3);
-    return start.isEmpty() || start.startsWith(kHeader);
+    return start.startsWith(kHeader);
+}
+
+// What the link at path says, whether or not anything is there.
+QString linkText(const QString &path)
+{
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return length < 0 ? QString() : QFile::decodeName(QByteArray(target, length));
+}
+
+// QLockFile reads a lock it finds to learn whether its holder lives, and would wait for good on a
+// pipe put in its place.
+bool isLockable(const QString &lockPath, QString *error)
+{
+    return RegularFile::isRegularOrMissing(lockPath) ||
+           fail(error, QStringLiteral("cannot lock with %1: it is not a regular file").arg(lockPath));
+}
+
+// A writer writes who it is into a lock file as soon as it makes it, and the lock is taken over as
+// soon as that writer is gone. A lock file that names nobody was left by a writer killed as it took
+// the lock, or as it took over a stale one (Qt's ".rmlock" files, one for each level), and Qt would
+// take it for a live writer's until it grows stale; one older than a second is removed.
+void removeNamelessLocks(const QString &lockPath)
+{
+    const QFileInfo lock(lockPath);
+    const QRegularExpression levels(
+        QStringLiteral("^%1(\\.rmlock)*$").arg(QRegularExpression::escape(lock.fileName())));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-1);
+    const QFileInfoList found = lock.dir().entryInfoList({lock.fileName() + u'*'}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &info : found) {
+        if (levels.match(info.fileName()).hasMatch() && !info.isSymLink() && info.size() == 0 &&
+            info.lastModified() < old)
+            QFile::remove(info.filePath());
+    }
+}
+
+bool takeLock(QLockFile &lock, const QString &lockPath)
+{
+    removeNamelessLocks(lockPath);
+    if (lock.tryLock(RegistryStore::kLockWaitMs))
+        return true;
+    removeNamelessLocks(lockPath);
+    return lock.tryLock(0);
 }
 
 } // namespace
@@ -116,21 +148,16 @@ QString RegistryStore::defaultPath()
 RegistryStore::Content RegistryStore::readFile() const
 {
     Content content;
-    const QFileInfo info(m_path);
-    if (!info.exists())
+    RegularFile file(m_path, RegularFile::Links::Follow);
+    if (file.isMissing())
         return content;
-    QFile file(m_path);
-    if (info.size() > m_maxFileSize) {
-        content.unreadable = QStringLiteral("%1 is larger than %2 MiB; it is left as it is")
-                                 .arg(m_path)
-                                 .arg(m_maxFileSize / (1024 * 1024));
+    const std::optional<QByteArray> bytes = file.readAll(m_maxFileSize);
+    if (!bytes) {
+        content.unreadable = file.problem() + QStringLiteral("; it is left as it is");
         return content;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        content.unreadable = QStringLiteral("cannot read %1: %2").arg(m_path, file.errorString());
-        return content;
-    }
-    RegFile::ParseResult parsed = RegFile::parse(file.readAll());
+    content.bytes = *bytes;
+    RegFile::ParseResult parsed = RegFile::parse(content.bytes);
     for (const QString &problem : std::as_const(parsed.problems))
         reportOnce(m_path + QStringLiteral(": ") + problem);
     content.data = std::move(parsed.data);
@@ -150,43 +177,49 @@ RegistryData RegistryStore::read() const
     return std::move(content.data);
 }
 
-bool RegistryStore::keepDamagedCopy(QString *error) const
+// The copy holds the bytes that were read, which the file may no longer hold by now.
+bool RegistryStore::keepDamagedCopy(const QByteArray &bytes, QString *error) const
 {
     const QString copy = m_path + QStringLiteral(".bad-") + utcStamp();
-    QFile original(m_path);
-    if (!original.copy(copy))
-        return fail(error,
-                    QStringLiteral("cannot keep a copy of the damaged %1: %2").arg(m_path, original.errorString()));
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return fail(error, QStringLiteral("cannot keep a copy of the damaged %1: %2").arg(m_path, file.errorString()));
     qWarning("%s could not be read whole; it was copied to %s", qPrintable(m_path), qPrintable(copy));
     return true;
 }
 
 // A link is kept only when it leads to a settings file: a link to anything else (a file of
-// another kind, nothing at all) is moved aside, so that its target is never written over.
+// another kind, an empty file, a device, a pipe, nothing at all) is moved aside, so that its target
+// is never written over.
 bool RegistryStore::moveForeignLinkAside(QString *error) const
 {
     const QFileInfo info(m_path);
-    if (!info.isSymLink() || isStoreFile(info.symLinkTarget()))
+    if (!info.isSymLink() || isStoreFile(m_path))
         return true;
     const QString aside = m_path + QStringLiteral(".link-") + utcStamp();
     if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(aside).constData()) != 0)
         return fail(error, QStringLiteral("cannot move the link %1 aside: %2").arg(m_path, systemMessage(errno)));
     qWarning("%s was a link to %s, which is no settings file; the link was moved to %s, its target left alone",
-             qPrintable(m_path), qPrintable(info.symLinkTarget()), qPrintable(aside));
+             qPrintable(m_path), qPrintable(linkText(aside)), qPrintable(aside));
     return true;
 }
 
-// What a writer that was killed left behind: its temporary file ("user.reg.XXXXXX") and the
-// files of a stale lock's removal ("user.reg.lock.rmlock..."). Only a holder of the lock clears them.
-void RegistryStore::removeLeftovers() const
+// What a writer that was killed left behind beside the file it wrote: its new file, named with the
+// program's own mark, and the files of a stale lock's removal. Only a holder of the lock clears
+// them, and only those older than the lock's stale time, which no live writer's can be.
+void RegistryStore::removeLeftovers(const QString &written) const
 {
-    const QFileInfo info(m_path);
-    QDir folder = info.dir();
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.([A-Za-z0-9]{6}|lock\\.rmlock.*)$").arg(QRegularExpression::escape(info.fileName())));
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (leftover.match(name).hasMatch())
-            folder.remove(name);
+    const QFileInfo info(written);
+    const QString name = QRegularExpression::escape(info.fileName());
+    const QRegularExpression leftover(QStringLiteral("^%1%2[A-Za-z0-9]{6}$|^%3\\.lock(\\.rmlock)+$")
+                                          .arg(name, QRegularExpression::escape(RegularFile::kTemporaryMark),
+                                               QRegularExpression::escape(QFileInfo(m_path).fileName())));
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addMSecs(-kStaleLockMs);
+    const QFileInfoList candidates = info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &candidate : candidates) {
+        if (leftover.match(candidate.fileName()).hasMatch() && candidate.lastModified() < stale)
+            QFile::remove(candidate.filePath());
     }
 }
 
@@ -197,26 +230,26 @@ bool RegistryStore::write(const RegistryChanges &changes, QString *error)
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!makeFolder(folder, error))
         return false;
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
-    if (!lock.tryLock(15000))
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    if (!isLockable(lockPath, error))
+        return false;
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!takeLock(lock, lockPath))
         return fail(error, QStringLiteral("cannot lock %1: %2").arg(m_path, lockFailure(lock, folder)));
-    removeLeftovers();
     if (!moveForeignLinkAside(error))
         return false;
+    // A link to a settings file is kept, and the file it leads to replaced.
+    const QFileInfo info(m_path);
+    const QString written = info.isSymLink() ? info.canonicalFilePath() : m_path;
+    removeLeftovers(written);
     Content content = readFile();
     if (!content.unreadable.isEmpty())
         return fail(error, content.unreadable); // never written over: what it holds could not be read
-    if (content.damaged && !keepDamagedCopy(error))
+    if (content.damaged && !keepDamagedCopy(content.bytes, error))
         return false; // never written over with less, unless a copy of it is kept
     changes.applyTo(content.data);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString()));
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    file.write(RegFile::serialize(content.data));
-    // QSaveFile flushes and fsyncs the temporary file before it renames it over the store.
-    if (!file.commit())
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString()));
-    return syncFolder(folder, error);
+    return RegularFile::replace(written, RegFile::serialize(content.data), QFile::ReadOwner | QFile::WriteOwner,
+                                error) &&
+           syncFolder(QFileInfo(written).absolutePath(), error);
 }

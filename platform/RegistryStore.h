@@ -13,8 +13,14 @@
 class RegistryStore : public SettingsStore
 {
 public:
-    // The largest file that is read; a larger one is left as it is.
-    static constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
+    // The largest file that is read; a larger one is left as it is. A hundred times what the
+    // program writes, and small enough to be read and written at once at every start and end.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+    // How long a write waits for another program's write to end, so that the end of a session
+    // never waits long on the store.
+    static constexpr int kLockWaitMs = 2000;
+    // A lock older than this whose holder does not answer is taken over.
+    static constexpr int kStaleLockMs = 10000;
 
     explicit RegistryStore(const QString &filePath, qint64 maxFileSize = kMaxFileSize);
 
@@ -31,14 +37,15 @@ public:
 
 private:
     struct Content {
+        QByteArray bytes; // as they were read
         RegistryData data;
         bool damaged = false; // read in part: some lines could not be understood
         QString unreadable;   // why the file could not be read at all; empty when it could
     };
     Content readFile() const;
-    bool keepDamagedCopy(QString *error) const;
+    bool keepDamagedCopy(const QByteArray &bytes, QString *error) const;
     bool moveForeignLinkAside(QString *error) const;
-    void removeLeftovers() const;
+    void removeLeftovers(const QString &written) const;
 
     QString m_path;
     qint64 m_maxFileSize;

@@ -6,10 +6,12 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 // One running program per user, X server and settings folder. The first to start listens on a local
 // socket in the user's private runtime folder; a later one finds it there, asks it to open its
-// window, and ends. A socket left behind by a program that was killed is taken over.
+// window, and ends. A socket left behind by a program that was killed is taken over. It lives on
+// the GUI thread.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -34,7 +36,10 @@ signals:
 private:
     bool askRunning() const;
     void answer();
+    void hear(QLocalSocket *socket);
+    static void drop(QLocalSocket *socket);
 
     QString m_path;
     QLocalServer *m_server = nullptr;
+    int m_clients = 0; // connections being heard
 };

@@ -154,7 +154,7 @@ void InformationPage::enter()
     FaceQuery query;
     FaceInfo::MakeFaceQuery(face, query);
     const FaceFonts fonts = FaceInfo::EnumerateFace(query, m_faces);
-    FaceInfo::ListFullNames(fullNames, fonts);
+    FaceInfo::ListShownFullNames(fullNames, fonts);
     FaceInfo::ListScripts(scripts, fonts);
     fill(cmbFullNames, fullNames);
     fill(cmbScripts, scripts);

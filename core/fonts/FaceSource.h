@@ -18,6 +18,7 @@ struct FaceReport {
     int index = 0; // the face's index within its file
     CharsetInfo charset;
     bool symbolCmap = false; // its characters stand at U+F020 and up
+    bool named = true;       // false: its file holds no names, and the font cache made its own
 };
 
 // A font within a file.

@@ -2,21 +2,24 @@
 
 #include "core/fonts/MeasureCache.h"
 
+#include "core/system/RegularFile.h"
+#include "core/system/ReportOnce.h"
+#include "core/system/UserFolders.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
 // The file: this magic, the entries written by QDataStream, and their SHA-256. A file of an earlier
-// form, whose faces were measured without their runs and samples, reads as empty.
-const QByteArray kMagic = QByteArrayLiteral("TPRMEAS2");
+// form, whose faces were known by fewer of their files' properties, reads as empty.
+const QByteArray kMagic = QByteArrayLiteral("TPRMEAS3");
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 constexpr qsizetype kHashBytes = 32;
 // Larger than the file of any real collection; a larger file is not read into memory.
@@ -29,21 +32,34 @@ QByteArray digest(QByteArrayView entries)
     return QCryptographicHash::hash(entries, QCryptographicHash::Sha256);
 }
 
-// Values a font's head, hhea and OS/2 tables can state, an advance that thousands of glyphs of the
-// widest kind reach, and runs that cover the shown text exactly.
+// Values a font's head, hhea and OS/2 tables can state (an ascent or a descent is a signed or an
+// unsigned 16-bit number of design units, and so is a glyph's advance), and runs that cover the
+// shown text exactly: anything else no face gave, and the file was made by someone else.
 bool plausible(const DesignMetrics &metrics, const QString &text)
 {
-    const auto designUnits = [](double value) { return std::isfinite(value) && std::abs(value) <= 65535; };
-    const auto advance = [](qint64 value) { return value >= 0 && value <= (qint64(1) << 40); };
+    const qsizetype shown = metrics.shown(text).size();
+    const auto extent = [](double value) { return std::isfinite(value) && value >= -32768 && value <= 65535; };
+    const auto advance = [](qint64 value, qsizetype characters) { return value >= 0 && value <= 65535 * characters; };
     qint64 covered = 0;
     for (const TextRun &run : metrics.runs) {
-        if (run.length <= 0 || !advance(run.advance))
+        if (run.length <= 0 || !advance(run.advance, run.length))
             return false;
         covered += run.length;
     }
-    return metrics.unitsPerEm >= 16 && metrics.unitsPerEm <= 16384 && designUnits(metrics.ascent) &&
-           designUnits(metrics.descent) && advance(metrics.advance) && metrics.sample.size() <= kMaxSampleLength &&
-           (metrics.runs.isEmpty() || covered == metrics.shown(text).size());
+    return metrics.unitsPerEm >= 16 && metrics.unitsPerEm <= 16384 && extent(metrics.ascent) &&
+           extent(metrics.descent) && advance(metrics.advance, shown) && metrics.sample.size() <= kMaxSampleLength &&
+           (metrics.runs.isEmpty() || covered == shown);
+}
+
+// The cache's own folder, made when missing: a link put in its place is not written through.
+bool isOwnFolder(const QString &folder)
+{
+    QDir().mkpath(folder);
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+        return true;
+    reportOnce(QStringLiteral("%1 is a link or no folder; the faces' measures are not kept there").arg(folder));
+    return false;
 }
 
 void writeRuns(QDataStream &out, const QList<TextRun> &runs)
@@ -73,32 +89,53 @@ namespace MeasureCache {
 
 QString defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-           QStringLiteral("/typorama/face-measures");
+    const QString cache = UserFolders::cache();
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/typorama/face-measures");
+}
+
+MeasureKey keyFor(const QString &path, int index, const QString &text)
+{
+    MeasureKey key{path, index, 0, 0, 0, 0, text};
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        constexpr qint64 kNanoseconds = 1000000000;
+        key.size = status.st_size;
+        key.modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec;
+        key.changed = status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec;
+        key.inode = status.st_ino;
+    }
+    return key;
 }
 
 MeasureEntries read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    if (path.isEmpty()) {
+        reportOnce(QStringLiteral("there is no home folder: the faces' measures are not kept between runs"));
         return {};
-    const QByteArray bytes = file.readAll();
+    }
+    RegularFile file(path, RegularFile::Links::Refuse);
+    const std::optional<QByteArray> contents = file.readAll(kMaxFileBytes);
+    if (!contents) {
+        if (!file.isMissing())
+            reportOnce(file.problem() + QStringLiteral("; the faces are measured afresh"));
+        return {};
+    }
+    const QByteArray &bytes = *contents;
     if (!bytes.startsWith(kMagic) || bytes.size() < kMagic.size() + kHashBytes)
         return {};
-    const QByteArrayView entries =
-        QByteArrayView(bytes).sliced(kMagic.size(), bytes.size() - kMagic.size() - kHashBytes);
-    if (digest(entries) != QByteArrayView(bytes).last(kHashBytes))
+    const QByteArrayView body = QByteArrayView(bytes).sliced(kMagic.size(), bytes.size() - kMagic.size() - kHashBytes);
+    if (digest(body) != QByteArrayView(bytes).last(kHashBytes))
         return {};
-    QDataStream in(entries.toByteArray());
+    QDataStream in(body.toByteArray());
     in.setVersion(kStreamVersion);
     quint32 count = 0;
     in >> count;
-    MeasureEntries read;
+    MeasureEntries entries;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         MeasureKey key;
         bool usable = false;
         DesignMetrics metrics;
-        in >> key.path >> key.index >> key.size >> key.modified >> key.text >> usable;
+        in >> key.path >> key.index >> key.size >> key.modified >> key.changed >> key.inode >> key.text >> usable;
         if (usable) {
             in >> metrics.unitsPerEm >> metrics.ascent >> metrics.descent >> metrics.advance;
             if (!readRuns(in, key.text.size() + 1 + kMaxSampleLength, metrics.runs))
@@ -107,15 +144,17 @@ MeasureEntries read(const QString &path)
             if (!plausible(metrics, key.text))
                 return {};
         }
-        read.insert(key, usable ? std::optional(metrics) : std::nullopt);
+        entries.insert(key, usable ? std::optional(metrics) : std::nullopt);
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd() || read.size() != qsizetype(count))
+    if (in.status() != QDataStream::Ok || !in.atEnd() || entries.size() != qsizetype(count))
         return {};
-    return read;
+    return entries;
 }
 
 bool write(const QString &path, const MeasureEntries &entries)
 {
+    if (path.isEmpty())
+        return false;
     QByteArray written;
     {
         QDataStream out(&written, QIODevice::WriteOnly);
@@ -123,7 +162,8 @@ bool write(const QString &path, const MeasureEntries &entries)
         out << quint32(entries.size());
         for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
             const MeasureKey &key = entry.key();
-            out << key.path << key.index << key.size << key.modified << key.text << entry->has_value();
+            out << key.path << key.index << key.size << key.modified << key.changed << key.inode << key.text
+                << entry->has_value();
             if (const std::optional<DesignMetrics> &metrics = *entry) {
                 out << metrics->unitsPerEm << metrics->ascent << metrics->descent << metrics->advance;
                 writeRuns(out, metrics->runs);
@@ -131,14 +171,8 @@ bool write(const QString &path, const MeasureEntries &entries)
             }
         }
     }
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(kMagic);
-    file.write(written);
-    file.write(digest(written));
-    return file.commit();
+    return isOwnFolder(QFileInfo(path).path()) && RegularFile::replace(path, kMagic + written + digest(written),
+                                                                       QFile::ReadOwner | QFile::WriteOwner, nullptr);
 }
 
 } // namespace MeasureCache

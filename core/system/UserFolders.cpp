@@ -41,4 +41,9 @@ QString data()
     return fromXdg("XDG_DATA_HOME", QStringLiteral("/.local/share"));
 }
 
+QString cache()
+{
+    return fromXdg("XDG_CACHE_HOME", QStringLiteral("/.cache"));
+}
+
 } // namespace UserFolders

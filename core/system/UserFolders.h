@@ -14,5 +14,7 @@ QString home();
 QString config();
 // $XDG_DATA_HOME, else ~/.local/share; empty without a home folder.
 QString data();
+// $XDG_CACHE_HOME, else ~/.cache; empty without a home folder.
+QString cache();
 
 } // namespace UserFolders

@@ -6,6 +6,7 @@
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -35,8 +36,9 @@ class FontViewer(DesktopTest):
         self.addCleanup(shutil.rmtree, self.documents, ignore_errors=True)
         self.addCleanup(self.close_viewers)
 
-    def viewers(self):
-        """The running fontview processes of this display, each as its argument list."""
+    def viewer_processes(self):
+        """The running fontview processes of this display, each as its process id and argument
+        list: other tests run viewers of their own on other displays at the same time."""
         found = []
         for pid in subprocess.run(["pgrep", "-x", "fontview"], capture_output=True, text=True).stdout.split():
             try:
@@ -44,13 +46,21 @@ class FontViewer(DesktopTest):
                     if f"DISPLAY={self.desktop.display}".encode() not in environ.read().split(b"\0"):
                         continue
                 with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-                    found.append([word.decode() for word in cmdline.read().split(b"\0")[1:-1]])
+                    found.append((int(pid), [word.decode() for word in cmdline.read().split(b"\0")[1:-1]]))
             except OSError:
                 pass  # ended meanwhile
         return found
 
+    def viewers(self):
+        """The running fontview processes of this display, each as its argument list."""
+        return [arguments for _, arguments in self.viewer_processes()]
+
     def close_viewers(self):
-        subprocess.run(["pkill", "-x", "fontview"], capture_output=True)
+        for pid, _ in self.viewer_processes():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass  # ended meanwhile
 
     def viewer_windows(self):
         return self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "Font Viewer$"], check=False).split()
@@ -199,6 +209,20 @@ class FontviewAlone(DesktopTest):
             # already, and fail, leaving the key held down in the X server.
             self.desktop.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"])
             self.assertEqual(viewer.wait(timeout=10), 0, arguments)
+
+    def test_a_face_without_names_goes_by_its_files_name(self):
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        for name in ("TprNameless.ttf", "TprNamesPastTheEnd.ttf"):
+            viewer = subprocess.Popen([fontview, os.path.join(os.environ["TPR_FIXTURES"], "spare", name)],
+                                      env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.addCleanup(viewer.kill)
+            window = settled(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                                         str(viewer.pid), "--name", "Font Viewer$"],
+                                                        check=False).split(), "fontview's window")
+            self.assertEqual(self.desktop.run(["xdotool", "getwindowname", window]).strip(),
+                             f"{name} - Font Viewer")
+            viewer.kill()
+            viewer.wait()
 
 
 if __name__ == "__main__":

@@ -4,14 +4,26 @@
 """One Typorama per user and display: a second start opens the first one's window and ends."""
 
 import os
+import shutil
 import signal
+import socket
+import stat
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import DesktopTest, wait_until  # noqa: E402
+
+
+def connect(path):
+    """A client of the socket at path, once the program has taken the ones before."""
+    client = socket.socket(socket.AF_UNIX)
+    client.settimeout(10)
+    wait_until(lambda: client.connect_ex(path) == 0, what="the socket to take a connection")
+    return client
 
 
 class SingleInstance(DesktopTest):
@@ -63,6 +75,33 @@ class SingleInstance(DesktopTest):
         again = self.start_again(second)
         self.assertEqual(again.wait(timeout=5), 0, "and answers later starts in its turn")
         wait_until(second.viewable, what="its window to open")
+
+    def test_clients_that_hold_on_or_say_too_much_are_cut_off(self):
+        runtime = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, runtime)
+        first = self.start(XDG_RUNTIME_DIR=runtime)
+        wait_until(first.tray_icon, what="the tray icon")
+        path = next(os.path.join(runtime, name) for name in os.listdir(runtime)
+                    if stat.S_ISSOCK(os.lstat(os.path.join(runtime, name)).st_mode))
+        descriptors = lambda: len(os.listdir(f"/proc/{first.process.pid}/fd"))  # noqa: E731
+        before = descriptors()
+        idle = []
+        for _ in range(200):
+            idle.append(connect(path))
+        flood = connect(path)
+        sent = 0
+        with self.assertRaises(OSError, msg="a client that never ends its line is cut off"):
+            while sent < 10 << 20:
+                sent += flood.send(b"x" * 65536)
+        time.sleep(0.5)
+        self.assertLessEqual(descriptors(), before + 4, "no more than a few clients are held")
+        self.assertLess(sent, 10 << 20)
+        for client in idle:
+            self.assertEqual(client.recv(16), b"", "an idle client is cut off in a few seconds")
+            client.close()
+        again = self.start_again(first)
+        self.assertEqual(again.wait(timeout=10), 0, "a later start is still heard")
+        wait_until(first.viewable, what="the first program's window to open")
 
 
 if __name__ == "__main__":

@@ -88,6 +88,34 @@ TEST(FaceQuery, ListsEachNameOnceInOrder)
     }
 }
 
+// The font lookup finds a file by the full names the font cache gives; the Information page shows
+// a font whose file holds no names by the file's name.
+TEST(FaceQuery, AFontWithoutNamesIsShownByItsFilesName)
+{
+    FaceReport nameless = font("F", "F Regular", true, 0, "Western");
+    nameless.named = false;
+    FaceReport namelessBitmap = font("F", "F", false, 0, "Western");
+    namelessBitmap.named = false;
+    const struct {
+        QList<FaceReport> fonts;
+        QStringList looked;
+        QStringList shown;
+    } cases[] = {
+        {{nameless}, {"F Regular"}, {"x.ttf"}},
+        {{namelessBitmap}, {"No info"}, {"No info"}},
+        {{font("F", "F Bold", true, 0, "Western"), nameless}, {"F Bold", "F Regular"}, {"F Bold", "x.ttf"}},
+    };
+    const NameComparison comparison;
+    for (const auto &c : cases) {
+        NameList looked(comparison);
+        NameList shown(comparison);
+        FaceInfo::ListFullNames(looked, c.fonts);
+        FaceInfo::ListShownFullNames(shown, c.fonts);
+        EXPECT_EQ(names(looked), c.looked);
+        EXPECT_EQ(names(shown), c.shown);
+    }
+}
+
 TEST(FaceQuery, AnUnknownFaceGivesTwoEmptyLists)
 {
     const FakeFaceSource faces({font("F", "F", true, 0, "Western")});

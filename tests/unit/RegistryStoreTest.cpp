@@ -2,16 +2,21 @@
 
 #include "platform/RegistryStore.h"
 
+#include "core/fonts/MeasureCache.h"
 #include "core/registry/RegistryChanges.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -84,7 +89,7 @@ TEST(RegistryStore, AppliesAChangeSetInItsOrderOverWhatTheFileHoldsThen)
 
 QStringList filesBeside(const TempStore &file, const QString &pattern)
 {
-    return QFileInfo(file.path()).dir().entryList({pattern}, QDir::Files | QDir::System | QDir::Hidden);
+    return QFileInfo(file.path()).dir().entryList({pattern}, QDir::AllEntries | QDir::System | QDir::Hidden);
 }
 
 QByteArray contentsOf(const QString &path)
@@ -110,9 +115,8 @@ TEST(RegistryStore, WritesOverNoValueItCouldRead)
         {"bad UTF-8", header + "[HKEY_CURRENT_USER\\Software\\Bad]\n\"b\"=\"\xff\xfe\"\n" + later, 1},
         {"no header", "[HKEY_CURRENT_USER\\Software\\Later]\n\"kept\"=\"yes\"\n", 1},
         {"20,000 values of another program first", manyValues + later, 0},
-        {"a value beyond the first MiB",
-         header + "[HKEY_CURRENT_USER\\Software\\Big]\n\"big\"=\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"\n" + later,
-         0},
+        {"a value of 900 KiB",
+         header + "[HKEY_CURRENT_USER\\Software\\Big]\n\"big\"=\"" + QByteArray(900 * 1024, 'x') + "\"\n" + later, 0},
     };
     for (const auto &c : cases) {
         TempStore file;
@@ -157,27 +161,57 @@ TEST(RegistryStore, NeverWritesOverAFileItCannotRead)
     EXPECT_EQ(file.contents(), large);
 }
 
+const QByteArray kSettingsFile = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"1\"\n";
+
+// A character device of the test's own, where the test may make one (as root), so that a store
+// that wrote through a link to a device would spoil no device of the system's.
+bool makeDevice(const QString &path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0; // as /dev/zero
+}
+
+bool makePipe(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+QString describe(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link");
+    if (!info.exists())
+        return QStringLiteral("nothing");
+    return info.isFile() ? QStringLiteral("file:") + QString::fromLatin1(contentsOf(path)) : QStringLiteral("other");
+}
+
+// Whatever a link leads to that is not a regular file beginning as a settings file is never
+// written, nor read into the settings: the link is moved aside.
 TEST(RegistryStore, KeepsALinkToASettingsFileAndMovesAnyOtherAside)
 {
     const struct {
         const char *what;
-        QByteArray target; // empty: a link that leads nowhere
+        std::function<bool(const QString &)> makeTarget; // none: a link that leads nowhere
         bool kept;
     } cases[] = {
-        {"a link to a settings file", "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"1\"\n",
-         true},
-        {"a link to another file", "root:x:0:0:root:/root:/bin/bash\n", false},
-        {"a link that leads nowhere", QByteArray(), false},
+        {"a link to a settings file",
+         [](const QString &path) { return TestEnvironment::writeFile(path, kSettingsFile); }, true},
+        {"a link to another file",
+         [](const QString &path) { return TestEnvironment::writeFile(path, "root:x:0:0:root:/root:/bin/bash\n"); },
+         false},
+        {"a link to an empty file", [](const QString &path) { return TestEnvironment::writeFile(path, {}); }, false},
+        {"a link to a pipe", makePipe, false},
+        {"a link to a device", makeDevice, false},
+        {"a link to a folder", [](const QString &path) { return QDir().mkpath(path); }, false},
+        {"a link that leads nowhere", [](const QString &) { return true; }, false},
     };
     for (const auto &c : cases) {
         TempStore file;
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("target"));
-        if (!c.target.isEmpty()) {
-            QFile out(target);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(c.target);
-        }
+        if (!c.makeTarget(target))
+            continue; // a device, which only root may make
+        const QString before = describe(target);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(file.path()).absolutePath()));
         ASSERT_TRUE(QFile::link(target, file.path()));
         RegistryStore store(file.path());
@@ -187,26 +221,92 @@ TEST(RegistryStore, KeepsALinkToASettingsFileAndMovesAnyOtherAside)
         if (c.kept) {
             EXPECT_TRUE(contentsOf(target).contains("\"x\"=dword:00000007")) << c.what << ": the target updated";
         } else {
-            EXPECT_EQ(contentsOf(target), c.target) << c.what << ": the target untouched";
+            EXPECT_EQ(describe(target), before) << c.what << ": the target untouched";
             EXPECT_EQ(filesBeside(file, QStringLiteral("user.reg.link-*")).size(), 1) << c.what;
         }
     }
 }
 
-TEST(RegistryStore, ClearsWhatAKilledWriterLeft)
+// A pipe, a device or a folder at the store's own path, or at its lock's, is neither waited on nor
+// written over; the error names it.
+TEST(RegistryStore, RefusesWhatIsNoRegularFile)
+{
+    const struct {
+        const char *what;
+        const char *name;
+        std::function<bool(const QString &)> make;
+    } cases[] = {
+        {"a pipe as the store", "user.reg", makePipe},
+        {"a device as the store", "user.reg", makeDevice},
+        {"a pipe as the lock", "user.reg.lock", makePipe},
+        {"a folder as the lock", "user.reg.lock", [](const QString &path) { return QDir().mkpath(path); }},
+    };
+    for (const auto &c : cases) {
+        TempStore file;
+        const QString planted = QFileInfo(file.path()).dir().filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file.path()).absolutePath()));
+        if (!c.make(planted))
+            continue; // a device, made only as root
+        RegistryStore store(file.path());
+        EXPECT_TRUE(store.read().keys().isEmpty()) << c.what;
+        QString error;
+        EXPECT_FALSE(store.write(setDword(QStringLiteral("x"), 1), &error)) << c.what;
+        EXPECT_TRUE(error.contains(planted)) << c.what << ": " << qPrintable(error);
+        EXPECT_EQ(describe(planted), QStringLiteral("other")) << c.what << ": left as it is";
+    }
+}
+
+// Only what the program itself leaves can be taken for a leftover, and only once no live writer can
+// still be making it; whatever else lies beside the store is the user's.
+TEST(RegistryStore, ClearsWhatAKilledWriterLeftAndNothingElse)
+{
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char *name;
+        QDateTime modified;
+        bool cleared;
+    } cases[] = {
+        {"user.reg.typorama-new-Ab3dEf", old, true},
+        {"user.reg.typorama-new-Zz9zz9", now, false}, // a live writer's
+        {"user.reg.lock.rmlock", old, true},
+        {"user.reg.Ab3dEf", old, false},
+        {"user.reg.backup", old, false},
+        {"user.reg.orig01", old, false},
+        {"user.reg.typorama-new-Ab3dEf.mine", old, false},
+        {"user.reg.lock.rmlock.rmlock", old, true},
+        {"user.reg.lock.rmlock.mine", old, false},
+        {"user.reg.bad-20261214T100000.000Z", old, false},
+    };
+    TempStore file;
+    file.write("Windows Registry Editor Version 5.00\n\n");
+    const QDir folder = QFileInfo(file.path()).dir();
+    for (const auto &c : cases) {
+        QFile leftover(folder.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(leftover.setFileTime(c.modified, QFileDevice::FileModificationTime));
+    }
+    RegistryStore store(file.path());
+    ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 1)));
+    for (const auto &c : cases)
+        EXPECT_EQ(folder.exists(QString::fromLatin1(c.name)), !c.cleared) << c.name;
+}
+
+// A writer killed as it took the lock leaves a lock file that names nobody, which Qt takes for a
+// live writer's until it is stale: far longer than a write waits.
+TEST(RegistryStore, TakesOverALockThatNamesNoWriter)
 {
     TempStore file;
     file.write("Windows Registry Editor Version 5.00\n\n");
     const QDir folder = QFileInfo(file.path()).dir();
-    for (const char *name : {"user.reg.Ab3dEf", "user.reg.lock.rmlock", "user.reg.lock.rmlock.rmlock.rmlock",
-                             "user.reg.bad-20261214T100000.000Z"}) {
-        QFile leftover(folder.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    for (const char *name : {"user.reg.lock", "user.reg.lock.rmlock", "user.reg.lock.rmlock.rmlock"}) {
+        QFile lock(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2), QFileDevice::FileModificationTime));
     }
     RegistryStore store(file.path());
-    ASSERT_TRUE(store.write(setDword(QStringLiteral("x"), 1)));
-    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"user.reg", "user.reg.bad-20261214T100000.000Z"}))
-        << "the damaged copy stays";
+    QString error;
+    EXPECT_TRUE(store.write(setDword(QStringLiteral("x"), 1), &error)) << qPrintable(error);
 }
 
 TEST(RegistryStore, ErrorsNameThePathAndTheReason)
@@ -240,18 +340,29 @@ TEST(RegistryStore, ErrorsNameThePathAndTheReason)
     }
 }
 
-TEST(RegistryStore, FindsTheHomeFolderWithoutHome)
+// Without HOME, the settings and the cache both go under the home folder of the user database.
+TEST(RegistryStore, TheSettingsAndTheCacheFindTheHomeFolderWithoutHome)
 {
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    qunsetenv("HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    const QString path = RegistryStore::defaultPath();
-    qputenv("HOME", home);
-    qputenv("XDG_CONFIG_HOME", config);
     const passwd *entry = ::getpwuid(::getuid());
     ASSERT_TRUE(entry);
-    EXPECT_EQ(path, QFile::decodeName(entry->pw_dir) + QStringLiteral("/.config/typorama/user.reg"));
+    const QString home = QFile::decodeName(entry->pw_dir);
+    const struct {
+        QString (*path)();
+        QString expected;
+    } cases[] = {
+        {RegistryStore::defaultPath, home + QStringLiteral("/.config/typorama/user.reg")},
+        {MeasureCache::defaultPath, home + QStringLiteral("/.cache/typorama/face-measures")},
+    };
+    const char *variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+    QByteArray kept[std::size(variables)];
+    for (size_t i = 0; i < std::size(variables); ++i) {
+        kept[i] = qgetenv(variables[i]);
+        qunsetenv(variables[i]);
+    }
+    for (const auto &c : cases)
+        EXPECT_EQ(c.path(), c.expected);
+    for (size_t i = 0; i < std::size(variables); ++i)
+        qputenv(variables[i], kept[i]);
 }
 
 } // namespace

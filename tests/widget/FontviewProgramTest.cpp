@@ -10,10 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +147,7 @@ TEST(FontviewSheet, TellsWhatOfAFaceCannotBeRead)
     } cases[] = {
         {spare("TprCutShort.ttf"), QStringLiteral("TprCutShort.ttf"), {names, glyphs}},
         {spare("TprNameless.ttf"), QStringLiteral("TprNameless.ttf"), {names}},
+        {spare("TprNamesPastTheEnd.ttf"), QStringLiteral("TprNamesPastTheEnd.ttf"), {names}},
         {spare("TprSpare.ttf"), QStringLiteral("Tpr Spare"), {}},
     };
     for (const auto &c : cases) {
@@ -156,6 +159,29 @@ TEST(FontviewSheet, TellsWhatOfAFaceCannotBeRead)
         EXPECT_EQ(shown.first(), c.fullName);
         for (const QString &message : {names, glyphs})
             EXPECT_EQ(shown.contains(message), c.told.contains(message)) << c.path.toStdString();
+    }
+}
+
+// However many faces a file holds, the viewer reads a hundred, and the sheet says how many it left
+// out; a sheet of one face chosen from them says nothing of the others.
+TEST(FontviewSheet, ShowsTheFirstHundredFacesOfAFileOfMore)
+{
+    const struct {
+        const char *file;
+        long leftOut;
+    } cases[] = {{"TprManyFaces.ttc", 150 - 100}, {"TprManyInstances.ttf", 150 - 99}};
+    for (const auto &c : cases) {
+        QString error;
+        const std::unique_ptr<FontFaces> faces = FontFaces::open(spare(c.file), &error);
+        ASSERT_TRUE(faces) << error.toStdString();
+        EXPECT_EQ(faces->faces().size(), FontFaces::kMostFaces) << c.file;
+        EXPECT_EQ(faces->leftOut(), c.leftOut) << c.file;
+        const QStringList all = texts(SampleSheet(*faces, spare(c.file)).layout(600));
+        EXPECT_EQ(
+            all.first(),
+            QStringLiteral("The sheet shows the first 100 faces of the file and leaves out %1 more.").arg(c.leftOut));
+        EXPECT_EQ(samples(SampleSheet(*faces, spare(c.file), {99}).layout(600)), 4 + 6);
+        EXPECT_EQ(texts(SampleSheet(*faces, spare(c.file), {99}).layout(600)).first(), faces->faces().at(99).fullName);
     }
 }
 
@@ -198,32 +224,58 @@ TEST(FontviewSheet, ShowsTheFacesItIsGiven)
     }
 }
 
-// Without a printer (as here) the sheet becomes a PDF file in the documents folder.
-TEST(FontviewPrinting, TwoEntersPrintTheSheet)
+// Without a printer (as here) the sheet becomes a PDF file in the documents folder, under a name
+// that nothing had: control characters become visible signs, a long name is cut to what the file
+// system takes, and a name that something has, even a link that leads nowhere, gets the next
+// number. The window stays narrower than the screen whatever the name.
+TEST(FontviewPrinting, TwoEntersPrintTheSheetToAFileOfAFreeName)
 {
     QTemporaryDir documents;
+    const QString nowhere = documents.filePath(QStringLiteral("nowhere.pdf"));
+    const auto plantLink = [&](const QString &at) { return QFile::link(nowhere, at); };
+    const auto plantFile = [](const QString &at) { return TestEnvironment::writeFile(at, "mine"); };
+    const QString longName = QStringLiteral("Tpr") + QString(200, u'\u00DC');
+    const struct {
+        QString fullName;
+        std::function<bool(const QString &)> plant; // puts something at the name first
+        QString written;
+    } cases[] = {
+        {QStringLiteral("Tpr Sans"), nullptr, QStringLiteral("Tpr Sans.pdf")},
+        {QStringLiteral("Tpr\nLine\tBreak"), nullptr, QStringLiteral("Tpr\u240ALine\u2409Break.pdf")},
+        {longName, nullptr, longName.left(125) + QStringLiteral("\u2026.pdf")},
+        {QStringLiteral("Tpr Link"), plantLink, QStringLiteral("Tpr Link (2).pdf")},
+        {QStringLiteral("Tpr File"), plantFile, QStringLiteral("Tpr File (2).pdf")},
+    };
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(documents.path()));
     QString error;
     const std::unique_ptr<FontFaces> faces = FontFaces::open(fixture("TprSans-Regular.ttf"), &error);
     ASSERT_TRUE(faces);
     const SampleSheet sheet(*faces, fixture("TprSans-Regular.ttf"));
-    PrintWindow window(sheet, QStringLiteral("Tpr Sans"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::keyClick(&window, Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Return);
+    for (const auto &c : cases) {
+        if (c.plant) {
+            ASSERT_TRUE(c.plant(documents.filePath(c.fullName + QStringLiteral(".pdf"))));
+        }
+        PrintWindow window(sheet, c.fullName);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int screenWidth = window.screen()->availableGeometry().width();
+        EXPECT_LE(window.minimumSizeHint().width(), screenWidth) << "asking";
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Return);
+        EXPECT_LE(window.minimumSizeHint().width(), screenWidth) << "telling";
+        const QString pdf = documents.filePath(c.written);
+        QFile written(pdf);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_TRUE(written.read(5) == "%PDF-");
+        EXPECT_FALSE(QFileInfo::exists(nowhere)) << "the link was not followed";
+        bool told = false;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            told = told || (label->isVisible() && label->text().endsWith(c.written.right(12)));
+        EXPECT_TRUE(told) << "the window says where the sheet went";
+    }
     EXPECT_EQ(PrintWindow::pdfPath(QStringLiteral("Tpr/Sans")), documents.filePath(QStringLiteral("Tpr-Sans.pdf")))
         << "a slash in a name does not make a folder";
     qunsetenv("XDG_DOCUMENTS_DIR");
-    const QString pdf = documents.filePath(QStringLiteral("Tpr Sans.pdf"));
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    QFile written(pdf);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.read(5) == "%PDF-");
-    bool told = false;
-    for (const QLabel *label : window.findChildren<QLabel *>())
-        told = told || (label->isVisible() && label->text().contains(pdf));
-    EXPECT_TRUE(told) << "the window says where the sheet went";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "widgets/MenuList.h"
 #include "widgets/OwnerDrawListBox.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,14 +32,14 @@ const QString kControl = QStringLiteral("Tpr\nLine\tBreak");
 
 // The window over the fixture fonts and, installed in the user's fonts folder, fonts that try to
 // wreck the layout: one with the largest ascent and descent a font can state, one whose name holds
-// control characters, and one whose name is 10,000 characters long.
+// control characters, one whose name is 10,000 characters long, and one without names.
 class HostileFonts : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
         QDir().mkpath(Registry::userFontsFolder());
-        for (const char *file : {"TprTall.ttf", "TprControl.ttf", "TprEndless.ttf"}) {
+        for (const char *file : {"TprTall.ttf", "TprControl.ttf", "TprEndless.ttf", "TprNameless.ttf"}) {
             const QString source = QFileInfo(TestEnvironment::fixtureSpareFont()).dir().filePath(QLatin1String(file));
             installed.append(Registry::userFontsFolder() + u'/' + QLatin1String(file));
             ASSERT_TRUE(QFile::copy(source, installed.last()));
@@ -116,6 +117,17 @@ TEST_F(HostileFonts, ControlCharactersShowAsVisibleSigns)
     auto *items = control<MenuList>("lstQuickView");
     EXPECT_EQ(items->model()->index(row(kControl), 0).data(Qt::AccessibleTextRole).toString(), visible)
         << "what screen readers read of QuickView's item";
+}
+
+// The font cache names a font without names after its file; the Information page does not list
+// the full name that the cache makes of that and the style, which the file does not hold, but the
+// file's name, as the viewer does.
+TEST_F(HostileFonts, AFaceWithoutNamesGoesByItsFilesName)
+{
+    showInformation(QStringLiteral("TprNameless"));
+    auto *fullNames = control<QComboBox>("cmbFullNames");
+    ASSERT_EQ(fullNames->count(), 1);
+    EXPECT_EQ(fullNames->itemText(0), QStringLiteral("TprNameless.ttf"));
 }
 
 TEST_F(HostileFonts, TheStatusBarShowsTheWholeName)
