@@ -79,6 +79,7 @@ int main(int argc, char **argv)
     RegistryStore store(RegistryStore::defaultPath());
     UserRegistry hkcu(store); // the settings, read once
     FontLibrary library(faces, fontFiles);
+    library.build(); // while the window is made
     frmMain = new TfrmMain(hkcu, library, faces, windows, launcher);
     QObject::connect(&instance, &SingleInstance::openRequested, frmMain, &TfrmMain::openWindow);
     // The measuring thread reads font files through its own FreeType library.

@@ -3,6 +3,7 @@
 #include "app/tprfrm.h"
 
 #include "app/Controls.h"
+#include "app/QuickView.h"
 #include "app/pages/AboutPage.h"
 #include "app/pages/FontsPage.h"
 #include "app/pages/InformationPage.h"
@@ -16,13 +17,11 @@
 #include "core/registry/UserRegistry.h"
 #include "core/settings/Settings.h"
 #include "core/system/WindowSystem.h"
-#include "core/text/VisibleText.h"
 #include "fonts/FontLibrary.h"
 #include "viewer/FontFileLookup.h"
 #include "widgets/Application.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/HelpWindow.h"
-#include "widgets/OwnerDrawMenu.h"
 #include "widgets/PaintWait.h"
 
 #include <QAction>
@@ -35,7 +34,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QProcess>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -175,17 +173,7 @@ void TfrmMain::createMenus()
     pomTray = make<QMenu>(this, "pomTray");
     pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    // QuickView's items carry their row of the font list, by which they are measured and drawn. A
-    // face still being measured is sized in the menu's face; the next opening measures it anew.
-    const auto measure = [this](const QAction &item, int &width, int &height) {
-        FDelegate.QuickViewMeasureItem(item.data().toInt(), width, height, mitQuickView->font(), maxNameWidth(*this));
-    };
-    const auto draw = [this](const QAction &item, QPainter &canvas, const QRect &rect, bool) {
-        FDelegate.QuickViewDrawItem(canvas, item.data().toInt(), rect, maxNameWidth(*this), mitQuickView->font());
-    };
-    mitQuickView = new OwnerDrawMenu(measure, draw, pomTray);
-    mitQuickView->setObjectName(QStringLiteral("mitQuickView"));
-    mitQuickView->setTitle(QStringLiteral("QuickView"));
+    mitQuickView = new QuickView(FFonts, FDelegate, pomTray);
     pomTray->addMenu(mitQuickView);
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));
@@ -218,10 +206,9 @@ void TfrmMain::bindHandlers()
     connect(tbsOptions, &OptionsPage::aboutTabToggled, this, &TfrmMain::ckbEnableAboutClick);
     connect(tbsAbout, &AboutPage::helpRequested, this, &TfrmMain::tbbOpenHelpClick);
     connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
-    // QuickView's items stand for rows of the catalogue they were made from: a new catalogue waits
-    // while they show, and they are made anew at the next opening.
+    // QuickView's items stand for rows of the catalogue they were measured from: a new catalogue
+    // waits while they show.
     connect(pomTray, &QMenu::aboutToHide, this, [this] { FLibrary.holdSwaps(false); });
-    connect(&FLibrary, &FontLibrary::catalogueChanged, mitQuickView, &QMenu::clear);
     connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
     connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
     bindTray();
@@ -291,7 +278,8 @@ void TfrmMain::FormCreate()
     connect(app, &QGuiApplication::commitDataRequest, this, &TfrmMain::commitSessionData);
     chooseWindowFont();
 
-    tbsSelector->fillList();
+    // The catalogue is being built on a thread of its own (FontLibrary::build); the list fills
+    // and selects its first family when it comes.
     pgcSelector->blockSignals(true);
     pgcSelector->setCurrentWidget(tbsSelector);
     pgcSelector->blockSignals(false);
@@ -371,7 +359,6 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormDestroy()
 {
     writeDirectValues();
-    mitQuickView->clear();
 }
 
 void TfrmMain::writeDirectValues()
@@ -643,27 +630,14 @@ void TfrmMain::minimizeOrOpen()
         pitOpenAppClick();
 }
 
-// The QuickView submenu lists the font list's rows, measured anew each time the tray menu opens,
-// so that a new selector size shows. Its items are only names: choosing one just closes the menu.
-// Each item carries its row, by which it is measured and drawn; its text is for screen readers.
-// The items are made at the first opening after the catalogue was built: adding or removing a menu
-// item takes Qt a time that grows with the number of items, which makes a few tenths of a second
-// for 20,000 families at each opening. The look for fonts installed meanwhile that no notification
-// told gives the next opening its items.
+// The QuickView submenu lists the font list's rows as they are when it opens, at the selector size
+// of that moment. The look for fonts installed meanwhile that no notification told gives the next
+// opening its rows.
 void TfrmMain::pomTrayPopup()
 {
     pomTray->setActiveAction(pitOpenApp); // the default item, ready for Enter
     FLibrary.holdSwaps(true);
     FLibrary.followInstalledFonts();
-    if (!mitQuickView->isEmpty()) {
-        mitQuickView->remeasure();
-        return;
-    }
-    mitQuickView->clear();
-    for (int row = 0; row < FFonts.rowCount(); ++row) {
-        const QString text = visibleText(FFonts.face(row)).replace(u'&', QStringLiteral("&&")); // no accelerators
-        mitQuickView->addAction(text)->setData(row);
-    }
 }
 
 void TfrmMain::pitOpenAppClick()

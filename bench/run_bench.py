@@ -4,7 +4,8 @@
 """Measures Typorama as a user feels it: the release build under Xvfb with IceWM, timed from
 outside the process. Input goes in through XTest; "painted" is the last change of the screen
 (the X server's DAMAGE events) before it stays still for a while; "idle" is the last moment the
-process used the processor; memory is its resident set from /proc.
+process, or its GUI thread, was busy (from the scheduler's statistics in /proc); memory is its
+resident set and its private dirty memory from /proc.
 
 Collections: COUNT full-size renamed copies of DejaVu Sans (BENCH_COUNT, 5,000 unless set; 20000
 for the large case), and, with BENCH_REAL=1, the fonts of Debian's font packages installed on
@@ -67,12 +68,20 @@ class Program:
             fields = stat.read().rsplit(")", 1)[1].split()
         return int(fields[11]) + int(fields[12])
 
-    def rss_mb(self):
-        with open(f"/proc/{self.pid}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
+    def memory_mb(self, file, field):
+        """A size in kB that a file of the process's /proc folder states, in MB."""
+        with open(f"/proc/{self.pid}/{file}") as values:
+            for line in values:
+                if line.startswith(field + ":"):
                     return int(line.split()[1]) / 1024
         return 0
+
+    def rss_mb(self):
+        return self.memory_mb("status", "VmRSS")
+
+    def private_dirty_mb(self):
+        """The memory that is the process's alone and written: what it costs the machine."""
+        return self.memory_mb("smaps_rollup", "Private_Dirty")
 
     def wait_idle(self, still=1.0, timeout=600):
         """Waits until the process has used no processor time for still seconds."""
@@ -91,6 +100,52 @@ class Program:
                 break
             time.sleep(0.05)
         subprocess.run(["kill", "-9", str(self.pid)], stderr=subprocess.DEVNULL)
+
+
+class Launched(Program):
+    """The program started straight from here, without waiting for the screen to settle."""
+
+    def __init__(self, bench, executable):
+        self.bench = bench
+        self.launched = time.monotonic()
+        self.process = subprocess.Popen([executable], env=bench.desktop.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.pid = self.process.pid
+        self.started = None
+
+    def end(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def runtime_ns(pid, tid):
+    """The processor time a thread has used, from the scheduler's statistics."""
+    with open(f"/proc/{pid}/task/{tid}/schedstat") as stat:
+        return int(stat.read().split()[0])
+
+
+def process_runtime_ns(pid):
+    total = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            total += runtime_ns(pid, tid)
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that ended meanwhile
+    return total
+
+
+def last_busy(samples, since):
+    """The end of the last stretch between two samples in which the processor time grew by more
+    than half the time that passed, from since, in ms; samples are (time, processor ns)."""
+    last = since
+    for (t0, cpu0), (t1, cpu1) in zip(samples, samples[1:]):
+        if cpu1 - cpu0 > (t1 - t0) * 0.5e9:
+            last = t1
+    return (last - since) * 1000
 
 
 class Bench:
@@ -141,6 +196,41 @@ def start_times(bench, executable, area):
         times.append(program.started)
         program.end()
     return times
+
+
+def start_to_idle(bench, executable, seconds=6.0):
+    """From the start to the last moment the GUI thread (which answers the user), and the whole
+    process, were busy: sampled every 2 ms."""
+    program = Launched(bench, executable)
+    gui, whole = [], []
+    deadline = program.launched + seconds
+    while time.monotonic() < deadline:
+        now = time.monotonic()
+        try:
+            gui.append((now, runtime_ns(program.pid, program.pid)))
+            whole.append((now, process_runtime_ns(program.pid)))
+        except FileNotFoundError:
+            pass  # not there yet
+        time.sleep(0.002)
+    program.end()
+    return last_busy(gui, program.launched), last_busy(whole, program.launched)
+
+
+def eager_double_click(bench, executable):
+    """A double click on the tray icon as soon as it shows: from the start to the icon, and from
+    the click to the window's rows painted."""
+    program = Launched(bench, executable)
+    deadline = time.monotonic() + 30
+    icon = None
+    while icon is None and time.monotonic() < deadline:
+        try:
+            icon = program.tray_icon()
+        except RuntimeError:
+            time.sleep(0.01)
+    shown = (time.monotonic() - program.launched) * 1000
+    painted = bench.watch(["click", icon[0], icon[1], 1, 2], quiet=700)
+    program.end()
+    return shown, painted["first"], painted["last"]
 
 
 def quickview(bench, program):
@@ -204,22 +294,37 @@ def measure(build, name, fontconfig_file, families):
         starts = start_times(bench, typorama, icon)
         print(f"| start to tray icon painted (median of {RUNS}) | {median(starts):.0f} ms "
               f"(a bare Qt tray icon: {median(floor):.0f} ms) |")
+        warm = Program(bench, typorama)  # measures every face and keeps the measures
+        warm.wait_idle()
+        warm.end()
+        idles = [start_to_idle(bench, typorama) for _ in range(RUNS)]
+        floor_idles = [start_to_idle(bench, os.path.join(build, "bin", "tray_floor")) for _ in range(RUNS)]
+        print(f"| start to idle, GUI thread / whole process, measures cached (median of {RUNS}) "
+              f"| {median([i[0] for i in idles]):.0f} / {median([i[1] for i in idles]):.0f} ms "
+              f"(a bare Qt tray icon: {median([i[0] for i in floor_idles]):.0f} ms) |")
+        eager = [eager_double_click(bench, typorama) for _ in range(RUNS)]
+        print(f"| double click as soon as the icon shows ({median([e[0] for e in eager]):.0f} ms after the start): "
+              f"first frame / rows painted (median of {RUNS}) | {median([e[1] for e in eager]):.0f} / "
+              f"{median([e[2] for e in eager]):.0f} ms |")
 
         bench.forget_cache()
         program = Program(bench, typorama)
         menu, first = quickview(bench, program)
-        print(f"| QuickView, first opening, no measures cached, pointer onto the item to submenu painted "
-              f"| {first:.0f} ms (tray menu {menu:.0f} ms) |")
+        print(f"| QuickView, first opening right after the very first start (nothing measured yet), pointer onto "
+              f"the item to submenu painted | {first:.0f} ms (the tray menu's first opening, right click to menu "
+              f"painted: {menu:.0f} ms) |")
         program.wait_idle()
-        print(f"| RSS in the tray once every face is measured | {program.rss_mb():.0f} MB |")
+        print(f"| in the tray once every face is measured: private dirty memory (RSS) "
+              f"| {program.private_dirty_mb():.0f} MiB ({program.rss_mb():.0f} MB) |")
         later = [quickview(bench, program)[1] for _ in range(RUNS)]
         print(f"| QuickView, later openings (median of {RUNS}) | {median(later):.0f} ms |")
         program.end()
 
         program = Program(bench, typorama)
         time.sleep(1)
-        _, cached = quickview(bench, program)
-        print(f"| QuickView, first opening of a new start, measures cached | {cached:.0f} ms |")
+        menu, cached = quickview(bench, program)
+        print(f"| QuickView, first opening of a new start, measures cached | {cached:.0f} ms "
+              f"(tray menu {menu:.0f} ms) |")
         first_frame, rows, idle = open_window(bench, program)
         print(f"| double click to the first frame / rows painted / idle | {first_frame:.0f} / {rows:.0f} / "
               f"{idle:.0f} ms |")
@@ -232,7 +337,8 @@ def measure(build, name, fontconfig_file, families):
         window = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0][0]
         bench.desktop.run(["xdotool", "windowminimize", window], check=False)
         time.sleep(2)
-        print(f"| RSS once the window is minimised into the tray | {program.rss_mb():.0f} MB |")
+        print(f"| once the window is minimised into the tray: private dirty memory (RSS) "
+              f"| {program.private_dirty_mb():.0f} MiB ({program.rss_mb():.0f} MB) |")
         program.end()
     finally:
         bench.close()

@@ -5,20 +5,22 @@
 #include "core/fonts/MeasureCache.h"
 #include "core/text/VisibleText.h"
 
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
 
 namespace {
 
 // Measures go to the GUI thread in batches, each a moment of its event loop.
 constexpr qsizetype kBatch = 500;
 
-// The calling thread runs only when the processor has nothing else to do: it never takes the
-// processor from the program's window or another program.
-void runAtIdlePriority()
+// The measuring gives way to the program's window and to other programs, but is not starved by
+// them: at the idle priority, under a busy machine's load it got a few percent of a processor, and
+// the rows and QuickView drew estimates for many seconds. Nice 10 weighs a tenth of a normal thread.
+constexpr int kNiceness = 10;
+
+// On Linux a niceness belongs to a thread: who 0 is the calling thread alone.
+void runAtLowPriority()
 {
-    const sched_param none{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+    setpriority(PRIO_PROCESS, 0, kNiceness);
 }
 
 } // namespace
@@ -44,7 +46,7 @@ void BackgroundMeasuring::start(const QStringList &faces, const QHash<QString, F
         return;
     }
     m_thread = std::jthread([this, faces, files, whole](const std::stop_token &stop) {
-        runAtIdlePriority();
+        runAtLowPriority();
         measure(stop, faces, files, whole);
         m_fontFiles.release(); // once the run's own data is freed too
     });

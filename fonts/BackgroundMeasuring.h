@@ -13,9 +13,9 @@
 #include <stop_token>
 #include <thread>
 
-// Measures every face in a thread that runs only when the processor has nothing else to do, so
-// that the first QuickView and the first rows need no font file read while the user waits. The
-// measures of files that did not change since the last run come from a cache file.
+// Measures every face in a thread of low priority, so that the first QuickView and the first rows
+// need no font file read while the user waits. The measures of files that did not change since the
+// last run come from a cache file.
 //
 // Threads: the object lives on the GUI thread, and its signals come there. Its thread reads only
 // what a run was given, its own font files and the cache file, and hands the measures over through

@@ -22,21 +22,39 @@ QFont atSize(QFont font, int pixelSize)
 
 } // namespace
 
-QSize FaceNameDelegate::itemSize(int index, const QFont &standIn, bool *estimated) const
+QSize FaceNameDelegate::itemSize(int index, const QFont &standIn, bool &estimated) const
 {
     const QString face = m_model.face(index);
     const int pixelSize = m_model.selectorPixelSize();
-    const bool waits = m_model.library().waitsForMeasures(face);
-    if (estimated)
-        *estimated = waits;
+    estimated = m_model.library().waitsForMeasures(face);
     QSize size;
-    if (waits) {
-        const QFontMetrics metrics(atSize(standIn, pixelSize));
-        size = QSize(metrics.horizontalAdvance(visibleText(face)), metrics.height());
+    if (estimated) {
+        const QFont font = atSize(standIn, pixelSize);
+        size = QSize(estimatedWidth(visibleText(face), font), QFontMetrics(font).height());
     } else {
         size = m_model.library().renderer().nameSize(face, pixelSize, standIn);
     }
     return size + QSize(2 * kMargin, 2 * kMargin);
+}
+
+// The sum of the characters' advances, each taken from Qt once: laying out thousands of names'
+// texts, with their kerning and shaping, took Qt a good part of a second, and an estimate stands
+// only until the face is measured.
+int FaceNameDelegate::estimatedWidth(const QString &text, const QFont &font) const
+{
+    if (font != m_estimateFont) {
+        m_estimateFont = font;
+        m_advances.clear();
+    }
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        auto advance = m_advances.constFind(c);
+        if (advance == m_advances.constEnd())
+            advance = m_advances.insert(c, metrics.horizontalAdvance(QString::fromUcs4(&c, 1)));
+        width += *advance;
+    }
+    return width;
 }
 
 void FaceNameDelegate::drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth,
@@ -49,7 +67,7 @@ void FaceNameDelegate::drawName(QPainter &canvas, int index, const QRect &rect, 
 
 void FaceNameDelegate::ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const
 {
-    height = itemSize(index, standIn, &estimated).height();
+    height = itemSize(index, standIn, estimated).height();
 }
 
 void FaceNameDelegate::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth,
@@ -59,10 +77,10 @@ void FaceNameDelegate::ltbFontsDrawItem(QPainter &canvas, int index, const QRect
     canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), separator);
 }
 
-void FaceNameDelegate::QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn,
-                                            int maxWidth) const
+void FaceNameDelegate::QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn, int maxWidth,
+                                            bool &estimated) const
 {
-    const QSize size = itemSize(index, standIn);
+    const QSize size = itemSize(index, standIn, estimated);
     width = qMin(size.width(), maxWidth);
     height = size.height();
 }

@@ -2,11 +2,12 @@
 
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QSize>
 
 class FontListModel;
 class QBrush;
-class QFont;
 class QPainter;
 class QRect;
 
@@ -14,7 +15,8 @@ class QRect;
 // items alike, from the rows of the font list model: the name stands 2 pixels in from the item's
 // left and top edges, at the selector size, on the painter's brush and in its pen's colour. The
 // stand-in font, the font of the list or the menu, draws the characters the face lacks; while a
-// face waits to be measured elsewhere, its item is given the size of its name in the stand-in.
+// face waits to be measured elsewhere, its item is given the size of its name in the stand-in, from
+// the advances of its characters.
 //
 // Used on the GUI thread only.
 class FaceNameDelegate
@@ -28,16 +30,21 @@ public:
     // separator's colour on the row's bottom pixel row, which sets it apart from the next.
     void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn,
                           const QBrush &separator) const;
-    // The size of an item of QuickView, at most maxWidth wide.
-    void QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn, int maxWidth) const;
+    // The size of an item of QuickView, at most maxWidth wide; estimated tells whether it stands in
+    // for the face's.
+    void QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn, int maxWidth,
+                              bool &estimated) const;
     // Paints an item of QuickView. Only a name wider than maxWidth, whose item maxWidth bounds, is
     // cut short, at the item's edge; the measured and the drawn width of other names may differ by
     // a pixel or two.
     void QuickViewDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 
 private:
-    QSize itemSize(int index, const QFont &standIn, bool *estimated = nullptr) const;
+    QSize itemSize(int index, const QFont &standIn, bool &estimated) const;
+    int estimatedWidth(const QString &text, const QFont &font) const;
     void drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 
     const FontListModel &m_model;
+    mutable QFont m_estimateFont;            // the font of the advances below
+    mutable QHash<char32_t, int> m_advances; // of the characters estimated so far
 };

@@ -12,6 +12,8 @@ namespace {
 
 const QString kPlaceholder = QStringLiteral("Default");
 
+// A name with its sort key, made once: the keys compare as the collator does, without its cost of
+// folding and collating both names at every comparison.
 struct Entry {
     QString name;
     QCollatorSortKey key;
@@ -46,39 +48,57 @@ void quickSort(std::vector<Entry> &entries, qsizetype left, qsizetype right)
     } while (i < right);
 }
 
+void quickSort(std::vector<Entry> &entries)
+{
+    if (entries.size() > 1)
+        quickSort(entries, 0, qsizetype(entries.size()) - 1);
+}
+
+QStringList names(std::vector<Entry> &entries)
+{
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry &entry : entries)
+        names.append(std::move(entry.name));
+    return names;
+}
+
 } // namespace
 
 namespace FontCatalogue {
 
 void quickSort(QStringList &names, const NameComparison &comparison)
 {
-    if (names.size() < 2)
-        return;
-    // Sort keys compare as the collator does, without its per-comparison cost.
     std::vector<Entry> entries;
     entries.reserve(names.size());
     for (const QString &name : names)
         entries.push_back({name, comparison.sortKey(name)});
-    ::quickSort(entries, 0, qsizetype(entries.size()) - 1);
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(entries[i].name);
+    ::quickSort(entries);
+    names = ::names(entries);
 }
 
+// A font is reported once per character set, so most names repeat the one before them word for
+// word: those are equal without a key of their own.
 QStringList build(const QStringList &reportedNames, const NameComparison &comparison)
 {
-    QStringList working{kPlaceholder};
+    std::vector<Entry> working;
+    working.push_back({kPlaceholder, comparison.sortKey(kPlaceholder)});
     for (const QString &name : reportedNames) {
-        if (!comparison.equal(working.last(), name))
-            working.append(name);
+        if (name == working.back().name)
+            continue;
+        QCollatorSortKey key = comparison.sortKey(name);
+        if (key.compare(working.back().key) != 0)
+            working.push_back({name, std::move(key)});
     }
-    quickSort(working, comparison);
-    for (qsizetype i = 0; i < working.size(); ++i) {
-        if (comparison.equal(working[i], kPlaceholder)) {
-            working.removeAt(i);
+    ::quickSort(working);
+    const QCollatorSortKey placeholder = comparison.sortKey(kPlaceholder);
+    for (auto entry = working.begin(); entry != working.end(); ++entry) {
+        if (entry->key.compare(placeholder) == 0) {
+            working.erase(entry);
             break;
         }
     }
-    return working;
+    return names(working);
 }
 
 } // namespace FontCatalogue

@@ -2,10 +2,8 @@
 
 #include "fonts/FontLibrary.h"
 
-#include "core/text/NameComparison.h"
 #include "fonts/BackgroundMeasuring.h"
 #include "fonts/FaceRenderer.h"
-#include "fonts/FontCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,12 +55,11 @@ FontLibrary::FontLibrary(const FaceSource &faces, const FontFiles &fontFiles, QO
 
 FontLibrary::~FontLibrary() = default;
 
+// With thousands of fonts, fontconfig's listing and the sort take a second of the processor: the
+// program answers its user meanwhile.
 void FontLibrary::build()
 {
-    const InstalledFaces installed = m_faces.installedFaces();
-    FFontList = FontCatalogue::build(installed.faceNames, NameComparison());
-    m_regularFonts = installed.regularFonts;
-    m_renderer.reset();
+    m_rebuild.start(true);
     watch();
 }
 
@@ -127,6 +124,7 @@ void FontLibrary::swapIn(const Catalogue &catalogue)
     emit catalogueAboutToChange();
     FFontList = catalogue.fontList;
     m_regularFonts = catalogue.regularFonts;
+    m_hasCatalogue = true;
     if (m_renderer)
         m_renderer->followFiles(m_regularFonts);
     emit catalogueChanged();
@@ -153,10 +151,11 @@ void FontLibrary::measureWith(BackgroundMeasuring &measuring)
     measureUnmeasured();
 }
 
-// A run under way is stopped: what it had not measured yet is measured in this one.
+// A run under way is stopped: what it had not measured yet is measured in this one. Before the
+// first catalogue there is nothing to measure, and a run over no faces would empty the cache file.
 void FontLibrary::measureUnmeasured()
 {
-    if (!m_measuring)
+    if (!m_measuring || !m_hasCatalogue)
         return;
     QStringList faces;
     for (const QString &face : std::as_const(FFontList)) {

@@ -36,9 +36,12 @@ public:
     FontLibrary(const FaceSource &faces, const FontFiles &fontFiles, QObject *parent = nullptr);
     ~FontLibrary() override;
 
-    // Builds the catalogue, and finds each face's file, from the fonts installed now, and follows
-    // the installed fonts from then on.
+    // Starts building the catalogue, and finding each face's file, from the fonts installed now,
+    // on the rebuild's thread, and follows the installed fonts from then on. The catalogue is
+    // empty until it is swapped in (catalogueChanged).
     void build();
+    // Whether a catalogue was swapped in.
+    bool hasCatalogue() const { return m_hasCatalogue; }
     // The catalogue: the face names in catalogue order.
     const QStringList &fontList() const { return FFontList; }
     // Reads font files on the GUI thread.
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<FaceRenderer> m_renderer;
     BackgroundMeasuring *m_measuring = nullptr;
     bool m_measuringUnderway = false;
+    bool m_hasCatalogue = false;
     CatalogueRebuild m_rebuild{m_faces};
     QFileSystemWatcher m_watcher;
     QTimer m_settle; // a burst of changes (a package of fonts installed) gives one look, after it

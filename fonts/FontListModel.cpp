@@ -3,6 +3,7 @@
 #include "fonts/FontListModel.h"
 
 #include "core/text/NameComparison.h"
+#include "core/text/VisibleText.h"
 #include "fonts/FontLibrary.h"
 
 #include <algorithm>
@@ -12,13 +13,6 @@ FontListModel::FontListModel(FontLibrary &library, std::function<int()> selector
 {
     connect(&library, &FontLibrary::catalogueAboutToChange, this, &FontListModel::beginResetModel);
     connect(&library, &FontLibrary::catalogueChanged, this, &FontListModel::endResetModel);
-}
-
-void FontListModel::reload()
-{
-    beginResetModel();
-    m_library.build();
-    endResetModel();
 }
 
 QString FontListModel::face(int row) const
@@ -43,10 +37,12 @@ int FontListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_library.fontList().size());
 }
 
+// Screen readers read a name as it shows, with its control characters made visible.
 QVariant FontListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole ||
+    if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) ||
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return m_library.fontList().at(index.row());
+    const QString &face = m_library.fontList().at(index.row());
+    return role == Qt::DisplayRole ? face : visibleText(face);
 }

@@ -21,12 +21,10 @@ public:
     // afresh at every use.
     FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent = nullptr);
 
-    // Builds the library's catalogue anew and shows it.
-    void reload();
-
     FontLibrary &library() const { return m_library; }
     int selectorPixelSize() const { return m_selectorPixelSize(); }
-    // The family of a row: the name as the font states it (Qt::DisplayRole).
+    // The family of a row: the name as the font states it (Qt::DisplayRole; Qt::AccessibleTextRole
+    // is the name as it shows).
     QString face(int row) const;
     // The row of face, else of the family that follows where it would stand, else the last row;
     // -1 when there are no rows.

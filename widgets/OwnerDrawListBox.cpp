@@ -67,6 +67,15 @@ void OwnerDrawListBox::currentChanged(const QModelIndex &current, const QModelIn
     emit currentRowChanged(current.row());
 }
 
+// A view lays its rows out from a timer once they changed, and paints what it has meanwhile: a
+// window that opened with rows still to be laid out showed an empty list first, and the rows a
+// frame later. The first batch of rows is laid out as the list shows instead, before it paints.
+void OwnerDrawListBox::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    executeDelayedItemsLayout();
+}
+
 void OwnerDrawListBox::setListStyle(Style style)
 {
     if (style == m_style)

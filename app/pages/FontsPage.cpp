@@ -205,14 +205,6 @@ bool FontsPage::eventFilter(QObject *watched, QEvent *event)
     return Page::eventFilter(watched, event);
 }
 
-void FontsPage::fillList()
-{
-    const QSignalBlocker programSelects(ltbFonts);
-    m_fonts.reload();
-    if (ltbFonts->count() > 0)
-        ltbFonts->setCurrentRow(0);
-}
-
 void FontsPage::keepPlace()
 {
     m_keptSelected = selectedFace();
@@ -222,12 +214,17 @@ void FontsPage::keepPlace()
 
 // The families that were selected and at the top stay so in the new catalogue; where one is gone,
 // the family that followed it takes its place. A new selection goes to the sample, as the user's.
+// A list that had no selection, as before the first catalogue came, selects its first family.
 void FontsPage::findPlace()
 {
     if (m_keptTop)
         ltbFonts->keepTopRow(m_fonts.rowAtOrAfter(*std::exchange(m_keptTop, std::nullopt)));
-    if (!m_keptSelected)
+    if (!m_keptSelected) {
+        const QSignalBlocker programSelects(ltbFonts);
+        if (ltbFonts->count() > 0)
+            ltbFonts->setCurrentRow(0);
         return;
+    }
     {
         const QSignalBlocker programSelects(ltbFonts);
         ltbFonts->setCurrentRow(m_fonts.rowAtOrAfter(*m_keptSelected));

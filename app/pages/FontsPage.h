@@ -35,8 +35,6 @@ public:
 
     void bindHandlers() override;
     void enter() override;
-    // Builds the catalogue and shows it, with the first family selected.
-    void fillList();
     // The selected family, none when the list is empty.
     std::optional<QString> selectedFace() const;
 

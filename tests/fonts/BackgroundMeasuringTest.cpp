@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -91,6 +94,34 @@ TEST_F(BackgroundMeasuringTest, AStoppedRunDeliversNothingMore)
     QTest::qWait(100);
     EXPECT_EQ(measured.count(), 0);
     EXPECT_EQ(finished.count(), 0);
+}
+
+// Font files that note the scheduling of the thread that measures with them.
+class PriorityNotingFontFiles : public CountingFontFiles
+{
+public:
+    std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const override
+    {
+        int used = -1;
+        sched_param param{};
+        pthread_getschedparam(pthread_self(), &used, &param);
+        policy = used;
+        niceness = getpriority(PRIO_PROCESS, 0); // the calling thread's
+        return CountingFontFiles::measure(file, text);
+    }
+    mutable std::atomic<int> policy = -1;
+    mutable std::atomic<int> niceness = 0;
+};
+
+// The measuring gives way to the window but is not starved: the idle policy got a few percent of a
+// processor under load.
+TEST_F(BackgroundMeasuringTest, MeasuresAtALowButNotTheIdlePriority)
+{
+    const PriorityNotingFontFiles files;
+    run(files);
+    EXPECT_EQ(files.policy, SCHED_OTHER);
+    EXPECT_GT(files.niceness, getpriority(PRIO_PROCESS, 0)) << "below the GUI thread";
+    EXPECT_LT(files.niceness, 19) << "above the lowest niceness";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "fonts/FontListModel.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
+#include "tests/support/BuiltCatalogue.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ QList<QSize> nameSizes(const FontListModel &model)
 class FixtureLibrary : public testing::Test
 {
 protected:
-    FixtureLibrary() { model.reload(); }
+    void SetUp() override { ASSERT_TRUE(buildCatalogue(library)); }
     // Has the faces measured in the background, as the program does.
     void measureInTheBackground() { library.measureWith(measuring); }
 
@@ -76,7 +77,7 @@ TEST_F(FixtureLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
     // What the background measured is what measuring each face's file here gives.
     FontLibrary alone(faces, fontFiles);
     FontListModel measuredHere(alone, [] { return kPixelSize; });
-    measuredHere.reload();
+    ASSERT_TRUE(buildCatalogue(alone));
     EXPECT_EQ(nameSizes(model), nameSizes(measuredHere));
 }
 

@@ -5,6 +5,7 @@
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
+#include "tests/support/BuiltCatalogue.h"
 #include "tests/support/CountingFontFiles.h"
 #include "tests/support/FakeFaceSource.h"
 
@@ -44,7 +45,7 @@ TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
 {
     EXPECT_EQ(model.rowCount(), 0);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(rows(), (QStringList{"ay", "Bee", "Sea"})) << "sorted ignoring letter case";
     EXPECT_EQ(model.face(1), QStringLiteral("Bee"));
@@ -53,16 +54,16 @@ TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
 
 TEST_F(FontListModelTest, AReloadShowsTheFontsInstalledThen)
 {
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     faces = FakeFaceSource::fromNames({"Dee", "Sea"});
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(rows(), (QStringList{"Dee", "Sea"}));
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
 }
 
 TEST_F(FontListModelTest, SizesFollowTheSelectorSizeAtEveryRead)
 {
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("ay")));
     pixelSize = 40;
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("ay")));
@@ -71,7 +72,7 @@ TEST_F(FontListModelTest, SizesFollowTheSelectorSizeAtEveryRead)
 
 TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheMeasuringEnds)
 {
-    model.reload();
+    ASSERT_TRUE(buildCatalogue(library));
     QSignalSpy finished(&library, &FontLibrary::measuringFinished);
     library.setMeasuringUnderway(true);
     library.takeMeasures({{"Sea", DesignMetrics{2000, 1000, 1000, 4000}}});
@@ -79,7 +80,8 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     EXPECT_FALSE(library.waitsForMeasures(QStringLiteral("Sea"))) << "measured elsewhere";
     EXPECT_EQ(fontFiles.measured, 0) << "no file read while the faces are measured elsewhere";
 
-    // The list and QuickView give a waiting face the size of its name in their own font.
+    // The list and QuickView give a waiting face the size of its name in their own font, from its
+    // characters' advances.
     const FaceNameDelegate delegate(model);
     QFont standIn;
     standIn.setPixelSize(pixelSize);
@@ -90,13 +92,14 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     delegate.ltbFontsMeasureItem(0, height, standIn, estimated);
     EXPECT_EQ(height, metrics.height() + 4);
     EXPECT_TRUE(estimated);
-    delegate.QuickViewMeasureItem(0, width, height, standIn, 1000);
+    delegate.QuickViewMeasureItem(0, width, height, standIn, 1000, estimated);
     EXPECT_EQ(QSize(width, height),
-              QSize(metrics.horizontalAdvance(QStringLiteral("ay")), metrics.height()) + QSize(4, 4));
+              QSize(metrics.horizontalAdvance(u'a') + metrics.horizontalAdvance(u'y'), metrics.height()) + QSize(4, 4));
+    EXPECT_TRUE(estimated);
     delegate.ltbFontsMeasureItem(2, height, standIn, estimated);
     EXPECT_EQ(height, 24);
     EXPECT_FALSE(estimated);
-    delegate.QuickViewMeasureItem(2, width, height, standIn, 30);
+    delegate.QuickViewMeasureItem(2, width, height, standIn, 30, estimated);
     EXPECT_EQ(QSize(width, height), QSize(30, 24)) << "no wider than the screen";
 
     library.setMeasuringUnderway(false);

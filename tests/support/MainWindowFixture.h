@@ -13,21 +13,31 @@
 #include "tests/support/FakeWindowSystem.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 #include <memory>
 
 // The main window with what the program makes it over: the user's settings read from a store, and
-// the library of the installed fonts.
+// the library of the installed fonts, whose catalogue is being built, as at the program's start,
+// while the window is made.
 struct MainWindowParts {
     MainWindowParts(SettingsStore &store, const FaceSource &faces, const FontFiles &fontFiles,
                     const WindowSystem &windows, const ProgramLauncher &launcher)
-        : hkcu(store), library(faces, fontFiles), window(hkcu, library, faces, windows, launcher)
+        : hkcu(store), library(faces, fontFiles), window(hkcu, building(library), faces, windows, launcher)
     {
     }
 
     UserRegistry hkcu;
     FontLibrary library;
     TfrmMain window;
+
+private:
+    static FontLibrary &building(FontLibrary &library)
+    {
+        library.build();
+        return library;
+    }
 };
 
 // The real main window, made by the test when it chooses, over a private store, the fixture fonts
@@ -35,15 +45,23 @@ struct MainWindowParts {
 class MainWindowFixture : public testing::Test
 {
 protected:
+    // The window, once the catalogue it lists is there.
     TfrmMain &start(SettingsStore &settings, const FaceSource &installed)
+    {
+        TfrmMain &made = startBuilding(settings, installed);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return parts->library.hasCatalogue(); }, 60000)) << "no catalogue came";
+        return made;
+    }
+    TfrmMain &start(SettingsStore &settings) { return start(settings, faces); }
+    TfrmMain &start() { return start(store); }
+    // The window, while the catalogue it lists is still being built.
+    TfrmMain &startBuilding(SettingsStore &settings, const FaceSource &installed)
     {
         finish();
         parts = std::make_unique<MainWindowParts>(settings, installed, fontFiles, windows, launcher);
         window = &parts->window;
         return *window;
     }
-    TfrmMain &start(SettingsStore &settings) { return start(settings, faces); }
-    TfrmMain &start() { return start(store); }
     // Destroys the window as the end of the program does, which writes the direct values.
     void finish()
     {

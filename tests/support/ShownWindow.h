@@ -15,6 +15,7 @@ protected:
     {
         Application::instance()->restore();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents(); // the layout of the pages that the first show posted
     }
 
     TfrmMain &window = start();

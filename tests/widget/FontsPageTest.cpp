@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/tprfrm.h"
+#include "core/text/VisibleText.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/RegistryStore.h"
 #include "tests/support/MainWindowFixture.h"
@@ -8,8 +9,10 @@
 #include "widgets/Application.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ColorPalette.h"
+#include "widgets/MenuList.h"
 #include "widgets/OwnerDrawListBox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -21,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -328,32 +332,33 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
 {
     auto *tray = control<QMenu>("pomTray");
     auto *quickView = control<QMenu>("mitQuickView");
+    auto *items = control<MenuList>("lstQuickView");
+    const auto item = [&](int row) { return items->visualRect(items->model()->index(row, 0)); };
     for (int opening = 0; opening < 2; ++opening) {
         emit tray->aboutToShow();
-        ASSERT_EQ(quickView->actions().size(), fontList().size()) << "each family once, opening " << opening;
+        emit quickView->aboutToShow();
+        ASSERT_EQ(items->model()->rowCount(), fontList().size()) << "each family once, opening " << opening;
     }
-    for (qsizetype i = 0; i < fontList().size(); ++i) {
+    for (int i = 0; i < int(fontList().size()); ++i) {
         const QString face = fontList()[i];
-        QAction *item = quickView->actions()[i];
-        EXPECT_EQ(item->data().toInt(), i) << "the item is measured and drawn by its catalogue entry";
-        EXPECT_EQ(item->text(), QString(face).replace(u'&', QStringLiteral("&&"))) << "no accelerators";
+        EXPECT_EQ(items->model()->index(i, 0).data(Qt::AccessibleTextRole).toString(), visibleText(face))
+            << "what screen readers read";
         QFont font(face);
         font.setPixelSize(pixels(14));
-        EXPECT_EQ(quickView->actionGeometry(item).height(), QFontMetrics(font).height() + 4) << qPrintable(face);
+        EXPECT_EQ(item(i).height(), QFontMetrics(font).height() + 4) << qPrintable(face);
     }
     control<QComboBox>("cmbSelectorSize")->setEditText(QStringLiteral("36"));
-    emit tray->aboutToShow();
+    emit quickView->aboutToShow();
     QFont larger(fontList()[0]);
     larger.setPixelSize(pixels(36));
-    EXPECT_EQ(quickView->actionGeometry(quickView->actions()[0]).height(), QFontMetrics(larger).height() + 4)
-        << "a new selector size shows at the next opening";
+    EXPECT_EQ(item(0).height(), QFontMetrics(larger).height() + 4) << "a new selector size shows at the next opening";
     emit tray->aboutToShow();
     quickView->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(quickView));
-    quickView->setActiveAction(quickView->actions()[1]);
-    const QImage image = quickView->grab().toImage();
-    const QRect selected = quickView->actionGeometry(quickView->actions()[1]);
-    EXPECT_EQ(image.pixelColor(selected.right() - 1, selected.center().y()), quickView->palette().highlight().color());
+    EXPECT_LE(quickView->height(), quickView->screen()->availableGeometry().height()) << "the rows scroll";
+    items->setCurrentIndex(items->model()->index(1, 0));
+    const QImage image = items->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(item(1).right() - 1, item(1).center().y()), quickView->palette().highlight().color());
     quickView->close();
 }
 
@@ -393,13 +398,13 @@ TEST_F(MainWindowFixture, TheListShowsFacesBeingMeasuredAndTheirHeightsOnceMeasu
 TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
 {
     TfrmMain &window = start();
-    auto *tray = control<QMenu>("pomTray");
     auto *quickView = control<QMenu>("mitQuickView");
+    auto *items = control<MenuList>("lstQuickView");
     const auto heights = [&] {
-        emit tray->aboutToShow();
+        emit quickView->aboutToShow();
         QList<int> found;
-        for (QAction *item : quickView->actions())
-            found.append(quickView->actionGeometry(item).height());
+        for (int row = 0; row < items->model()->rowCount(); ++row)
+            found.append(items->visualRect(items->model()->index(row, 0)).height());
         return found;
     };
     parts->library.setMeasuringUnderway(true);
@@ -412,6 +417,56 @@ TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
     ASSERT_FALSE(estimated.isEmpty());
     EXPECT_EQ(estimated, QList<int>(estimated.size(), QFontMetrics(standard).height() + 4));
     EXPECT_NE(measured, estimated) << "measured in their own faces once the measuring is done";
+}
+
+// QuickView over thousands of families answers the keyboard, finds a family by the letters typed,
+// tells screen readers each family's name, and closes when one is chosen.
+TEST_F(MainWindowFixture, QuickViewAnswersTheKeyboardAndScreenReadersOverThousandsOfFamilies)
+{
+    QStringList names;
+    for (int i = 0; i < 5000; ++i)
+        names.append(QStringLiteral("Family %1").arg(i, 4, 10, QLatin1Char('0')));
+    names.append(QStringLiteral("Zebra Sans"));
+    fixedFaces = FakeFaceSource::fromNames(names);
+    start(store, fixedFaces);
+    ASSERT_EQ(fontList().size(), names.size());
+    auto *quickView = control<QMenu>("mitQuickView");
+    auto *items = control<MenuList>("lstQuickView");
+    emit control<QMenu>("pomTray")->aboutToShow();
+    quickView->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quickView));
+    EXPECT_LE(quickView->height(), quickView->screen()->availableGeometry().height());
+    EXPECT_TRUE(items->hasFocus());
+    EXPECT_FALSE(items->currentIndex().isValid()) << "no item is active before the pointer or a key makes one";
+
+    const auto activeRow = [&] { return items->currentIndex().row(); };
+    const struct {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_End, 5000}, {Qt::Key_Home, 0}};
+    for (const auto &move : moves) {
+        QTest::keyClick(items, move.key);
+        EXPECT_EQ(activeRow(), move.row) << "after key " << move.key;
+    }
+    QTest::keyClick(items, Qt::Key_PageDown);
+    EXPECT_GT(activeRow(), 1) << "a page further";
+    const QRect active = items->visualRect(items->currentIndex());
+    EXPECT_TRUE(items->viewport()->rect().contains(active.center())) << "the active item shows";
+
+    QTest::keyClicks(items, QStringLiteral("zeb"));
+    EXPECT_EQ(activeRow(), 5000) << "found by the letters typed, ignoring letter case";
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(items);
+    ASSERT_TRUE(list);
+    QAccessibleInterface *zebra = list->child(5000);
+    ASSERT_TRUE(zebra);
+    EXPECT_EQ(zebra->text(QAccessible::Name), QStringLiteral("Zebra Sans"));
+
+    QSignalSpy chosen(items, &MenuList::chosen);
+    QTest::keyClick(items, Qt::Key_Return);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_FALSE(quickView->isVisible()) << "choosing closes the menu";
+    EXPECT_EQ(fontList().size(), names.size()) << "and changes nothing";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/FakeWindowSystem.h"
 #include "tests/support/MainWindowFixture.h"
 #include "widgets/Application.h"
+#include "widgets/MenuList.h"
 #include "widgets/OwnerDrawListBox.h"
 
 #include <QComboBox>
@@ -80,17 +81,18 @@ TEST_F(HostileFonts, ATallFaceGetsARowAndAMenuItemOfASaneHeight)
     EXPECT_LE(list->visualRect(list->model()->index(row(kTall), 0)).height(), cap);
     EXPECT_GT(list->visualRect(list->model()->index(row(kTall), 0)).height(), 4);
 
-    auto *quickView = control<QMenu>("mitQuickView");
-    emit control<QMenu>("pomTray")->aboutToShow();
-    EXPECT_LE(quickView->actionGeometry(quickView->actions().value(row(kTall))).height(), cap);
+    auto *quickView = control<MenuList>("lstQuickView");
+    emit control<QMenu>("mitQuickView")->aboutToShow();
+    EXPECT_LE(quickView->visualRect(quickView->model()->index(row(kTall), 0)).height(), cap);
 }
 
 TEST_F(HostileFonts, NoNameWidensTheTrayMenuPastTheScreen)
 {
     auto *quickView = control<QMenu>("mitQuickView");
-    emit control<QMenu>("pomTray")->aboutToShow();
+    emit quickView->aboutToShow();
     EXPECT_LE(quickView->sizeHint().width(), screenWidth());
-    EXPECT_LE(quickView->actionGeometry(quickView->actions().value(row(endless))).width(), screenWidth());
+    auto *items = control<MenuList>("lstQuickView");
+    EXPECT_LE(items->visualRect(items->model()->index(row(endless), 0)).width(), screenWidth());
 }
 
 TEST_F(HostileFonts, TheInformationPageKeepsItsControlsOnThePage)
@@ -112,8 +114,9 @@ TEST_F(HostileFonts, ControlCharactersShowAsVisibleSigns)
     const QString visible = QStringLiteral("Tpr\u240ALine\u2409Break");
     EXPECT_EQ(control<QLabel>("lblFaceName")->text(), visible);
     EXPECT_EQ(control<QLabel>("lblFaceNameSerif")->text(), visible);
-    emit control<QMenu>("pomTray")->aboutToShow();
-    EXPECT_EQ(control<QMenu>("mitQuickView")->actions().value(row(kControl))->text(), visible);
+    auto *items = control<MenuList>("lstQuickView");
+    EXPECT_EQ(items->model()->index(row(kControl), 0).data(Qt::AccessibleTextRole).toString(), visible)
+        << "what screen readers read of QuickView's item";
 }
 
 // The font cache names a font without names after its file; the Information page does not list

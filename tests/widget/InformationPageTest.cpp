@@ -215,6 +215,7 @@ TEST(InformationPageOfARemovedFont, ListsNothingAtTheNextEntry)
     RegistryStore store(file.path());
     MainWindowParts parts(store, faces, fontFiles, windows, launcher);
     TfrmMain &window = parts.window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts.library.hasCatalogue(); }, 60000));
     Application::instance()->restore();
     auto *list = window.findChild<OwnerDrawListBox *>(QStringLiteral("ltbFonts"));
     list->setCurrentRow(int(parts.library.fontList().indexOf(QStringLiteral("Tpr Spare"))));

@@ -3,6 +3,7 @@
 #include "core/registry/Registry.h"
 #include "tests/support/ShownWindow.h"
 #include "tests/support/TestEnvironment.h"
+#include "widgets/MenuList.h"
 #include "widgets/OwnerDrawListBox.h"
 
 #include <QAbstractButton>
@@ -53,8 +54,9 @@ protected:
         emit tray->aboutToShow();
         emit tray->aboutToHide();
         QStringList items;
-        for (const QAction *item : control<QMenu>("mitQuickView")->actions())
-            items.append(item->text());
+        const QAbstractItemModel *rows = control<MenuList>("lstQuickView")->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            items.append(rows->index(row, 0).data().toString());
         return items;
     }
     // Waits until the list holds kSpare, or no longer does.

@@ -200,7 +200,7 @@ TEST_F(MainWindow, WithoutAWindowManagerTheWindowOpensFullySetUp)
     for (const auto &c : cases) {
         file.write(kHeader + c.stored);
         windows.windowManager = false;
-        TfrmMain &w = start();
+        TfrmMain &w = startBuilding(counting, faces);
         EXPECT_TRUE(w.isVisible()) << c.what;
         EXPECT_FALSE(w.isMinimized()) << c.what;
         EXPECT_EQ(control<OwnerDrawListBox>("ltbFonts")->listStyle(), OwnerDrawListBox::Style::OwnerDrawVariable)
@@ -211,6 +211,34 @@ TEST_F(MainWindow, WithoutAWindowManagerTheWindowOpensFullySetUp)
         EXPECT_TRUE(w.isVisible() && !w.isMinimized()) << c.what;
         finish();
     }
+}
+
+// The catalogue comes from a thread of its own, through the event loop: a window opened before it
+// came shows at once, and its rows, with the first family selected, once it comes.
+TEST_F(MainWindow, AWindowOpenedBeforeTheCatalogueCameShowsItsRowsWhenItComes)
+{
+    TfrmMain &w = startBuilding(counting, faces);
+    auto *list = control<OwnerDrawListBox>("ltbFonts");
+    Application::instance()->restore();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(parts->library.hasCatalogue());
+    EXPECT_EQ(list->count(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts->library.hasCatalogue(); }, 60000));
+    ASSERT_GT(fontList().size(), 10);
+    EXPECT_EQ(list->count(), fontList().size());
+    EXPECT_EQ(list->currentRow(), 0);
+    QCoreApplication::processEvents();
+    const QImage rows = list->viewport()->grab().toImage();
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    ASSERT_FALSE(second.isEmpty());
+    const QImage secondRow = rows.copy(second);
+    bool inked = false;
+    for (int y = 0; y < secondRow.height() && !inked; ++y) {
+        for (int x = 0; x < secondRow.width() && !inked; ++x)
+            inked = secondRow.pixelColor(x, y).lightness() < 100;
+    }
+    EXPECT_TRUE(inked) << "the second family's name is drawn";
 }
 
 TEST_F(MainWindow, AStoredActiveIconIsActiveFromTheStart)

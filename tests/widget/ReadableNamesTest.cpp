@@ -4,6 +4,7 @@
 #include "fonts/FaceRenderer.h"
 #include "tests/support/MissingGlyphs.h"
 #include "tests/support/ShownWindow.h"
+#include "widgets/MenuList.h"
 #include "widgets/OwnerDrawListBox.h"
 
 #include <QAction>
@@ -38,13 +39,14 @@ protected:
         const QImage part = image.copy(rect);
         return ::showsMissingGlyph(part, part.pixelColor(0, 0), pixelSize);
     }
-    QMenu *openQuickView()
+    // QuickView's items, opened.
+    MenuList *openQuickView()
     {
         auto *quickView = control<QMenu>("mitQuickView");
         emit control<QMenu>("pomTray")->aboutToShow();
         quickView->popup(QPoint(0, 0));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(quickView));
-        return quickView;
+        return control<MenuList>("lstQuickView");
     }
 };
 
@@ -58,11 +60,11 @@ TEST_F(ReadableNames, NoRowItemOrLabelShowsAMissingGlyphSign)
         QCoreApplication::processEvents();
         EXPECT_FALSE(showsMissingGlyph(list()->viewport()->grab().toImage(), list()->visualRect(index), size));
 
-        QMenu *quickView = openQuickView();
-        QAction *item = quickView->actions().value(row(face));
-        ASSERT_TRUE(item);
-        EXPECT_FALSE(showsMissingGlyph(quickView->grab().toImage(), quickView->actionGeometry(item), size));
-        quickView->close();
+        MenuList *quickView = openQuickView();
+        const QModelIndex item = quickView->model()->index(row(face), 0);
+        quickView->scrollTo(item);
+        EXPECT_FALSE(showsMissingGlyph(quickView->viewport()->grab().toImage(), quickView->visualRect(item), size));
+        control<QMenu>("mitQuickView")->close();
 
         list()->setCurrentRow(row(face));
         auto *pages = control<QTabWidget>("pgcSelector");
@@ -91,11 +93,11 @@ TEST_F(ReadableNames, AFaceWithoutItsNamesLettersShowsASampleOfItsScript)
 
 TEST_F(ReadableNames, QuickViewFindsAFamilyByTheLettersTyped)
 {
-    QMenu *quickView = openQuickView();
+    MenuList *quickView = openQuickView();
     const auto typeAfterAPause = [&](const char *letters) {
         QTest::qWait(QApplication::keyboardInputInterval() + 50);
         QTest::keyClicks(quickView, QString::fromLatin1(letters));
-        return quickView->activeAction() ? quickView->activeAction()->text() : QString();
+        return quickView->currentIndex().data().toString();
     };
     const QString firstQ =
         fontList().filter(QRegularExpression(QStringLiteral("^q"), QRegularExpression::CaseInsensitiveOption)).value(0);
@@ -103,7 +105,7 @@ TEST_F(ReadableNames, QuickViewFindsAFamilyByTheLettersTyped)
     EXPECT_EQ(typeAfterAPause("tpr g"), kGreekOnly) << "letters and spaces, ignoring letter case";
     EXPECT_EQ(typeAfterAPause("Q"), firstQ) << "a new search after a pause";
     EXPECT_EQ(typeAfterAPause("zz"), firstQ) << "no family starts so";
-    quickView->close();
+    control<QMenu>("mitQuickView")->close();
 }
 
 TEST_F(ReadableNames, TheListCopiesTheSelectedFamilysName)

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QMenu>
+
+class FaceNameDelegate;
+class FontListModel;
+class MenuList;
+
+// The tray menu's QuickView submenu: every family of the font list, each name drawn in its own face
+// at the selector size. Its items are the rows of one list inside the menu, measured as it opens
+// when their sizes may have changed (a new catalogue or selector size, or faces that were estimated
+// since measured), and otherwise kept from the last opening, so that the tray menu itself opens
+// without measuring thousands of names; choosing one only closes the menu.
+//
+// Used on the GUI thread only.
+class QuickView : public QMenu
+{
+    Q_OBJECT
+public:
+    QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWidget *parent);
+
+private:
+    void measureIfDue();
+
+    FontListModel &m_fonts;
+    const FaceNameDelegate &m_delegate;
+    MenuList *lstQuickView = nullptr;
+    bool m_stale = true;      // the rows changed since they were measured
+    bool m_estimated = false; // rows were sized before their faces were measured
+    int m_pixelSize = 0;      // the selector size they were measured at
+};
