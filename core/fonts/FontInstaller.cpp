@@ -3,6 +3,7 @@
 #include "core/fonts/FontInstaller.h"
 
 #include "core/system/FreeFileName.h"
+#include "core/system/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,12 +21,9 @@ namespace {
 // megabytes.
 constexpr qint64 kMaxFontBytes = qint64(512) << 20;
 
-// How many names "name (n).ttf" are tried before the folder counts as full of them.
-constexpr int kMaxCandidates = 10000;
-
-QString systemError()
+QString systemError(int number = errno)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return QString::fromLocal8Bit(std::strerror(number));
 }
 
 // Closes a file descriptor at the end of its scope.
@@ -47,29 +44,15 @@ struct FileDescriptor {
 std::optional<QByteArray> readRegularFile(const QString &path, QString *error)
 {
     const QString name = QFileInfo(path).fileName();
-    const FileDescriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat info;
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
-        *error = QStringLiteral("%1 could not be read: %2.").arg(name, systemError());
+    RegularFile file(path, RegularFile::Links::Follow);
+    if (file.openError() != 0) {
+        *error = QStringLiteral("%1 could not be read: %2.").arg(name, systemError(file.openError()));
         return std::nullopt;
     }
-    if (!S_ISREG(info.st_mode) || info.st_size > kMaxFontBytes) {
+    std::optional<QByteArray> font = file.isOpen() ? file.readAll(kMaxFontBytes) : std::nullopt;
+    if (!font)
         *error = QStringLiteral("%1 is not a font file.").arg(name);
-        return std::nullopt;
-    }
-    QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::read(file.fd, data.data() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    data.truncate(done);
-    return data;
+    return font;
 }
 
 bool writeAll(int fd, const QByteArray &data)
@@ -115,20 +98,17 @@ std::optional<QString> FontInstaller::copyIn(const QString &name, const QByteArr
 {
     const QFileInfo named(name);
     const QString base = named.suffix().isEmpty() ? name : named.completeBaseName();
-    for (int n = 1; n <= kMaxCandidates; ++n) {
-        const QString target = FreeFileName::candidate(m_folder, base, named.suffix(), n);
-        const FileDescriptor copy(
-            ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (copy.fd < 0 && errno == EEXIST)
-            continue;
-        if (copy.fd >= 0 && writeAll(copy.fd, font))
-            return target;
-        *error = QStringLiteral("%1 could not be copied into %2: %3.").arg(name, m_folder, systemError());
-        if (copy.fd >= 0)
-            ::unlink(QFile::encodeName(target).constData());
+    QString target;
+    const FileDescriptor copy(FreeFileName::createFirstFree(m_folder, base, named.suffix(), &target, 0644));
+    if (copy.fd < 0 && errno == EEXIST) {
+        *error = QStringLiteral("%1 could not be copied into %2: too many files have its name.").arg(name, m_folder);
         return std::nullopt;
     }
-    *error = QStringLiteral("%1 could not be copied into %2: too many files have its name.").arg(name, m_folder);
+    if (copy.fd >= 0 && writeAll(copy.fd, font))
+        return target;
+    *error = QStringLiteral("%1 could not be copied into %2: %3.").arg(name, m_folder, systemError());
+    if (copy.fd >= 0)
+        ::unlink(QFile::encodeName(target).constData());
     return std::nullopt;
 }
 

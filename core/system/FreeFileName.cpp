@@ -78,15 +78,17 @@ QString firstFree(const QString &folder, const QString &base, const QString &suf
     return candidate(folder, base, suffix, n);
 }
 
-int createFirstFree(const QString &folder, const QString &base, const QString &suffix, QString *path)
+int createFirstFree(const QString &folder, const QString &base, const QString &suffix, QString *path, int mode)
 {
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= kMaxCandidates; ++n) {
         *path = candidate(folder, base, suffix, n);
         const int fd =
-            ::open(QFile::encodeName(*path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            ::open(QFile::encodeName(*path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace FreeFileName

@@ -19,7 +19,11 @@ QString firstFree(const QString &folder, const QString &base, const QString &suf
 
 // Makes the first choice that nothing takes a new, empty file, open for writing, and gives its
 // path. The name is claimed by creating the file, which fails where anything has it, so that a
-// link there is never followed and two programs never write one file. -1 with errno on failure.
-int createFirstFree(const QString &folder, const QString &base, const QString &suffix, QString *path);
+// link there is never followed and two programs never write one file; it has the mode given, less
+// the umask. -1 with errno on failure: EEXIST when the first kMaxCandidates choices are all taken.
+int createFirstFree(const QString &folder, const QString &base, const QString &suffix, QString *path, int mode = 0666);
+
+// How many choices are tried before the folder counts as full of the name.
+constexpr int kMaxCandidates = 10000;
 
 } // namespace FreeFileName

@@ -29,15 +29,16 @@ bool fail(QString *error, const QString &message)
 
 RegularFile::RegularFile(const QString &path, Links links) : m_path(path)
 {
-    // O_NONBLOCK: a pipe opens at once instead of waiting for a writer, and is then refused.
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    // O_NONBLOCK: a pipe opens at once instead of waiting for a writer, and is then refused;
+    // O_NOCTTY: a terminal opened is never made the program's own.
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0) {
-        m_missing = errno == ENOENT;
-        if (errno == ELOOP && links == Links::Refuse)
+        m_openError = errno;
+        if (m_openError == ELOOP && links == Links::Refuse)
             m_problem = QStringLiteral("%1 is a link, which is not followed").arg(path);
-        else if (!m_missing)
-            m_problem = QStringLiteral("cannot read %1: %2").arg(path, systemMessage(errno));
+        else if (!isMissing())
+            m_problem = QStringLiteral("cannot read %1: %2").arg(path, systemMessage(m_openError));
         return;
     }
     struct stat status = {};

@@ -6,6 +6,7 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <cerrno>
 #include <optional>
 
 // A file of the user's that the program reads or replaces, taken as if someone else had put it
@@ -27,7 +28,10 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     // Nothing at all is at the path (or a dangling link, where links are followed).
-    bool isMissing() const { return m_missing; }
+    bool isMissing() const { return m_openError == ENOENT; }
+    // Why the system could not open the file, as an errno value (ELOOP for a link that is not
+    // followed), or 0: it opened, or it was refused as no regular file.
+    int openError() const { return m_openError; }
     // Why the file is not open, naming its path: empty when it is open or missing.
     QString problem() const { return m_problem; }
     // Its size when it was opened.
@@ -51,7 +55,7 @@ public:
 
 private:
     int m_fd = -1;
-    bool m_missing = false;
+    int m_openError = 0;
     qint64 m_size = 0;
     QString m_path;
     QString m_problem;
