@@ -73,6 +73,7 @@ int main(int argc, char **argv)
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &quit);
     FontconfigFaceSource faces;
+    faces.shareWithToolkit(); // before any text is measured
     FreeTypeFontFiles fontFiles;
     X11WindowSystem windows;
     ProcessLauncher launcher;

@@ -21,11 +21,6 @@ QFont atSize(QFont font, int pixelSize)
     return font;
 }
 
-QFont familyFont(const QString &face, int pixelSize)
-{
-    return atSize(QFont(face), pixelSize);
-}
-
 // The value kept under key, or compute()'s kept there now.
 template <typename Key, typename Value, typename Compute>
 Value remembered(QHash<Key, Value> &cache, const Key &key, Compute compute)
@@ -163,9 +158,15 @@ QImage drawLine(const FontFiles &files, const FontFile &file, const Line &line, 
 
 } // namespace
 
-FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles)
-    : m_files(std::move(files)), m_fontFiles(fontFiles), m_names(kCachedNameBytes)
+FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles, const FaceSource &faces)
+    : m_files(std::move(files)), m_fontFiles(fontFiles), m_faces(faces), m_names(kCachedNameBytes)
 {
+}
+
+QFont FaceRenderer::familyFont(const QString &face, int pixelSize) const
+{
+    m_faces.letToolkitDraw(face);
+    return atSize(QFont(face), pixelSize);
 }
 
 void FaceRenderer::followFiles(const QHash<QString, FontFile> &files)

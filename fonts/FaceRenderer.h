@@ -27,8 +27,9 @@ class QPainter;
 class FaceRenderer
 {
 public:
-    // files holds each face name's font file; fontFiles reads them.
-    FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles);
+    // files holds each face name's font file; fontFiles reads them; faces lends the faces that
+    // have no usable file to the toolkit.
+    FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles, const FaceSource &faces);
 
     // The size of what face shows for its name at pixelSize, with standIn's family for the
     // characters it lacks. The height is the taller of the face's text height, as
@@ -70,12 +71,15 @@ private:
     // The face's name drawn from its file as an image whose alpha is the text's coverage, or
     // nullptr.
     const QImage *nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn);
+    // The face's font by its family name, which Qt's database is given.
+    QFont familyFont(const QString &face, int pixelSize) const;
     QSize familyNameSize(const QString &face, int pixelSize);
     void drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int height,
                         int maxWidth);
 
     QHash<QString, FontFile> m_files;
     const FontFiles &m_fontFiles;
+    const FaceSource &m_faces;
     FaceMeasures m_measures;
     QCache<Key, QImage> m_names;         // the names drawn lately, by their bytes
     QHash<Key, QSize> m_familyNameSizes; // of faces drawn the family-name way, by face and size

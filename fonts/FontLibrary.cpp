@@ -139,7 +139,7 @@ bool FontLibrary::waitsForMeasures(const QString &face)
 FaceRenderer &FontLibrary::renderer()
 {
     if (!m_renderer)
-        m_renderer = std::make_unique<FaceRenderer>(m_regularFonts, m_fontFiles);
+        m_renderer = std::make_unique<FaceRenderer>(m_regularFonts, m_fontFiles, m_faces);
     return *m_renderer;
 }
 

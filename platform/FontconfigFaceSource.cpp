@@ -2,6 +2,8 @@
 
 #include "platform/FontconfigFaceSource.h"
 
+#include "platform/ToolkitFonts.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -119,12 +121,12 @@ void sortByFile(QList<const FcPattern *> &fonts)
     });
 }
 
-FontSetPtr listFonts(const FcPattern *pattern, std::initializer_list<const char *> objects)
+FontSetPtr listFonts(FcConfig *config, const FcPattern *pattern, std::initializer_list<const char *> objects)
 {
     ObjectSetPtr set(FcObjectSetCreate());
     for (const char *object : objects)
         FcObjectSetAdd(set.get(), object);
-    return FontSetPtr(FcFontList(nullptr, const_cast<FcPattern *>(pattern), set.get()));
+    return FontSetPtr(FcFontList(config, const_cast<FcPattern *>(pattern), set.get()));
 }
 
 QList<CharsetInfo> bitmapCharsets(FT_Face face)
@@ -212,11 +214,11 @@ QStringList takeStrings(FcStrList *list)
 // When each folder that fontconfig takes fonts from, and each of its configuration files, last
 // changed, in nanoseconds; -1 for one that is not there. Installing or removing a font changes its
 // folder's time.
-QList<qint64> sourceTimes()
+QList<qint64> sourceTimes(FcConfig *config)
 {
     QList<qint64> times;
     for (const QStringList &paths :
-         {takeStrings(FcConfigGetFontDirs(nullptr)), takeStrings(FcConfigGetConfigFiles(nullptr))}) {
+         {takeStrings(FcConfigGetFontDirs(config)), takeStrings(FcConfigGetConfigFiles(config))}) {
         for (const QString &path : paths) {
             struct stat info;
             const bool there = ::stat(QFile::encodeName(path).constData(), &info) == 0;
@@ -261,26 +263,43 @@ static QString legacyFamily(FT_Library library, const FcPattern *p)
     return windows.isEmpty() ? english.last() : windows;
 }
 
-FontconfigFaceSource::FontconfigFaceSource()
+FontconfigFaceSource::FontconfigFaceSource() : m_config(FcInitLoadConfigAndFonts())
 {
-    FcInit();
     FT_Init_FreeType(&m_freetype);
-    m_sourceTimes = sourceTimes();
+    m_sourceTimes = sourceTimes(m_config);
+}
+
+void FontconfigFaceSource::ConfigDeleter::operator()(FcConfig *config) const
+{
+    FcConfigDestroy(config);
+}
+
+FontconfigFaceSource::ConfigPtr FontconfigFaceSource::config() const
+{
+    const std::lock_guard lock(m_configLock);
+    return ConfigPtr(FcConfigReference(m_config));
 }
 
 // fontconfig looks for changed font folders itself only every 30 seconds, and compares whole
 // seconds; the folders' own times tell a change at once. A new configuration is read whole, and
 // so are the font folders fontconfig has no cache for (their caches are the font cache's own
 // business): for thousands of new fonts this takes seconds, which is why the catalogue's rebuild
-// calls it on a thread of its own. fontconfig keeps the configuration that other threads use
-// meanwhile until they are done with it.
+// calls it on a thread of its own. The configuration that other threads hold meanwhile stays
+// until they are done with it.
 bool FontconfigFaceSource::bringUpToDate() const
 {
     const std::lock_guard lock(m_upToDate);
-    const QList<qint64> times = sourceTimes();
+    const QList<qint64> times = sourceTimes(config().get());
     if (times == m_sourceTimes)
         return false;
-    FcInitReinitialize();
+    FcConfig *fresh = FcInitLoadConfigAndFonts();
+    if (!fresh)
+        return false;
+    {
+        const std::lock_guard swap(m_configLock);
+        FcConfigDestroy(std::exchange(m_config, fresh));
+        ++m_configGeneration;
+    }
     // The times from before the reading: a font that came while fontconfig read its folders makes
     // the next look find a change. (Folders found on the way in make it find one too, once.)
     m_sourceTimes = times;
@@ -289,17 +308,43 @@ bool FontconfigFaceSource::bringUpToDate() const
 
 QStringList FontconfigFaceSource::fontFolders() const
 {
-    return takeStrings(FcConfigGetFontDirs(nullptr));
+    return takeStrings(FcConfigGetFontDirs(config().get()));
 }
 
 QStringList FontconfigFaceSource::configurationFiles() const
 {
-    return takeStrings(FcConfigGetConfigFiles(nullptr));
+    return takeStrings(FcConfigGetConfigFiles(config().get()));
 }
 
 FontconfigFaceSource::~FontconfigFaceSource()
 {
     FT_Done_FreeType(m_freetype);
+    FcConfigDestroy(m_config);
+}
+
+void FontconfigFaceSource::shareWithToolkit()
+{
+    m_toolkit = std::make_unique<ToolkitFonts>(config().get());
+    m_toolkitGeneration = m_configGeneration;
+}
+
+// The fonts installed since Qt's database was made are taken into it at the next family lent.
+void FontconfigFaceSource::letToolkitDraw(const QString &family) const
+{
+    if (!m_toolkit)
+        return;
+    int generation = 0;
+    ConfigPtr now;
+    {
+        const std::lock_guard lock(m_configLock);
+        now.reset(FcConfigReference(m_config));
+        generation = m_configGeneration;
+    }
+    if (generation != m_toolkitGeneration) {
+        m_toolkit->follow(now.get());
+        m_toolkitGeneration = generation;
+    }
+    m_toolkit->lend(now.get(), family);
 }
 
 // One listing gives both: at start-up, with thousands of fonts, each listing of the whole font
@@ -307,7 +352,7 @@ FontconfigFaceSource::~FontconfigFaceSource()
 InstalledFaces FontconfigFaceSource::installedFaces() const
 {
     PatternPtr all(FcPatternCreate());
-    const FontSetPtr fonts = listFonts(all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
+    const FontSetPtr fonts = listFonts(config().get(), all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
                                                    FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
     if (!fonts)
         return {};
@@ -348,8 +393,8 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         return {}; // no font has an empty name; an empty pattern would list them all
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
-    const FontSetPtr fonts = listFonts(pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
-                                                       FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
+    const FontSetPtr fonts = listFonts(config().get(), pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
+                                                                       FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
     QList<FaceReport> reports;
     if (!fonts)
         return reports;
@@ -379,7 +424,7 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
 {
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FULLNAME, reinterpret_cast<const FcChar8 *>(fullName.toUtf8().constData()));
-    const FontSetPtr fonts = listFonts(pattern.get(), {FC_FILE, FC_FONTFORMAT});
+    const FontSetPtr fonts = listFonts(config().get(), pattern.get(), {FC_FILE, FC_FONTFORMAT});
     QStringList files;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         if (isTrueType(fonts->fonts[i]) == trueType)
@@ -391,12 +436,20 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
 // The best match is the answer, as long as its lines are of a sane height; otherwise the first
 // family that fontconfig's configuration names for faceName, in its order of preference, that is
 // installed and sane, and in the end DejaVu Sans. A stand-in is for the program's own text, and a
-// font that states lines hundreds of times its size would blow up every control and menu.
+// font that states lines hundreds of times its size would blow up every control and menu. That
+// text is Qt's to draw, so Qt's database is given the family.
 QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
 {
+    const QString family = standIn(config().get(), faceName);
+    letToolkitDraw(family);
+    return family;
+}
+
+QString FontconfigFaceSource::standIn(FcConfig *config, const QString &faceName) const
+{
     const PatternPtr pattern = familyPattern(faceName);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    if (const std::optional<QString> family = saneMatch(pattern.get()))
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    if (const std::optional<QString> family = saneMatch(config, pattern.get()))
         return *family;
     QStringList preferred;
     for (int i = 0; !stringAt(pattern.get(), FC_FAMILY, i).isEmpty(); ++i)
@@ -404,7 +457,7 @@ QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
     preferred.append(QStringLiteral("DejaVu Sans"));
     for (const QString &family : std::as_const(preferred)) {
         const PatternPtr alone = familyPattern(family);
-        const std::optional<QString> installed = saneMatch(alone.get());
+        const std::optional<QString> installed = saneMatch(config, alone.get());
         if (installed && installed->compare(family, Qt::CaseInsensitive) == 0)
             return *installed;
     }
@@ -412,11 +465,11 @@ QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
 }
 
 // The family of fontconfig's best match for the pattern, where its lines are sane.
-std::optional<QString> FontconfigFaceSource::saneMatch(FcPattern *pattern) const
+std::optional<QString> FontconfigFaceSource::saneMatch(FcConfig *config, FcPattern *pattern) const
 {
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    const PatternPtr match(FcFontMatch(nullptr, pattern, &result));
+    const PatternPtr match(FcFontMatch(config, pattern, &result));
     if (!match || !hasSaneLines(match.get()))
         return std::nullopt;
     return stringAt(match.get(), FC_FAMILY);

@@ -4,16 +4,22 @@
 
 #include "core/fonts/FaceSource.h"
 
+#include <memory>
 #include <mutex>
 #include <optional>
 
+class ToolkitFonts;
 typedef struct FT_LibraryRec_ *FT_Library;
+typedef struct _FcConfig FcConfig;
 typedef struct _FcPattern FcPattern;
 
 // The installed fonts as fontconfig lists them (honouring FONTCONFIG_FILE), with the OS/2 code
 // page bits and encodings read through FreeType where the cache does not hold them. Its FreeType
 // library serves the thread that made the object alone (see FaceSource); installedFaces() makes
 // one of its own.
+//
+// It reads a fontconfig configuration of its own, not fontconfig's current one, which Qt reads:
+// with shareWithToolkit() that one holds only the fonts the program draws through Qt.
 class FontconfigFaceSource : public FaceSource
 {
 public:
@@ -29,12 +35,29 @@ public:
     bool bringUpToDate() const override;
     QStringList fontFolders() const override;
     QStringList configurationFiles() const override;
+    void letToolkitDraw(const QString &family) const override;
+
+    // Keeps Qt's font database to the fonts the program draws through Qt (see ToolkitFonts), from
+    // now on. Before Qt first looks at its fonts, which any text measured does.
+    void shareWithToolkit();
 
 private:
+    struct ConfigDeleter {
+        void operator()(FcConfig *config) const;
+    };
+    using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+    // The configuration as it is now, held for the caller.
+    ConfigPtr config() const;
+    QString standIn(FcConfig *config, const QString &faceName) const;
     bool hasSaneLines(const FcPattern *p) const;
-    std::optional<QString> saneMatch(FcPattern *pattern) const;
+    std::optional<QString> saneMatch(FcConfig *config, FcPattern *pattern) const;
 
+    mutable std::mutex m_configLock;
+    mutable FcConfig *m_config = nullptr; // under m_configLock; replaced by bringUpToDate()
+    mutable int m_configGeneration = 0; // under m_configLock: how often it was replaced
     FT_Library m_freetype = nullptr;
+    std::unique_ptr<ToolkitFonts> m_toolkit; // GUI thread
+    mutable int m_toolkitGeneration = 0;     // GUI thread: the configuration m_toolkit took its fonts from
     mutable std::mutex m_upToDate;       // one bringUpToDate() at a time
     mutable QList<qint64> m_sourceTimes; // under m_upToDate: when each font folder and configuration
                                          // file last changed, as last seen

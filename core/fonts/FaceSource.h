@@ -61,8 +61,13 @@ public:
     // scalable sfnt fonts when trueType is set, all other fonts when it is not.
     virtual QStringList filesForFullName(const QString &fullName, bool trueType) const = 0;
 
-    // The installed family that stands in for faceName (faceName itself when it is installed).
+    // The installed family that stands in for faceName (faceName itself when it is installed),
+    // for the program's own text; the toolkit can draw it (letToolkitDraw).
     virtual QString substituteFamily(const QString &faceName) const = 0;
+
+    // Makes the toolkit able to draw text in family from now on, where its font database holds
+    // only the fonts the program asked for; the program draws the faces' names itself.
+    virtual void letToolkitDraw(const QString &family) const { Q_UNUSED(family); }
 
     // Makes the answers from now on tell the fonts installed at this moment, where the font cache
     // would otherwise notice an installed or removed font only some time later; true when the

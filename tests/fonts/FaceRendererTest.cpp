@@ -54,7 +54,7 @@ protected:
     const FontconfigFaceSource faces;
     const FreeTypeFontFiles fontFiles;
     const QHash<QString, FontFile> regular = faces.installedFaces().regularFonts;
-    FaceRenderer renderer{regular, fontFiles};
+    FaceRenderer renderer{regular, fontFiles, faces};
     QFont standIn{QStringLiteral("Tpr Sans")};
 };
 

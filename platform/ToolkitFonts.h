@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+typedef struct _FcConfig FcConfig;
+
+// Qt's font database, kept to the fonts the program draws through Qt. The program draws the
+// faces' names from their files itself; Qt would otherwise take every installed font into its
+// database as soon as the first text is measured, which at tens of thousands of fonts costs the
+// GUI thread most of a second and the process tens of megabytes.
+//
+// Qt reads fontconfig's current configuration. This makes it one of the same rules as the
+// installed fonts' configuration, holding of the installed fonts only those of:
+// - the families that the configuration names for the generic families (sans-serif, serif,
+//   monospace), the program's controls' fonts among them;
+// - for each language of the scripts Qt knows, one family that covers it where none of those
+//   does, so that text of any script still finds a font;
+// - the families the program asked for since (lend()).
+//
+// Made and used on the GUI thread only.
+class ToolkitFonts
+{
+public:
+    // Makes Qt's configuration from the installed one, and has Qt read it.
+    explicit ToolkitFonts(FcConfig *installed);
+    ToolkitFonts(const ToolkitFonts &) = delete;
+    ToolkitFonts &operator=(const ToolkitFonts &) = delete;
+
+    // Whether Qt reads this configuration: false where the installed configuration's files could
+    // not be read again; Qt then reads the whole of the installed fonts.
+    bool inUse() const { return m_config != nullptr; }
+    // Makes Qt's database hold the fonts of family from installed; nothing where it does already.
+    void lend(FcConfig *installed, const QString &family);
+    // Makes Qt's database anew from installed, of the same families: the installed fonts changed.
+    void follow(FcConfig *installed);
+    // The families that Qt's database holds the fonts of, case-folded.
+    const QSet<QString> &families() const { return m_families; }
+
+private:
+    // A configuration of installed's rules without fonts, made current.
+    static FcConfig *emptyConfiguration();
+    // Adds installed's fonts of families to Qt's configuration; how many.
+    int addFonts(FcConfig *installed, const QSet<QString> &families);
+
+    FcConfig *m_config = nullptr; // the current one, which Qt reads; fontconfig holds it
+    QSet<QString> m_families;
+};
