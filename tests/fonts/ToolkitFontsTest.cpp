@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/registry/Registry.h"
+#include "platform/FontconfigFaceSource.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QTemporaryDir>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The family of the font that Qt draws text's first character in, with font's family asked for.
+QString familyDrawing(const QString &text, const QString &family)
+{
+    QTextLayout layout(text, QFont(family));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+// The families of Qt's database, but for the three generic ones it makes up itself, joined.
+std::string heldFamilies()
+{
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString &family) {
+        return family == u"Sans Serif" || family == u"Serif" || family == u"Monospace";
+    });
+    return families.join(u',').toStdString();
+}
+
+// Once shared, Qt's database holds the fixtures' generic family (Tpr Sans, for sans-serif, serif
+// and monospace) and the families lent since, and no other fixture font.
+TEST(ToolkitFonts, QtHoldsTheGenericFamiliesAndTheFamiliesLent)
+{
+    FontconfigFaceSource faces;
+    faces.shareWithToolkit();
+    EXPECT_EQ(heldFamilies(), "Tpr Sans");
+
+    // A face the user picked, one of a collection, and one known by its legacy family name.
+    for (const QString &face : {QStringLiteral("Quill Mono"), QStringLiteral("Tpr Collection Two"),
+                                QStringLiteral("Tpr Legacy")}) {
+        SCOPED_TRACE(face.toStdString());
+        faces.letToolkitDraw(face);
+        EXPECT_EQ(QFontInfo(QFont(face)).family(), face);
+        EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), face), face);
+    }
+    // The program's controls' fonts go by substituteFamily(), which lends its answer.
+    EXPECT_EQ(faces.substituteFamily(QStringLiteral("Tpr Greek Only")), QStringLiteral("Tpr Greek Only"));
+    EXPECT_EQ(heldFamilies(), "Quill Mono,Tpr Collection Two,Tpr Greek Only,Tpr Legacy,Tpr Sans");
+    // Bold comes from the family's bold font, not made up from its regular one.
+    EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Tpr Sans")).contains(QStringLiteral("Bold")));
+}
+
+// A font installed while the program runs is drawn by Qt once lent, and the families lent before
+// stay.
+TEST(ToolkitFonts, TakesTheFontsInstalledSince)
+{
+    FontconfigFaceSource faces;
+    faces.shareWithToolkit();
+    faces.letToolkitDraw(QStringLiteral("Quill Mono"));
+    const QString folder = Registry::userFontsFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), folder + QStringLiteral("/TprSpare.ttf")));
+    ASSERT_TRUE(faces.bringUpToDate());
+    faces.letToolkitDraw(QStringLiteral("Tpr Spare"));
+    EXPECT_EQ(heldFamilies(), "Quill Mono,Tpr Sans,Tpr Spare");
+    EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Spare")), QStringLiteral("Tpr Spare"));
+}
+
+// Where no generic family covers a language, text of it still finds a font: here the generic
+// families are a Greek face alone, and Latin text comes from a font of the fixtures that has it.
+TEST(ToolkitFonts, TextThatNoGenericFamilyCoversFindsAFontOfItsLanguage)
+{
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+    ASSERT_TRUE(TestEnvironment::writeFile(
+        conf, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n"
+                             "  <alias binding=\"same\"><family>sans-serif</family><prefer><family>Tpr Greek Only"
+                             "</family></prefer></alias>\n</fontconfig>\n")
+                  .arg(TestEnvironment::fixtureFontsFolder(), dir.filePath(QStringLiteral("cache")))
+                  .toUtf8()));
+    const QByteArray fixtures = qgetenv("FONTCONFIG_FILE");
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
+    FontconfigFaceSource faces;
+    faces.shareWithToolkit();
+    qputenv("FONTCONFIG_FILE", fixtures);
+
+    const QStringList families = QString::fromStdString(heldFamilies()).split(u',');
+    EXPECT_TRUE(families.contains(QStringLiteral("Tpr Greek Only")));
+    EXPECT_EQ(families.size(), 2) << heldFamilies();
+    EXPECT_EQ(familyDrawing(QStringLiteral("\u03b1\u03b2\u03b3"), QStringLiteral("Tpr Greek Only")),
+              QStringLiteral("Tpr Greek Only"));
+    const QString latin = familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Greek Only"));
+    EXPECT_NE(latin, QStringLiteral("Tpr Greek Only"));
+    EXPECT_TRUE(families.contains(latin)) << latin.toStdString();
+}
+
+} // namespace
