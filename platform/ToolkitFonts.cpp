@@ -3,6 +3,8 @@
 #include "platform/ToolkitFonts.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <qpa/qplatformfontdatabase.h>
 
 #include <fontconfig/fontconfig.h>
@@ -25,71 +27,116 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
-QString familyAt(const FcPattern *p, int n)
+// A family name folded as fontconfig folds it when it compares families.
+QByteArray folded(const FcChar8 *family)
+{
+    FcChar8 *lower = FcStrDowncase(family);
+    const QByteArray name(reinterpret_cast<const char *>(lower));
+    FcStrFree(lower);
+    return name;
+}
+
+const FcChar8 *familyAt(const FcPattern *p, int n)
 {
     FcChar8 *family = nullptr;
-    if (FcPatternGetString(p, FC_FAMILY, n, &family) != FcResultMatch)
-        return {};
-    return QString::fromUtf8(reinterpret_cast<const char *>(family)).toCaseFolded();
+    return FcPatternGetString(p, FC_FAMILY, n, &family) == FcResultMatch ? family : nullptr;
 }
 
-bool hasFamilyIn(const FcPattern *p, const QSet<QString> &families)
+// Whether family, folded as fontconfig folds it, is one of families. Most names are ASCII, which
+// is folded here without a copy on the heap: this runs over every installed font.
+bool isOneOf(const FcChar8 *family, const ToolkitFonts::Families &families)
 {
-    for (int n = 0;; ++n) {
-        const QString family = familyAt(p, n);
-        if (family.isNull())
-            return false;
-        if (families.contains(family))
+    char ascii[128];
+    qsizetype length = 0;
+    for (; family[length]; ++length) {
+        const FcChar8 c = family[length];
+        if (c >= 0x80 || length == qsizetype(sizeof ascii))
+            return families.contains(folded(family));
+        ascii[length] = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return families.contains(QByteArray::fromRawData(ascii, length));
+}
+
+bool hasFamilyIn(const FcPattern *p, const ToolkitFonts::Families &families)
+{
+    for (int n = 0; const FcChar8 *family = familyAt(p, n); ++n) {
+        if (isOneOf(family, families))
             return true;
     }
-}
-
-bool covers(const FcPattern *p, const char *language)
-{
-    FcLangSet *languages = nullptr;
-    return FcPatternGetLangSet(p, FC_LANG, 0, &languages) == FcResultMatch &&
-           FcLangSetHasLang(languages, reinterpret_cast<const FcChar8 *>(language)) == FcLangEqual;
+    return false;
 }
 
 // The families that installed's rules put in place of the generic families, in its order of
 // preference; those not installed among them match no font.
-QSet<QString> genericFamilies(FcConfig *installed)
+ToolkitFonts::Families genericFamilies(FcConfig *installed)
 {
-    QSet<QString> families;
+    ToolkitFonts::Families families;
     for (const char *generic : kGenericFamilies) {
         PatternPtr pattern(FcPatternCreate());
         FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(generic));
         FcConfigSubstitute(installed, pattern.get(), FcMatchPattern);
-        for (int n = 0; !familyAt(pattern.get(), n).isNull(); ++n)
-            families.insert(familyAt(pattern.get(), n));
+        for (int n = 0; const FcChar8 *family = familyAt(pattern.get(), n); ++n)
+            families.insert(folded(family));
     }
     return families;
 }
 
-// For each language that no font of families covers, the family of the first font that does.
-QSet<QString> fallbacks(const FcFontSet *fonts, const QSet<QString> &families)
+// The languages still to find a font for.
+class Uncovered
 {
-    QList<const char *> uncovered(std::begin(kLanguages), std::end(kLanguages));
-    const auto coveredBy = [&](const FcPattern *p) {
-        return uncovered.removeIf([p](const char *language) { return covers(p, language); }) > 0;
-    };
+public:
+    bool isEmpty() const { return m_languages.isEmpty(); }
+    // Takes those that p covers off; whether it covers any.
+    bool coveredBy(const FcPattern *p)
+    {
+        FcLangSet *languages = nullptr;
+        if (FcPatternGetLangSet(p, FC_LANG, 0, &languages) != FcResultMatch || !isNew(languages))
+            return false;
+        return m_languages.removeIf([languages](const char *language) {
+            return FcLangSetHasLang(languages, reinterpret_cast<const FcChar8 *>(language)) == FcLangEqual;
+        }) > 0;
+    }
+
+private:
+    // Whether no font with these languages was looked at before: most fonts of a collection, and
+    // all the styles of a family, cover the same ones, and a set once looked at covers none of the
+    // languages left.
+    bool isNew(const FcLangSet *languages)
+    {
+        QList<const FcLangSet *> &alike = m_seen[FcLangSetHash(languages)];
+        for (const FcLangSet *seen : std::as_const(alike)) {
+            if (FcLangSetEqual(seen, languages))
+                return false;
+        }
+        alike.append(languages);
+        return true;
+    }
+
+    QList<const char *> m_languages{std::begin(kLanguages), std::end(kLanguages)};
+    QHash<FcChar32, QList<const FcLangSet *>> m_seen; // the fonts' own, which outlive this
+};
+
+// For each language that no font of families covers, the family of the first font that does.
+ToolkitFonts::Families fallbacks(const FcFontSet *fonts, const ToolkitFonts::Families &families)
+{
+    Uncovered uncovered;
     for (int i = 0; i < fonts->nfont && !uncovered.isEmpty(); ++i) {
         if (hasFamilyIn(fonts->fonts[i], families))
-            coveredBy(fonts->fonts[i]);
+            uncovered.coveredBy(fonts->fonts[i]);
     }
-    QSet<QString> found;
+    ToolkitFonts::Families found;
     for (int i = 0; i < fonts->nfont && !uncovered.isEmpty(); ++i) {
-        if (coveredBy(fonts->fonts[i]))
-            found.insert(familyAt(fonts->fonts[i], 0));
+        if (uncovered.coveredBy(fonts->fonts[i]))
+            found.insert(folded(familyAt(fonts->fonts[i], 0)));
     }
     return found;
 }
 
-// The path of the configuration file that fontconfig starts from, honouring FONTCONFIG_FILE, as
+// The path of the configuration file that installed started from, honouring FONTCONFIG_FILE, as
 // XML text; empty where there is none.
-QByteArray mainConfigurationFile()
+QByteArray mainConfigurationFile(FcConfig *installed)
 {
-    FcChar8 *file = FcConfigFilename(nullptr);
+    FcChar8 *file = FcConfigGetFilename(installed, nullptr);
     if (!file)
         return {};
     QByteArray path(reinterpret_cast<const char *>(file));
@@ -102,7 +149,7 @@ QByteArray mainConfigurationFile()
 ToolkitFonts::ToolkitFonts(FcConfig *installed)
 {
     const FcFontSet *fonts = FcConfigGetFonts(installed, FcSetSystem);
-    if (!fonts || !(m_config = emptyConfiguration()))
+    if (!fonts || !(m_config = emptyConfiguration(installed)))
         return;
     m_families = genericFamilies(installed);
     m_families.unite(fallbacks(fonts, m_families));
@@ -112,9 +159,9 @@ ToolkitFonts::ToolkitFonts(FcConfig *installed)
 
 // The main configuration file read again, with its folders of fonts left out: its rules without
 // a font. (Reading its fonts would take the font cache's whole listing again.)
-FcConfig *ToolkitFonts::emptyConfiguration()
+FcConfig *ToolkitFonts::emptyConfiguration(FcConfig *installed)
 {
-    const QByteArray file = mainConfigurationFile();
+    const QByteArray file = mainConfigurationFile(installed);
     if (file.isEmpty())
         return nullptr;
     const QByteArray text = "<?xml version=\"1.0\"?>\n<fontconfig>\n  <include>" + file +
@@ -127,7 +174,7 @@ FcConfig *ToolkitFonts::emptyConfiguration()
     return made ? config : nullptr;
 }
 
-int ToolkitFonts::addFonts(FcConfig *installed, const QSet<QString> &families)
+int ToolkitFonts::addFonts(FcConfig *installed, const Families &families)
 {
     const FcFontSet *from = FcConfigGetFonts(installed, FcSetSystem);
     FcFontSet *to = FcConfigGetFonts(m_config, FcSetSystem);
@@ -147,17 +194,17 @@ int ToolkitFonts::addFonts(FcConfig *installed, const QSet<QString> &families)
 
 void ToolkitFonts::lend(FcConfig *installed, const QString &family)
 {
-    const QString folded = family.toCaseFolded();
-    if (!m_config || folded.isEmpty() || m_families.contains(folded))
+    const QByteArray name = folded(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    if (!m_config || name.isEmpty() || m_families.contains(name))
         return;
-    m_families.insert(folded);
-    if (addFonts(installed, {folded}) > 0)
+    m_families.insert(name);
+    if (addFonts(installed, {name}) > 0)
         QPlatformFontDatabase::repopulateFontDatabase();
 }
 
 void ToolkitFonts::follow(FcConfig *installed)
 {
-    FcConfig *fresh = m_config ? emptyConfiguration() : nullptr;
+    FcConfig *fresh = m_config ? emptyConfiguration(installed) : nullptr;
     if (!fresh)
         return; // Qt keeps the fonts it has
     m_config = fresh;

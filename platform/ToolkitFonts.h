@@ -2,9 +2,9 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 typedef struct _FcConfig FcConfig;
 
@@ -25,6 +25,9 @@ typedef struct _FcConfig FcConfig;
 class ToolkitFonts
 {
 public:
+    // Family names folded as fontconfig compares them, in UTF-8.
+    using Families = QSet<QByteArray>;
+
     // Makes Qt's configuration from the installed one, and has Qt read it.
     explicit ToolkitFonts(FcConfig *installed);
     ToolkitFonts(const ToolkitFonts &) = delete;
@@ -37,15 +40,13 @@ public:
     void lend(FcConfig *installed, const QString &family);
     // Makes Qt's database anew from installed, of the same families: the installed fonts changed.
     void follow(FcConfig *installed);
-    // The families that Qt's database holds the fonts of, case-folded.
-    const QSet<QString> &families() const { return m_families; }
 
 private:
     // A configuration of installed's rules without fonts, made current.
-    static FcConfig *emptyConfiguration();
+    static FcConfig *emptyConfiguration(FcConfig *installed);
     // Adds installed's fonts of families to Qt's configuration; how many.
-    int addFonts(FcConfig *installed, const QSet<QString> &families);
+    int addFonts(FcConfig *installed, const Families &families);
 
     FcConfig *m_config = nullptr; // the current one, which Qt reads; fontconfig holds it
-    QSet<QString> m_families;
+    Families m_families; // asked for, installed or not
 };
