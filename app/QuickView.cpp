@@ -14,9 +14,10 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWi
 {
     setObjectName(QStringLiteral("mitQuickView"));
     setTitle(QStringLiteral("QuickView"));
+    // The selector size and the width bound are read once for all the rows of one measuring.
     const auto measure = [this](int row, int &width, int &height) {
         bool estimated = false;
-        m_delegate.QuickViewMeasureItem(row, width, height, font(), Controls::maxNameWidth(*this), estimated);
+        m_delegate.QuickViewMeasureItem(row, m_pixelSize, width, height, font(), m_maxWidth, estimated);
         m_estimated = m_estimated || estimated;
     };
     const auto draw = [this](QPainter &canvas, int row, const QRect &rect) {
@@ -41,5 +42,6 @@ void QuickView::measureIfDue()
     m_stale = false;
     m_estimated = false;
     m_pixelSize = pixelSize;
+    m_maxWidth = Controls::maxNameWidth(*this);
     lstQuickView->remeasure();
 }

@@ -30,4 +30,5 @@ private:
     bool m_stale = true;      // the rows changed since they were measured
     bool m_estimated = false; // rows were sized before their faces were measured
     int m_pixelSize = 0;      // the selector size they were measured at
+    int m_maxWidth = 0;       // the widest an item may be, as they were measured
 };

@@ -22,10 +22,9 @@ QFont atSize(QFont font, int pixelSize)
 
 } // namespace
 
-QSize FaceNameDelegate::itemSize(int index, const QFont &standIn, bool &estimated) const
+QSize FaceNameDelegate::itemSize(int index, int pixelSize, const QFont &standIn, bool &estimated) const
 {
     const QString face = m_model.face(index);
-    const int pixelSize = m_model.selectorPixelSize();
     estimated = m_model.library().waitsForMeasures(face);
     QSize size;
     if (estimated) {
@@ -67,7 +66,7 @@ void FaceNameDelegate::drawName(QPainter &canvas, int index, const QRect &rect, 
 
 void FaceNameDelegate::ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const
 {
-    height = itemSize(index, standIn, estimated).height();
+    height = itemSize(index, m_model.selectorPixelSize(), standIn, estimated).height();
 }
 
 void FaceNameDelegate::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth,
@@ -77,10 +76,10 @@ void FaceNameDelegate::ltbFontsDrawItem(QPainter &canvas, int index, const QRect
     canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), separator);
 }
 
-void FaceNameDelegate::QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn, int maxWidth,
-                                            bool &estimated) const
+void FaceNameDelegate::QuickViewMeasureItem(int index, int pixelSize, int &width, int &height, const QFont &standIn,
+                                            int maxWidth, bool &estimated) const
 {
-    const QSize size = itemSize(index, standIn, estimated);
+    const QSize size = itemSize(index, pixelSize, standIn, estimated);
     width = qMin(size.width(), maxWidth);
     height = size.height();
 }

@@ -30,9 +30,9 @@ public:
     // separator's colour on the row's bottom pixel row, which sets it apart from the next.
     void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn,
                           const QBrush &separator) const;
-    // The size of an item of QuickView, at most maxWidth wide; estimated tells whether it stands in
-    // for the face's.
-    void QuickViewMeasureItem(int index, int &width, int &height, const QFont &standIn, int maxWidth,
+    // The size of an item of QuickView at pixelSize, the selector size, at most maxWidth wide;
+    // estimated tells whether it stands in for the face's.
+    void QuickViewMeasureItem(int index, int pixelSize, int &width, int &height, const QFont &standIn, int maxWidth,
                               bool &estimated) const;
     // Paints an item of QuickView. Only a name wider than maxWidth, whose item maxWidth bounds, is
     // cut short, at the item's edge; the measured and the drawn width of other names may differ by
@@ -40,7 +40,7 @@ public:
     void QuickViewDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 
 private:
-    QSize itemSize(int index, const QFont &standIn, bool &estimated) const;
+    QSize itemSize(int index, int pixelSize, const QFont &standIn, bool &estimated) const;
     int estimatedWidth(const QString &text, const QFont &font) const;
     void drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 

@@ -92,14 +92,14 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     delegate.ltbFontsMeasureItem(0, height, standIn, estimated);
     EXPECT_EQ(height, metrics.height() + 4);
     EXPECT_TRUE(estimated);
-    delegate.QuickViewMeasureItem(0, width, height, standIn, 1000, estimated);
+    delegate.QuickViewMeasureItem(0, pixelSize, width, height, standIn, 1000, estimated);
     EXPECT_EQ(QSize(width, height),
               QSize(metrics.horizontalAdvance(u'a') + metrics.horizontalAdvance(u'y'), metrics.height()) + QSize(4, 4));
     EXPECT_TRUE(estimated);
     delegate.ltbFontsMeasureItem(2, height, standIn, estimated);
     EXPECT_EQ(height, 24);
     EXPECT_FALSE(estimated);
-    delegate.QuickViewMeasureItem(2, width, height, standIn, 30, estimated);
+    delegate.QuickViewMeasureItem(2, pixelSize, width, height, standIn, 30, estimated);
     EXPECT_EQ(QSize(width, height), QSize(30, 24)) << "no wider than the screen";
 
     library.setMeasuringUnderway(false);
