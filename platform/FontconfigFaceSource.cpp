@@ -2,6 +2,7 @@
 
 #include "platform/FontconfigFaceSource.h"
 
+#include "platform/InstalledFontSet.h"
 #include "platform/ToolkitFonts.h"
 
 #include <QFile>
@@ -263,21 +264,16 @@ static QString legacyFamily(FT_Library library, const FcPattern *p)
     return windows.isEmpty() ? english.last() : windows;
 }
 
-FontconfigFaceSource::FontconfigFaceSource() : m_config(FcInitLoadConfigAndFonts())
+FontconfigFaceSource::FontconfigFaceSource() : m_installed(std::make_shared<const InstalledFontSet>())
 {
     FT_Init_FreeType(&m_freetype);
-    m_sourceTimes = sourceTimes(m_config);
+    m_sourceTimes = sourceTimes(m_installed->config());
 }
 
-void FontconfigFaceSource::ConfigDeleter::operator()(FcConfig *config) const
+std::shared_ptr<const InstalledFontSet> FontconfigFaceSource::installed() const
 {
-    FcConfigDestroy(config);
-}
-
-FontconfigFaceSource::ConfigPtr FontconfigFaceSource::config() const
-{
-    const std::lock_guard lock(m_configLock);
-    return ConfigPtr(FcConfigReference(m_config));
+    const std::lock_guard lock(m_installedLock);
+    return m_installed;
 }
 
 // fontconfig looks for changed font folders itself only every 30 seconds, and compares whole
@@ -289,16 +285,16 @@ FontconfigFaceSource::ConfigPtr FontconfigFaceSource::config() const
 bool FontconfigFaceSource::bringUpToDate() const
 {
     const std::lock_guard lock(m_upToDate);
-    const QList<qint64> times = sourceTimes(config().get());
+    const QList<qint64> times = sourceTimes(installed()->config());
     if (times == m_sourceTimes)
         return false;
-    FcConfig *fresh = FcInitLoadConfigAndFonts();
-    if (!fresh)
+    auto fresh = std::make_shared<const InstalledFontSet>();
+    if (!fresh->config())
         return false;
     {
-        const std::lock_guard swap(m_configLock);
-        FcConfigDestroy(std::exchange(m_config, fresh));
-        ++m_configGeneration;
+        const std::lock_guard swap(m_installedLock);
+        m_installed = std::move(fresh);
+        ++m_generation;
     }
     // The times from before the reading: a font that came while fontconfig read its folders makes
     // the next look find a change. (Folders found on the way in make it find one too, once.)
@@ -308,24 +304,24 @@ bool FontconfigFaceSource::bringUpToDate() const
 
 QStringList FontconfigFaceSource::fontFolders() const
 {
-    return takeStrings(FcConfigGetFontDirs(config().get()));
+    return takeStrings(FcConfigGetFontDirs(installed()->config()));
 }
 
 QStringList FontconfigFaceSource::configurationFiles() const
 {
-    return takeStrings(FcConfigGetConfigFiles(config().get()));
+    return takeStrings(FcConfigGetConfigFiles(installed()->config()));
 }
 
 FontconfigFaceSource::~FontconfigFaceSource()
 {
     FT_Done_FreeType(m_freetype);
-    FcConfigDestroy(m_config);
 }
 
 void FontconfigFaceSource::shareWithToolkit()
 {
-    m_toolkit = std::make_unique<ToolkitFonts>(config().get());
-    m_toolkitGeneration = m_configGeneration;
+    const std::lock_guard lock(m_installedLock);
+    m_toolkit = std::make_unique<ToolkitFonts>(*m_installed);
+    m_toolkitGeneration = m_generation;
 }
 
 // The fonts installed since Qt's database was made are taken into it at the next family lent.
@@ -334,17 +330,17 @@ void FontconfigFaceSource::letToolkitDraw(const QString &family) const
     if (!m_toolkit)
         return;
     int generation = 0;
-    ConfigPtr now;
+    std::shared_ptr<const InstalledFontSet> now;
     {
-        const std::lock_guard lock(m_configLock);
-        now.reset(FcConfigReference(m_config));
-        generation = m_configGeneration;
+        const std::lock_guard lock(m_installedLock);
+        now = m_installed;
+        generation = m_generation;
     }
     if (generation != m_toolkitGeneration) {
-        m_toolkit->follow(now.get());
+        m_toolkit->follow(*now);
         m_toolkitGeneration = generation;
     }
-    m_toolkit->lend(now.get(), family);
+    m_toolkit->lend(*now, family);
 }
 
 // One listing gives both: at start-up, with thousands of fonts, each listing of the whole font
@@ -352,7 +348,7 @@ void FontconfigFaceSource::letToolkitDraw(const QString &family) const
 InstalledFaces FontconfigFaceSource::installedFaces() const
 {
     PatternPtr all(FcPatternCreate());
-    const FontSetPtr fonts = listFonts(config().get(), all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
+    const FontSetPtr fonts = listFonts(installed()->config(), all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
                                                    FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
     if (!fonts)
         return {};
@@ -393,7 +389,7 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         return {}; // no font has an empty name; an empty pattern would list them all
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
-    const FontSetPtr fonts = listFonts(config().get(), pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
+    const FontSetPtr fonts = listFonts(installed()->config(), pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
                                                                        FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
     QList<FaceReport> reports;
     if (!fonts)
@@ -424,7 +420,7 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
 {
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FULLNAME, reinterpret_cast<const FcChar8 *>(fullName.toUtf8().constData()));
-    const FontSetPtr fonts = listFonts(config().get(), pattern.get(), {FC_FILE, FC_FONTFORMAT});
+    const FontSetPtr fonts = listFonts(installed()->config(), pattern.get(), {FC_FILE, FC_FONTFORMAT});
     QStringList files;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         if (isTrueType(fonts->fonts[i]) == trueType)
@@ -440,16 +436,16 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
 // text is Qt's to draw, so Qt's database is given the family.
 QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
 {
-    const QString family = standIn(config().get(), faceName);
+    const QString family = standIn(*installed(), faceName);
     letToolkitDraw(family);
     return family;
 }
 
-QString FontconfigFaceSource::standIn(FcConfig *config, const QString &faceName) const
+QString FontconfigFaceSource::standIn(const InstalledFontSet &installed, const QString &faceName) const
 {
     const PatternPtr pattern = familyPattern(faceName);
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    if (const std::optional<QString> family = saneMatch(config, pattern.get()))
+    FcConfigSubstitute(installed.config(), pattern.get(), FcMatchPattern);
+    if (const std::optional<QString> family = saneMatch(installed, pattern.get()))
         return *family;
     QStringList preferred;
     for (int i = 0; !stringAt(pattern.get(), FC_FAMILY, i).isEmpty(); ++i)
@@ -457,19 +453,18 @@ QString FontconfigFaceSource::standIn(FcConfig *config, const QString &faceName)
     preferred.append(QStringLiteral("DejaVu Sans"));
     for (const QString &family : std::as_const(preferred)) {
         const PatternPtr alone = familyPattern(family);
-        const std::optional<QString> installed = saneMatch(config, alone.get());
-        if (installed && installed->compare(family, Qt::CaseInsensitive) == 0)
-            return *installed;
+        const std::optional<QString> match = saneMatch(installed, alone.get());
+        if (match && match->compare(family, Qt::CaseInsensitive) == 0)
+            return *match;
     }
     return faceName;
 }
 
 // The family of fontconfig's best match for the pattern, where its lines are sane.
-std::optional<QString> FontconfigFaceSource::saneMatch(FcConfig *config, FcPattern *pattern) const
+std::optional<QString> FontconfigFaceSource::saneMatch(const InstalledFontSet &installed, FcPattern *pattern) const
 {
     FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    const PatternPtr match(FcFontMatch(config, pattern, &result));
+    const PatternPtr match(installed.match(pattern));
     if (!match || !hasSaneLines(match.get()))
         return std::nullopt;
     return stringAt(match.get(), FC_FAMILY);

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <optional>
 
+class InstalledFontSet;
 class ToolkitFonts;
 typedef struct FT_LibraryRec_ *FT_Library;
-typedef struct _FcConfig FcConfig;
 typedef struct _FcPattern FcPattern;
 
 // The installed fonts as fontconfig lists them (honouring FONTCONFIG_FILE), with the OS/2 code
@@ -42,22 +42,19 @@ public:
     void shareWithToolkit();
 
 private:
-    struct ConfigDeleter {
-        void operator()(FcConfig *config) const;
-    };
-    using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
-    // The configuration as it is now, held for the caller.
-    ConfigPtr config() const;
-    QString standIn(FcConfig *config, const QString &faceName) const;
+    // The installed fonts as they are now, held for the caller.
+    std::shared_ptr<const InstalledFontSet> installed() const;
+    QString standIn(const InstalledFontSet &installed, const QString &faceName) const;
     bool hasSaneLines(const FcPattern *p) const;
-    std::optional<QString> saneMatch(FcConfig *config, FcPattern *pattern) const;
+    std::optional<QString> saneMatch(const InstalledFontSet &installed, FcPattern *pattern) const;
 
-    mutable std::mutex m_configLock;
-    mutable FcConfig *m_config = nullptr; // under m_configLock; replaced by bringUpToDate()
-    mutable int m_configGeneration = 0; // under m_configLock: how often it was replaced
+    mutable std::mutex m_installedLock;
+    mutable std::shared_ptr<const InstalledFontSet> m_installed; // under m_installedLock; replaced by
+                                                                 // bringUpToDate()
+    mutable int m_generation = 0; // under m_installedLock: how often m_installed was replaced
     FT_Library m_freetype = nullptr;
     std::unique_ptr<ToolkitFonts> m_toolkit; // GUI thread
-    mutable int m_toolkitGeneration = 0;     // GUI thread: the configuration m_toolkit took its fonts from
+    mutable int m_toolkitGeneration = 0;     // GUI thread: the reading m_toolkit took its fonts from
     mutable std::mutex m_upToDate;       // one bringUpToDate() at a time
     mutable QList<qint64> m_sourceTimes; // under m_upToDate: when each font folder and configuration
                                          // file last changed, as last seen

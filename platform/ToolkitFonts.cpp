@@ -2,6 +2,8 @@
 
 #include "platform/ToolkitFonts.h"
 
+#include "platform/InstalledFontSet.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -27,43 +29,10 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
-// A family name folded as fontconfig folds it when it compares families.
-QByteArray folded(const FcChar8 *family)
-{
-    FcChar8 *lower = FcStrDowncase(family);
-    const QByteArray name(reinterpret_cast<const char *>(lower));
-    FcStrFree(lower);
-    return name;
-}
-
 const FcChar8 *familyAt(const FcPattern *p, int n)
 {
     FcChar8 *family = nullptr;
     return FcPatternGetString(p, FC_FAMILY, n, &family) == FcResultMatch ? family : nullptr;
-}
-
-// Whether family, folded as fontconfig folds it, is one of families. Most names are ASCII, which
-// is folded here without a copy on the heap: this runs over every installed font.
-bool isOneOf(const FcChar8 *family, const ToolkitFonts::Families &families)
-{
-    char ascii[128];
-    qsizetype length = 0;
-    for (; family[length]; ++length) {
-        const FcChar8 c = family[length];
-        if (c >= 0x80 || length == qsizetype(sizeof ascii))
-            return families.contains(folded(family));
-        ascii[length] = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return families.contains(QByteArray::fromRawData(ascii, length));
-}
-
-bool hasFamilyIn(const FcPattern *p, const ToolkitFonts::Families &families)
-{
-    for (int n = 0; const FcChar8 *family = familyAt(p, n); ++n) {
-        if (isOneOf(family, families))
-            return true;
-    }
-    return false;
 }
 
 // The families that installed's rules put in place of the generic families, in its order of
@@ -76,7 +45,7 @@ ToolkitFonts::Families genericFamilies(FcConfig *installed)
         FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(generic));
         FcConfigSubstitute(installed, pattern.get(), FcMatchPattern);
         for (int n = 0; const FcChar8 *family = familyAt(pattern.get(), n); ++n)
-            families.insert(folded(family));
+            families.insert(InstalledFontSet::foldedFamily(family));
     }
     return families;
 }
@@ -117,17 +86,18 @@ private:
 };
 
 // For each language that no font of families covers, the family of the first font that does.
-ToolkitFonts::Families fallbacks(const FcFontSet *fonts, const ToolkitFonts::Families &families)
+ToolkitFonts::Families fallbacks(const InstalledFontSet &installed, const ToolkitFonts::Families &families)
 {
     Uncovered uncovered;
-    for (int i = 0; i < fonts->nfont && !uncovered.isEmpty(); ++i) {
-        if (hasFamilyIn(fonts->fonts[i], families))
-            uncovered.coveredBy(fonts->fonts[i]);
+    for (const QByteArray &family : families) {
+        for (const FcPattern *font : installed.fontsOf(family))
+            uncovered.coveredBy(font);
     }
     ToolkitFonts::Families found;
+    const FcFontSet *fonts = installed.fonts();
     for (int i = 0; i < fonts->nfont && !uncovered.isEmpty(); ++i) {
         if (uncovered.coveredBy(fonts->fonts[i]))
-            found.insert(folded(familyAt(fonts->fonts[i], 0)));
+            found.insert(InstalledFontSet::foldedFamily(familyAt(fonts->fonts[i], 0)));
     }
     return found;
 }
@@ -146,13 +116,12 @@ QByteArray mainConfigurationFile(FcConfig *installed)
 
 } // namespace
 
-ToolkitFonts::ToolkitFonts(FcConfig *installed)
+ToolkitFonts::ToolkitFonts(const InstalledFontSet &installed)
 {
-    const FcFontSet *fonts = FcConfigGetFonts(installed, FcSetSystem);
-    if (!fonts || !(m_config = emptyConfiguration(installed)))
+    if (!installed.fonts() || !(m_config = emptyConfiguration(installed.config())))
         return;
-    m_families = genericFamilies(installed);
-    m_families.unite(fallbacks(fonts, m_families));
+    m_families = genericFamilies(installed.config());
+    m_families.unite(fallbacks(installed, m_families));
     addFonts(installed, m_families);
     QPlatformFontDatabase::repopulateFontDatabase();
 }
@@ -174,27 +143,28 @@ FcConfig *ToolkitFonts::emptyConfiguration(FcConfig *installed)
     return made ? config : nullptr;
 }
 
-int ToolkitFonts::addFonts(FcConfig *installed, const Families &families)
+int ToolkitFonts::addFonts(const InstalledFontSet &installed, const Families &families)
 {
-    const FcFontSet *from = FcConfigGetFonts(installed, FcSetSystem);
     FcFontSet *to = FcConfigGetFonts(m_config, FcSetSystem);
     int added = 0;
-    for (int i = 0; from && to && i < from->nfont; ++i) {
-        FcPattern *font = from->fonts[i];
-        if (!hasFamilyIn(font, families))
-            continue;
-        FcPatternReference(font);
-        if (FcFontSetAdd(to, font))
-            ++added;
-        else
-            FcPatternDestroy(font);
+    for (const QByteArray &family : families) {
+        for (FcPattern *font : installed.fontsOf(family)) {
+            if (m_fonts.contains(font))
+                continue; // named by two of the families
+            m_fonts.insert(font);
+            FcPatternReference(font);
+            if (to && FcFontSetAdd(to, font))
+                ++added;
+            else
+                FcPatternDestroy(font);
+        }
     }
     return added;
 }
 
-void ToolkitFonts::lend(FcConfig *installed, const QString &family)
+void ToolkitFonts::lend(const InstalledFontSet &installed, const QString &family)
 {
-    const QByteArray name = folded(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    const QByteArray name = InstalledFontSet::foldedFamily(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
     if (!m_config || name.isEmpty() || m_families.contains(name))
         return;
     m_families.insert(name);
@@ -202,12 +172,13 @@ void ToolkitFonts::lend(FcConfig *installed, const QString &family)
         QPlatformFontDatabase::repopulateFontDatabase();
 }
 
-void ToolkitFonts::follow(FcConfig *installed)
+void ToolkitFonts::follow(const InstalledFontSet &installed)
 {
-    FcConfig *fresh = m_config ? emptyConfiguration(installed) : nullptr;
+    FcConfig *fresh = m_config ? emptyConfiguration(installed.config()) : nullptr;
     if (!fresh)
         return; // Qt keeps the fonts it has
     m_config = fresh;
+    m_fonts.clear();
     addFonts(installed, m_families);
     QPlatformFontDatabase::repopulateFontDatabase();
 }

@@ -6,7 +6,9 @@
 #include <QSet>
 #include <QString>
 
+class InstalledFontSet;
 typedef struct _FcConfig FcConfig;
+typedef struct _FcPattern FcPattern;
 
 // Qt's font database, kept to the fonts the program draws through Qt. The program draws the
 // faces' names from their files itself; Qt would otherwise take every installed font into its
@@ -25,28 +27,29 @@ typedef struct _FcConfig FcConfig;
 class ToolkitFonts
 {
 public:
-    // Family names folded as fontconfig compares them, in UTF-8.
+    // Family names folded as fontconfig compares them (InstalledFontSet::foldedFamily()).
     using Families = QSet<QByteArray>;
 
-    // Makes Qt's configuration from the installed one, and has Qt read it.
-    explicit ToolkitFonts(FcConfig *installed);
+    // Makes Qt's configuration from the installed fonts, and has Qt read it.
+    explicit ToolkitFonts(const InstalledFontSet &installed);
     ToolkitFonts(const ToolkitFonts &) = delete;
     ToolkitFonts &operator=(const ToolkitFonts &) = delete;
 
     // Whether Qt reads this configuration: false where the installed configuration's files could
     // not be read again; Qt then reads the whole of the installed fonts.
     bool inUse() const { return m_config != nullptr; }
-    // Makes Qt's database hold the fonts of family from installed; nothing where it does already.
-    void lend(FcConfig *installed, const QString &family);
+    // Makes Qt's database hold the installed fonts of family; nothing where it does already.
+    void lend(const InstalledFontSet &installed, const QString &family);
     // Makes Qt's database anew from installed, of the same families: the installed fonts changed.
-    void follow(FcConfig *installed);
+    void follow(const InstalledFontSet &installed);
 
 private:
     // A configuration of installed's rules without fonts, made current.
     static FcConfig *emptyConfiguration(FcConfig *installed);
     // Adds installed's fonts of families to Qt's configuration; how many.
-    int addFonts(FcConfig *installed, const Families &families);
+    int addFonts(const InstalledFontSet &installed, const Families &families);
 
     FcConfig *m_config = nullptr; // the current one, which Qt reads; fontconfig holds it
-    Families m_families; // asked for, installed or not
+    Families m_families;          // asked for, installed or not
+    QSet<const FcPattern *> m_fonts; // those of the installed fonts that m_config holds
 };

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/InstalledFontSet.h"
+
+#include <fontconfig/fontconfig.h>
+
+InstalledFontSet::InstalledFontSet() : m_config(FcInitLoadConfigAndFonts())
+{
+    const FcFontSet *all = fonts();
+    m_byFamily.reserve(all ? all->nfont : 0);
+    for (int i = 0; all && i < all->nfont; ++i) {
+        FcChar8 *family = nullptr;
+        for (int n = 0; FcPatternGetString(all->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+            m_byFamily[foldedFamily(family)].append(all->fonts[i]);
+    }
+}
+
+InstalledFontSet::~InstalledFontSet()
+{
+    for (FcPattern *best : std::as_const(m_matches))
+        FcPatternDestroy(best);
+    if (m_config)
+        FcConfigDestroy(m_config);
+}
+
+const FcFontSet *InstalledFontSet::fonts() const
+{
+    return m_config ? FcConfigGetFonts(m_config, FcSetSystem) : nullptr;
+}
+
+// Most names are ASCII, which is folded here at once: this runs over every installed font.
+QByteArray InstalledFontSet::foldedFamily(const FcChar8 *family)
+{
+    char ascii[256];
+    qsizetype length = 0;
+    for (; family[length]; ++length) {
+        const FcChar8 c = family[length];
+        if (c >= 0x80 || length == qsizetype(sizeof ascii)) {
+            FcChar8 *lower = FcStrDowncase(family);
+            const QByteArray name(reinterpret_cast<const char *>(lower));
+            FcStrFree(lower);
+            return name;
+        }
+        ascii[length] = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return QByteArray(ascii, length);
+}
+
+// fontconfig ranks the fonts by what the pattern asks, in an order of its own: whether a font is
+// variable, then its families that the pattern binds strongly (as it does the family asked for and
+// those its rules put in the same place), then languages and everything else. Where a strongly
+// bound family is installed, the best match is the best of that family's fonts, unless those are
+// all variable, or the pattern asks for what ranks before the family: comparing the pattern with
+// every font takes tens of milliseconds at tens of thousands of fonts, for each of the controls'
+// fonts as the window is made. Other matches are kept for the next pattern that asks the same.
+FcPattern *InstalledFontSet::match(FcPattern *pattern) const
+{
+    FcPattern *best = nullptr;
+    if (!asksBeforeFamily(pattern)) {
+        FcFontSet *candidates = strongFamiliesFonts(pattern);
+        FcResult result = FcResultNoMatch;
+        best = candidates->nfont > 0 ? FcFontSetMatch(m_config, &candidates, 1, pattern, &result) : nullptr;
+        FcFontSetDestroy(candidates);
+        FcBool variable = FcFalse;
+        if (best && FcPatternGetBool(best, FC_VARIABLE, 0, &variable) == FcResultMatch && variable) {
+            FcPatternDestroy(best); // a font that is not variable may rank before it
+            best = nullptr;
+        }
+    }
+    return best ? best : remembered(pattern);
+}
+
+bool InstalledFontSet::asksBeforeFamily(const FcPattern *pattern)
+{
+    FcValue value;
+    for (const char *object : {FC_FILE, FC_FONTFORMAT, FC_SCALABLE, FC_COLOR, FC_FOUNDRY, FC_CHARSET}) {
+        if (FcPatternGet(pattern, object, 0, &value) == FcResultMatch)
+            return true;
+    }
+    return false;
+}
+
+FcFontSet *InstalledFontSet::strongFamiliesFonts(const FcPattern *pattern) const
+{
+    FcFontSet *fonts = FcFontSetCreate();
+    FcPatternIter families;
+    if (!FcPatternFindIter(pattern, &families, FC_FAMILY))
+        return fonts;
+    for (int n = 0, count = FcPatternIterValueCount(pattern, &families); n < count; ++n) {
+        FcValue family;
+        FcValueBinding binding = FcValueBindingWeak;
+        if (FcPatternIterGetValue(pattern, &families, n, &family, &binding) != FcResultMatch ||
+            family.type != FcTypeString || binding != FcValueBindingStrong)
+            continue;
+        for (FcPattern *font : fontsOf(foldedFamily(family.u.s))) {
+            FcPatternReference(font);
+            if (!FcFontSetAdd(fonts, font))
+                FcPatternDestroy(font);
+        }
+    }
+    return fonts;
+}
+
+FcPattern *InstalledFontSet::remembered(FcPattern *pattern) const
+{
+    FcChar8 *text = FcNameUnparse(pattern);
+    const QByteArray key(text ? reinterpret_cast<const char *>(text) : "");
+    FcStrFree(text);
+    const std::lock_guard lock(m_matchesLock);
+    FcPattern *&best = m_matches[key];
+    if (!best) {
+        FcResult result = FcResultNoMatch;
+        best = FcFontMatch(m_config, pattern, &result);
+    }
+    if (best)
+        FcPatternReference(best);
+    return best;
+}
