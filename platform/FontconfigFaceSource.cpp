@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,17 +111,30 @@ bool isTrueType(const FcPattern *p)
 // fontconfig lists fonts in the order of its hash table; files and indexes give one that stays.
 void sortByFile(QList<const FcPattern *> &fonts)
 {
-    // The file names are compared as fontconfig holds them, without making strings of them for
-    // every comparison: this runs over every installed font at start-up.
-    const auto file = [](const FcPattern *p) {
-        FcChar8 *name = nullptr;
-        FcPatternGetString(p, FC_FILE, 0, &name);
-        return name ? reinterpret_cast<const char *>(name) : "";
+    // The file names are compared as fontconfig holds them, each looked up once: this runs over
+    // every installed font at start-up.
+    struct Keyed {
+        const char *file;
+        int index;
+        const FcPattern *font;
     };
-    std::sort(fonts.begin(), fonts.end(), [&file](const FcPattern *a, const FcPattern *b) {
-        const int byFile = std::strcmp(file(a), file(b));
-        return byFile != 0 ? byFile < 0 : faceIndex(a) < faceIndex(b);
+    std::vector<Keyed> keyed;
+    keyed.reserve(fonts.size());
+    for (const FcPattern *p : std::as_const(fonts)) {
+        FcChar8 *file = nullptr;
+        int index = 0;
+        FcPatternGetString(p, FC_FILE, 0, &file);
+        FcPatternGetInteger(p, FC_INDEX, 0, &index);
+        keyed.push_back({file ? reinterpret_cast<const char *>(file) : "", index, p});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        if (const int byFile = std::strcmp(a.file, b.file); byFile != 0)
+            return byFile < 0;
+        // The face first, then its named instances in order.
+        return std::pair(a.index & 0xFFFF, a.index) < std::pair(b.index & 0xFFFF, b.index);
     });
+    for (qsizetype i = 0; i < fonts.size(); ++i)
+        fonts[i] = keyed[size_t(i)].font;
 }
 
 FontSetPtr listFonts(FcConfig *config, const FcPattern *pattern, std::initializer_list<const char *> objects)
@@ -343,13 +358,12 @@ void FontconfigFaceSource::letToolkitDraw(const QString &family) const
     m_toolkit->lend(*now, family);
 }
 
-// One listing gives both: at start-up, with thousands of fonts, each listing of the whole font
-// cache costs tens of milliseconds.
+// One walk through the installed fonts gives both, without a listing: at start-up, with thousands
+// of fonts, a listing of the whole font cache copies every font and costs tens of milliseconds.
 InstalledFaces FontconfigFaceSource::installedFaces() const
 {
-    PatternPtr all(FcPatternCreate());
-    const FontSetPtr fonts = listFonts(installed()->config(), all.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE,
-                                                   FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH});
+    const std::shared_ptr<const InstalledFontSet> now = installed();
+    const FcFontSet *fonts = now->fonts();
     if (!fonts)
         return {};
     QList<const FcPattern *> ordered(fonts->fonts, fonts->fonts + fonts->nfont);
