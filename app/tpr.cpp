@@ -81,11 +81,12 @@ int main(int argc, char **argv)
     UserRegistry hkcu(store); // the settings, read once
     FontLibrary library(faces, fontFiles);
     library.build(); // while the window is made
-    frmMain = new TfrmMain(hkcu, library, faces, windows, launcher);
-    QObject::connect(&instance, &SingleInstance::openRequested, frmMain, &TfrmMain::openWindow);
-    // The measuring thread reads font files through its own FreeType library.
+    // The measuring thread reads font files through its own FreeType library. Its cache is read
+    // while the window is made, too.
     FreeTypeFontFiles measuringFiles;
     BackgroundMeasuring measuring(measuringFiles, MeasureCache::defaultPath());
+    frmMain = new TfrmMain(hkcu, library, faces, windows, launcher);
+    QObject::connect(&instance, &SingleInstance::openRequested, frmMain, &TfrmMain::openWindow);
     library.measureWith(measuring);
     std::atexit(writeAtAbruptEnd);
     int result = 0;

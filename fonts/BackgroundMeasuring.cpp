@@ -25,8 +25,13 @@ void runAtLowPriority()
 
 } // namespace
 
+// The cache file is read at once, while the catalogue that the first run waits for is built.
 BackgroundMeasuring::BackgroundMeasuring(const FontFiles &fontFiles, QString cachePath, QObject *parent)
-    : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath))
+    : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath)),
+      m_cached(std::async(std::launch::async, [path = m_cachePath] {
+          runAtLowPriority();
+          return MeasureCache::read(path);
+      }))
 {
     connect(&m_wakeUp, &WakeUp::woken, this, &BackgroundMeasuring::takeDeliveries);
 }
@@ -45,11 +50,12 @@ void BackgroundMeasuring::start(const QStringList &faces, const QHash<QString, F
         emit finished();
         return;
     }
-    m_thread = std::jthread([this, faces, files, whole](const std::stop_token &stop) {
-        runAtLowPriority();
-        measure(stop, faces, files, whole);
-        m_fontFiles.release(); // once the run's own data is freed too
-    });
+    m_thread =
+        std::jthread([this, faces, files, whole, cached = std::move(m_cached)](const std::stop_token &stop) mutable {
+            runAtLowPriority();
+            measure(stop, faces, files, whole, cached.valid() ? cached.get() : MeasureCache::read(m_cachePath));
+            m_fontFiles.release(); // once the run's own data is freed too
+        });
 }
 
 void BackgroundMeasuring::stop()
@@ -94,9 +100,8 @@ void BackgroundMeasuring::takeDeliveries()
 
 // Runs on the measuring thread.
 void BackgroundMeasuring::measure(const std::stop_token &stop, const QStringList &faces,
-                                  const QHash<QString, FontFile> &files, bool whole)
+                                  const QHash<QString, FontFile> &files, bool whole, const MeasureEntries &cached)
 {
-    const MeasureEntries cached = MeasureCache::read(m_cachePath);
     MeasureEntries kept = whole ? MeasureEntries() : cached;
     FaceMeasures batch;
     for (const QString &face : faces) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "core/fonts/FontFiles.h"
+#include "core/fonts/MeasureCache.h"
 #include "fonts/WakeUp.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <future>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -19,7 +21,8 @@
 //
 // Threads: the object lives on the GUI thread, and its signals come there. Its thread reads only
 // what a run was given, its own font files and the cache file, and hands the measures over through
-// an outbox under a mutex, with a WakeUp for the GUI thread.
+// an outbox under a mutex, with a WakeUp for the GUI thread. The cache file is first read on a
+// thread of its own as the object is made, and the first run takes what it read.
 class BackgroundMeasuring : public QObject
 {
     Q_OBJECT
@@ -47,8 +50,9 @@ private:
         FaceMeasures measures;
         bool last = false;
     };
+    // cached is the cache file as it was read before the run.
     void measure(const std::stop_token &stop, const QStringList &faces, const QHash<QString, FontFile> &files,
-                 bool whole);
+                 bool whole, const MeasureEntries &cached);
     void deliver(FaceMeasures measures, bool last);
     void takeDeliveries();
 
@@ -56,7 +60,8 @@ private:
     const QString m_cachePath;
     WakeUp m_wakeUp; // the thread's deliveries wake the GUI thread
     std::mutex m_outboxMutex;
-    QList<Delivery> m_outbox; // under m_outboxMutex
-    quint64 m_stops = 0;      // counts the stopped runs, on the GUI thread
+    QList<Delivery> m_outbox;             // under m_outboxMutex
+    quint64 m_stops = 0;                  // counts the stopped runs, on the GUI thread
+    std::future<MeasureEntries> m_cached; // the cache file, read once for the first run
     std::jthread m_thread;
 };

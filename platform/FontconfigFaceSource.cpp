@@ -403,8 +403,9 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         return {}; // no font has an empty name; an empty pattern would list them all
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
-    const FontSetPtr fonts = listFonts(installed()->config(), pattern.get(), {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG,
-                                                                       FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
+    const FontSetPtr fonts = listFonts(
+        installed()->config(), pattern.get(),
+        {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
     QList<FaceReport> reports;
     if (!fonts)
         return reports;

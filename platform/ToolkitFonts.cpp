@@ -10,17 +10,16 @@
 #include <qpa/qplatformfontdatabase.h>
 
 #include <fontconfig/fontconfig.h>
-
 #include <memory>
 
 namespace {
 
 // The languages that Qt's fallback fonts are chosen by, one or more for each script it knows
 // with fontconfig's names for them.
-constexpr const char *kLanguages[] = {
-    "en",  "el", "ru", "hy", "he", "ar",    "syr",   "div", "hi", "bn", "pa", "gu", "or", "ta",
-    "te",  "kn", "ml", "si", "th", "lo",    "bo",    "my",  "ka", "km", "ja", "ko", "vi", "zh-cn",
-    "zh-tw", "sga", "non", "nqo", "am", "chr", "iu", "mn", "ii", "dz", "ur", "fa"};
+constexpr const char *kLanguages[] = {"en",  "el",  "ru", "hy",  "he", "ar", "syr", "div",   "hi",    "bn",
+                                      "pa",  "gu",  "or", "ta",  "te", "kn", "ml",  "si",    "th",    "lo",
+                                      "bo",  "my",  "ka", "km",  "ja", "ko", "vi",  "zh-cn", "zh-tw", "sga",
+                                      "non", "nqo", "am", "chr", "iu", "mn", "ii",  "dz",    "ur",    "fa"};
 
 constexpr const char *kGenericFamilies[] = {"sans-serif", "serif", "monospace"};
 
@@ -133,12 +132,12 @@ FcConfig *ToolkitFonts::emptyConfiguration(FcConfig *installed)
     const QByteArray file = mainConfigurationFile(installed);
     if (file.isEmpty())
         return nullptr;
-    const QByteArray text = "<?xml version=\"1.0\"?>\n<fontconfig>\n  <include>" + file +
-                            "</include>\n  <reset-dirs/>\n</fontconfig>\n";
+    const QByteArray text =
+        "<?xml version=\"1.0\"?>\n<fontconfig>\n  <include>" + file + "</include>\n  <reset-dirs/>\n</fontconfig>\n";
     FcConfig *config = FcConfigCreate();
-    const bool made = config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(text.constData()),
-                                                               FcTrue) &&
-                      FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    const bool made =
+        config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(text.constData()), FcTrue) &&
+        FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
     FcConfigDestroy(config); // being current holds it
     return made ? config : nullptr;
 }
@@ -164,7 +163,8 @@ int ToolkitFonts::addFonts(const InstalledFontSet &installed, const Families &fa
 
 void ToolkitFonts::lend(const InstalledFontSet &installed, const QString &family)
 {
-    const QByteArray name = InstalledFontSet::foldedFamily(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    const QByteArray name =
+        InstalledFontSet::foldedFamily(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
     if (!m_config || name.isEmpty() || m_families.contains(name))
         return;
     m_families.insert(name);

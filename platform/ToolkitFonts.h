@@ -49,7 +49,7 @@ private:
     // Adds installed's fonts of families to Qt's configuration; how many.
     int addFonts(const InstalledFontSet &installed, const Families &families);
 
-    FcConfig *m_config = nullptr; // the current one, which Qt reads; fontconfig holds it
-    Families m_families;          // asked for, installed or not
+    FcConfig *m_config = nullptr;    // the current one, which Qt reads; fontconfig holds it
+    Families m_families;             // asked for, installed or not
     QSet<const FcPattern *> m_fonts; // those of the installed fonts that m_config holds
 };

@@ -30,9 +30,8 @@ QString familyDrawing(const QString &text, const QString &family)
 std::string heldFamilies()
 {
     QStringList families = QFontDatabase::families();
-    families.removeIf([](const QString &family) {
-        return family == u"Sans Serif" || family == u"Serif" || family == u"Monospace";
-    });
+    families.removeIf(
+        [](const QString &family) { return family == u"Sans Serif" || family == u"Serif" || family == u"Monospace"; });
     return families.join(u',').toStdString();
 }
 
@@ -45,8 +44,8 @@ TEST(ToolkitFonts, QtHoldsTheGenericFamiliesAndTheFamiliesLent)
     EXPECT_EQ(heldFamilies(), "Tpr Sans");
 
     // A face the user picked, one of a collection, and one known by its legacy family name.
-    for (const QString &face : {QStringLiteral("Quill Mono"), QStringLiteral("Tpr Collection Two"),
-                                QStringLiteral("Tpr Legacy")}) {
+    for (const QString &face :
+         {QStringLiteral("Quill Mono"), QStringLiteral("Tpr Collection Two"), QStringLiteral("Tpr Legacy")}) {
         SCOPED_TRACE(face.toStdString());
         faces.letToolkitDraw(face);
         EXPECT_EQ(QFontInfo(QFont(face)).family(), face);

@@ -4,7 +4,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -16,7 +15,8 @@ std::string fontOf(FcPattern *font)
     int index = 0;
     FcPatternGetString(font, FC_FILE, 0, &file);
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
-    const std::string named = std::string(file ? reinterpret_cast<const char *>(file) : "") + ":" + std::to_string(index);
+    const std::string named =
+        std::string(file ? reinterpret_cast<const char *>(file) : "") + ":" + std::to_string(index);
     FcPatternDestroy(font);
     return named;
 }
@@ -74,8 +74,10 @@ TEST(InstalledFontSet, FindsAFamilysFontsByAnyOfItsNamesInAnyCase)
     EXPECT_EQ(count("Tpr Legacy"), count("Tpr Legacy Heavy")) << "its typographic and its legacy family";
     EXPECT_GT(count("Tpr Legacy"), 0);
     EXPECT_EQ(count("Tpr Sans Bold"), 0);
-    EXPECT_EQ(InstalledFontSet::foldedFamily(reinterpret_cast<const FcChar8 *>("\xc3\x89""cole Sans")),
-              QByteArray("\xc3\xa9""cole sans"));
+    EXPECT_EQ(InstalledFontSet::foldedFamily(reinterpret_cast<const FcChar8 *>("\xc3\x89"
+                                                                               "cole Sans")),
+              QByteArray("\xc3\xa9"
+                         "cole sans"));
 }
 
 } // namespace
