@@ -306,7 +306,7 @@ void TfrmMain::chooseWindowFont()
 {
     FontsRegistry hklm(FFaces);
     if (FontFileLookup::FontIsRegistered(hklm, QStringLiteral("Tahoma"))) {
-        FFaces.letToolkitDraw(QStringLiteral("Tahoma"));
+        FFaces.letToolkitDraw({QStringLiteral("Tahoma")});
         QFont tahoma = font();
         tahoma.setFamily(QStringLiteral("Tahoma"));
         setFont(tahoma);

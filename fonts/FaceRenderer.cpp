@@ -69,7 +69,8 @@ struct Line {
 
 // The line holds both fonts' ascents and descents on their shared baseline, so that neither is
 // cut; where the face has every character, it is the face's line as the face alone draws it.
-Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, const QFont &standIn)
+Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, const QFont &standIn,
+         QHash<QString, int> &standInWidths)
 {
     Line line;
     line.faceHeight = qMin(metrics.heightAt(pixelSize), FontSize::maxTextHeight(pixelSize));
@@ -85,12 +86,14 @@ Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, cons
     }
     line.standIn = atSize(standIn, pixelSize);
     const QFontMetrics standInMetrics(line.standIn);
+    const QString standInKey = line.standIn.key() + QChar(0);
     qsizetype start = 0;
     for (const TextRun &run : metrics.runs) {
         const QString text = shown.mid(start, run.length);
         start += run.length;
-        const int width =
-            run.inFace ? metrics.advanceAt(run.advance, pixelSize) : standInMetrics.horizontalAdvance(text);
+        const int width = run.inFace ? metrics.advanceAt(run.advance, pixelSize)
+                                     : remembered(standInWidths, standInKey + text,
+                                                  [&] { return standInMetrics.horizontalAdvance(text); });
         line.pieces.append({text, run.inFace, width});
         line.width += width;
     }
@@ -165,7 +168,7 @@ FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FontFiles &font
 
 QFont FaceRenderer::familyFont(const QString &face, int pixelSize) const
 {
-    m_faces.letToolkitDraw(face);
+    m_faces.letToolkitDraw({face});
     return atSize(QFont(face), pixelSize);
 }
 
@@ -179,9 +182,19 @@ void FaceRenderer::followFiles(const QHash<QString, FontFile> &files)
     m_files = files;
 }
 
+// The faces that cannot be measured from their files are drawn by Qt, by their family names: Qt's
+// database is given them all at once, which costs it one reading of its database rather than one
+// for each face as it is first drawn.
 void FaceRenderer::addMeasures(const FaceMeasures &measures)
 {
     m_measures.insert(measures);
+    QStringList unmeasured;
+    for (auto face = measures.cbegin(); face != measures.cend(); ++face) {
+        if (!face->has_value())
+            unmeasured.append(face.key());
+    }
+    if (!unmeasured.isEmpty())
+        m_faces.letToolkitDraw(unmeasured);
 }
 
 void FaceRenderer::release()
@@ -211,7 +224,7 @@ QSize FaceRenderer::nameSize(const QString &face, int pixelSize, const QFont &st
     if (!designed)
         return familyNameSize(face, pixelSize);
     const auto size = [&] {
-        const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn);
+        const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, m_standInWidths);
         return QSize(line.width, line.height);
     };
     // A line with stand-in text is measured by the toolkit, which QuickView would otherwise do for
@@ -237,7 +250,7 @@ const QImage *FaceRenderer::nameImage(const QString &face, int pixelSize, int ma
     const Key key{face, pixelSize, maxWidth, standIn.key()};
     if (const QImage *drawn = m_names.object(key))
         return drawn;
-    const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn);
+    const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, m_standInWidths);
     auto image = std::make_unique<QImage>(drawLine(m_fontFiles, m_files.value(face), line, pixelSize, maxWidth));
     if (image->isNull())
         return nullptr;

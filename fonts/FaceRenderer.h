@@ -84,4 +84,8 @@ private:
     QCache<Key, QImage> m_names;         // the names drawn lately, by their bytes
     QHash<Key, QSize> m_familyNameSizes; // of faces drawn the family-name way, by face and size
     QHash<Key, QSize> m_mixedNameSizes;  // of faces drawn partly in a stand-in, by face, size and stand-in
+    // The widths of the pieces of names drawn in a stand-in, by the stand-in's key, a NUL and the
+    // piece: most are words that many names share ("Noto", "Sans"), and Qt's text layout of each
+    // took most of QuickView's first opening.
+    QHash<QString, int> m_standInWidths;
 };

@@ -207,16 +207,6 @@ bool hasOwnNames(FT_Library library, const FcPattern *p)
     return named;
 }
 
-// How far a font is from the regular style: upright first, then normal width and weight.
-int regularDistance(const FcPattern *p)
-{
-    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
-    FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(p, FC_SLANT, 0, &slant);
-    FcPatternGetInteger(p, FC_WIDTH, 0, &width);
-    return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 + qAbs(weight - FC_WEIGHT_REGULAR);
-}
-
 // The strings of a list that fontconfig made, which it frees.
 QStringList takeStrings(FcStrList *list)
 {
@@ -340,7 +330,7 @@ void FontconfigFaceSource::shareWithToolkit()
 }
 
 // The fonts installed since Qt's database was made are taken into it at the next family lent.
-void FontconfigFaceSource::letToolkitDraw(const QString &family) const
+void FontconfigFaceSource::letToolkitDraw(const QStringList &families) const
 {
     if (!m_toolkit)
         return;
@@ -355,7 +345,7 @@ void FontconfigFaceSource::letToolkitDraw(const QString &family) const
         m_toolkit->follow(*now);
         m_toolkitGeneration = generation;
     }
-    m_toolkit->lend(*now, family);
+    m_toolkit->lend(*now, families);
 }
 
 // One walk through the installed fonts gives both, without a listing: at start-up, with thousands
@@ -384,7 +374,7 @@ InstalledFaces FontconfigFaceSource::installedFaces() const
         } else {
             families[*found].append(name);
         }
-        const int distance = regularDistance(p);
+        const int distance = InstalledFontSet::regularDistance(p);
         const auto best = bestDistance.constFind(name);
         if (best == bestDistance.constEnd() || distance < *best) {
             bestDistance.insert(name, distance);
@@ -452,7 +442,7 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
 QString FontconfigFaceSource::substituteFamily(const QString &faceName) const
 {
     const QString family = standIn(*installed(), faceName);
-    letToolkitDraw(family);
+    letToolkitDraw({family});
     return family;
 }
 

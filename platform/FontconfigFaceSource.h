@@ -35,7 +35,7 @@ public:
     bool bringUpToDate() const override;
     QStringList fontFolders() const override;
     QStringList configurationFiles() const override;
-    void letToolkitDraw(const QString &family) const override;
+    void letToolkitDraw(const QStringList &families) const override;
 
     // Keeps Qt's font database to the fonts the program draws through Qt (see ToolkitFonts), from
     // now on. Before Qt first looks at its fonts, which any text measured does.

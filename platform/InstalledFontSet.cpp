@@ -46,6 +46,15 @@ QByteArray InstalledFontSet::foldedFamily(const FcChar8 *family)
     return QByteArray(ascii, length);
 }
 
+int InstalledFontSet::regularDistance(const FcPattern *font)
+{
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    FcPatternGetInteger(font, FC_WIDTH, 0, &width);
+    return (slant != FC_SLANT_ROMAN) * 100000 + qAbs(width - FC_WIDTH_NORMAL) * 1000 + qAbs(weight - FC_WEIGHT_REGULAR);
+}
+
 // fontconfig ranks the fonts by what the pattern asks, in an order of its own: whether a font is
 // variable, then its families that the pattern binds strongly (as it does the family asked for and
 // those its rules put in the same place), then languages and everything else. Where a strongly

@@ -38,6 +38,8 @@ public:
 
     // A family name folded as fontconfig folds it when it compares families, in UTF-8.
     static QByteArray foldedFamily(const FcChar8 *family);
+    // How far a font is from the regular style: upright first, then normal width and weight.
+    static int regularDistance(const FcPattern *font);
 
 private:
     static bool asksBeforeFamily(const FcPattern *pattern);

@@ -10,6 +10,7 @@
 #include <qpa/qplatformfontdatabase.h>
 
 #include <fontconfig/fontconfig.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -84,19 +85,30 @@ private:
     QHash<FcChar32, QList<const FcLangSet *>> m_seen; // the fonts' own, which outlive this
 };
 
-// For each language that no font of families covers, the family of the first font that does.
-ToolkitFonts::Families fallbacks(const InstalledFontSet &installed, const ToolkitFonts::Families &families)
+// The most regular of the fonts of font's first family.
+FcPattern *mostRegularOfFamily(const InstalledFontSet &installed, const FcPattern *font)
+{
+    const QList<FcPattern *> family = installed.fontsOf(InstalledFontSet::foldedFamily(familyAt(font, 0)));
+    return *std::min_element(family.cbegin(), family.cend(), [](const FcPattern *a, const FcPattern *b) {
+        return InstalledFontSet::regularDistance(a) < InstalledFontSet::regularDistance(b);
+    });
+}
+
+// For each language that no font of families covers, the most regular font of the family of the
+// first font that does: text of that language is all Qt draws in it, and a family of dozens of
+// weights and widths would make Qt's every lookup among its fonts cost more.
+QList<FcPattern *> fallbacks(const InstalledFontSet &installed, const ToolkitFonts::Families &families)
 {
     Uncovered uncovered;
     for (const QByteArray &family : families) {
         for (const FcPattern *font : installed.fontsOf(family))
             uncovered.coveredBy(font);
     }
-    ToolkitFonts::Families found;
+    QList<FcPattern *> found;
     const FcFontSet *fonts = installed.fonts();
     for (int i = 0; i < fonts->nfont && !uncovered.isEmpty(); ++i) {
         if (uncovered.coveredBy(fonts->fonts[i]))
-            found.insert(InstalledFontSet::foldedFamily(familyAt(fonts->fonts[i], 0)));
+            found.append(mostRegularOfFamily(installed, fonts->fonts[i]));
     }
     return found;
 }
@@ -117,11 +129,17 @@ QByteArray mainConfigurationFile(FcConfig *installed)
 
 ToolkitFonts::ToolkitFonts(const InstalledFontSet &installed)
 {
-    if (!installed.fonts() || !(m_config = emptyConfiguration(installed.config())))
-        return;
-    m_families = genericFamilies(installed.config());
-    m_families.unite(fallbacks(installed, m_families));
-    addFonts(installed, m_families);
+    if (installed.fonts() && (m_config = emptyConfiguration(installed.config())))
+        fill(installed);
+}
+
+void ToolkitFonts::fill(const InstalledFontSet &installed)
+{
+    const Families generic = genericFamilies(installed.config());
+    addFonts(installed, generic);
+    for (FcPattern *font : fallbacks(installed, generic))
+        addFont(font);
+    addFonts(installed, m_lent);
     QPlatformFontDatabase::repopulateFontDatabase();
 }
 
@@ -144,31 +162,41 @@ FcConfig *ToolkitFonts::emptyConfiguration(FcConfig *installed)
 
 int ToolkitFonts::addFonts(const InstalledFontSet &installed, const Families &families)
 {
-    FcFontSet *to = FcConfigGetFonts(m_config, FcSetSystem);
     int added = 0;
     for (const QByteArray &family : families) {
-        for (FcPattern *font : installed.fontsOf(family)) {
-            if (m_fonts.contains(font))
-                continue; // named by two of the families
-            m_fonts.insert(font);
-            FcPatternReference(font);
-            if (to && FcFontSetAdd(to, font))
-                ++added;
-            else
-                FcPatternDestroy(font);
-        }
+        for (FcPattern *font : installed.fontsOf(family))
+            added += addFont(font);
     }
     return added;
 }
 
-void ToolkitFonts::lend(const InstalledFontSet &installed, const QString &family)
+bool ToolkitFonts::addFont(FcPattern *font)
 {
-    const QByteArray name =
-        InstalledFontSet::foldedFamily(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
-    if (!m_config || name.isEmpty() || m_families.contains(name))
+    if (m_fonts.contains(font))
+        return false; // named by two of the families
+    FcFontSet *fonts = FcConfigGetFonts(m_config, FcSetSystem);
+    FcPatternReference(font);
+    if (!fonts || !FcFontSetAdd(fonts, font)) {
+        FcPatternDestroy(font);
+        return false;
+    }
+    m_fonts.insert(font);
+    return true;
+}
+
+void ToolkitFonts::lend(const InstalledFontSet &installed, const QStringList &families)
+{
+    if (!m_config)
         return;
-    m_families.insert(name);
-    if (addFonts(installed, {name}) > 0)
+    Families added;
+    for (const QString &family : families) {
+        const QByteArray name =
+            InstalledFontSet::foldedFamily(reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+        if (!name.isEmpty() && !m_lent.contains(name))
+            added.insert(name);
+    }
+    m_lent.unite(added);
+    if (addFonts(installed, added) > 0)
         QPlatformFontDatabase::repopulateFontDatabase();
 }
 
@@ -179,6 +207,5 @@ void ToolkitFonts::follow(const InstalledFontSet &installed)
         return; // Qt keeps the fonts it has
     m_config = fresh;
     m_fonts.clear();
-    addFonts(installed, m_families);
-    QPlatformFontDatabase::repopulateFontDatabase();
+    fill(installed);
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class InstalledFontSet;
 typedef struct _FcConfig FcConfig;
@@ -19,7 +20,7 @@ typedef struct _FcPattern FcPattern;
 // installed fonts' configuration, holding of the installed fonts only those of:
 // - the families that the configuration names for the generic families (sans-serif, serif,
 //   monospace), the program's controls' fonts among them;
-// - for each language of the scripts Qt knows, one family that covers it where none of those
+// - for each language of the scripts Qt knows, one font that covers it where none of those
 //   does, so that text of any script still finds a font;
 // - the families the program asked for since (lend()).
 //
@@ -38,18 +39,22 @@ public:
     // Whether Qt reads this configuration: false where the installed configuration's files could
     // not be read again; Qt then reads the whole of the installed fonts.
     bool inUse() const { return m_config != nullptr; }
-    // Makes Qt's database hold the installed fonts of family; nothing where it does already.
-    void lend(const InstalledFontSet &installed, const QString &family);
+    // Makes Qt's database hold the installed fonts of families, those it does not hold already.
+    void lend(const InstalledFontSet &installed, const QStringList &families);
     // Makes Qt's database anew from installed, of the same families: the installed fonts changed.
     void follow(const InstalledFontSet &installed);
 
 private:
     // A configuration of installed's rules without fonts, made current.
     static FcConfig *emptyConfiguration(FcConfig *installed);
-    // Adds installed's fonts of families to Qt's configuration; how many.
+    // Gives Qt's configuration the generic families', the languages' and the lent families'
+    // fonts, and has Qt read it.
+    void fill(const InstalledFontSet &installed);
+    // Adds installed's fonts of families to Qt's configuration; how many it did not hold.
     int addFonts(const InstalledFontSet &installed, const Families &families);
+    bool addFont(FcPattern *font);
 
     FcConfig *m_config = nullptr;    // the current one, which Qt reads; fontconfig holds it
-    Families m_families;             // asked for, installed or not
+    Families m_lent;                 // asked for, installed or not
     QSet<const FcPattern *> m_fonts; // those of the installed fonts that m_config holds
 };

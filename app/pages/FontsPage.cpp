@@ -359,7 +359,7 @@ void FontsPage::applySampleFace()
 {
     if (m_sampleFace.isEmpty())
         return;
-    m_faces.letToolkitDraw(m_sampleFace);
+    m_faces.letToolkitDraw({m_sampleFace});
     QFont sample = memSample->font();
     sample.setFamily(std::exchange(m_sampleFace, QString()));
     memSample->setFont(sample);

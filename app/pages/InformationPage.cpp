@@ -138,7 +138,7 @@ void InformationPage::enter()
         return;
     const QString &face = *selected;
     m_library.followInstalledFontsNow(); // the face query below asks fontconfig
-    m_faces.letToolkitDraw(face);
+    m_faces.letToolkitDraw({face});
     // The characters the face lacks come from the page's font, as in the list.
     QFont nameFont = lblFaceName->font();
     nameFont.setFamilies({face, font().family()});

@@ -65,9 +65,10 @@ public:
     // for the program's own text; the toolkit can draw it (letToolkitDraw).
     virtual QString substituteFamily(const QString &faceName) const = 0;
 
-    // Makes the toolkit able to draw text in family from now on, where its font database holds
-    // only the fonts the program asked for; the program draws the faces' names itself.
-    virtual void letToolkitDraw(const QString &family) const { Q_UNUSED(family); }
+    // Makes the toolkit able to draw text in families from now on, where its font database holds
+    // only the fonts the program asked for; the program draws the faces' names itself. Several
+    // families at once cost the toolkit one reading of its database.
+    virtual void letToolkitDraw(const QStringList &families) const { Q_UNUSED(families); }
 
     // Makes the answers from now on tell the fonts installed at this moment, where the font cache
     // would otherwise notice an installed or removed font only some time later; true when the

@@ -47,7 +47,7 @@ TEST(ToolkitFonts, QtHoldsTheGenericFamiliesAndTheFamiliesLent)
     for (const QString &face :
          {QStringLiteral("Quill Mono"), QStringLiteral("Tpr Collection Two"), QStringLiteral("Tpr Legacy")}) {
         SCOPED_TRACE(face.toStdString());
-        faces.letToolkitDraw(face);
+        faces.letToolkitDraw({face});
         EXPECT_EQ(QFontInfo(QFont(face)).family(), face);
         EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), face), face);
     }
@@ -64,12 +64,12 @@ TEST(ToolkitFonts, TakesTheFontsInstalledSince)
 {
     FontconfigFaceSource faces;
     faces.shareWithToolkit();
-    faces.letToolkitDraw(QStringLiteral("Quill Mono"));
+    faces.letToolkitDraw({QStringLiteral("Quill Mono")});
     const QString folder = Registry::userFontsFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), folder + QStringLiteral("/TprSpare.ttf")));
     ASSERT_TRUE(faces.bringUpToDate());
-    faces.letToolkitDraw(QStringLiteral("Tpr Spare"));
+    faces.letToolkitDraw({QStringLiteral("Tpr Spare")});
     EXPECT_EQ(heldFamilies(), "Quill Mono,Tpr Sans,Tpr Spare");
     EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Spare")), QStringLiteral("Tpr Spare"));
 }
