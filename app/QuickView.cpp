@@ -4,6 +4,8 @@
 
 #include "app/Controls.h"
 #include "fonts/FaceNameDelegate.h"
+#include "fonts/FaceRenderer.h"
+#include "fonts/FontLibrary.h"
 #include "fonts/FontListModel.h"
 #include "widgets/MenuList.h"
 
@@ -32,6 +34,19 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWi
     addAction(items);
     connect(&m_fonts, &QAbstractItemModel::modelReset, this, [this] { m_stale = true; });
     connect(this, &QMenu::aboutToShow, this, &QuickView::measureIfDue);
+    m_ahead.setInterval(0);
+    connect(&m_ahead, &QTimer::timeout, this, &QuickView::measureSliceAhead);
+    connect(&m_fonts.library(), &FontLibrary::measuringFinished, &m_ahead, qOverload<>(&QTimer::start));
+}
+
+// Names drawn partly in the menu's face are measured by Qt's text layout, which for a thousand of
+// Debian's fonts took a good part of the first opening: once the faces are measured, they are
+// measured ahead, a slice at each turn of the event loop.
+void QuickView::measureSliceAhead()
+{
+    constexpr int kSlice = 100; // about 3 ms
+    if (!m_fonts.library().renderer().measureAhead(m_fonts.selectorPixelSize(), font(), kSlice))
+        m_ahead.stop();
 }
 
 void QuickView::measureIfDue()

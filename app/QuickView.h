@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QTimer>
 
 class FaceNameDelegate;
 class FontListModel;
@@ -23,6 +24,7 @@ public:
 
 private:
     void measureIfDue();
+    void measureSliceAhead();
 
     FontListModel &m_fonts;
     const FaceNameDelegate &m_delegate;
@@ -31,4 +33,5 @@ private:
     bool m_estimated = false; // rows were sized before their faces were measured
     int m_pixelSize = 0;      // the selector size they were measured at
     int m_maxWidth = 0;       // the widest an item may be, as they were measured
+    QTimer m_ahead;           // measures names ahead while the program waits
 };

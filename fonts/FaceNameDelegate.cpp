@@ -28,32 +28,36 @@ QSize FaceNameDelegate::itemSize(int index, int pixelSize, const QFont &standIn,
     estimated = m_model.library().waitsForMeasures(face);
     QSize size;
     if (estimated) {
-        const QFont font = atSize(standIn, pixelSize);
-        size = QSize(estimatedWidth(visibleText(face), font), QFontMetrics(font).height());
+        size = estimatedSize(visibleText(face), standIn, pixelSize);
     } else {
         size = m_model.library().renderer().nameSize(face, pixelSize, standIn);
     }
     return size + QSize(2 * kMargin, 2 * kMargin);
 }
 
-// The sum of the characters' advances, each taken from Qt once: laying out thousands of names'
-// texts, with their kerning and shaping, took Qt a good part of a second, and an estimate stands
-// only until the face is measured.
-int FaceNameDelegate::estimatedWidth(const QString &text, const QFont &font) const
+// The sum of the characters' advances, each taken from Qt once, and the stand-in's height: laying
+// out thousands of names' texts, with their kerning and shaping, took Qt a good part of a second,
+// and an estimate stands only until the face is measured. QuickView asks this of every row.
+QSize FaceNameDelegate::estimatedSize(const QString &text, const QFont &standIn, int pixelSize) const
 {
-    if (font != m_estimateFont) {
-        m_estimateFont = font;
+    if (!(standIn == m_estimateStandIn) || pixelSize != m_estimatePixelSize) {
+        m_estimateStandIn = standIn;
+        m_estimatePixelSize = pixelSize;
+        m_estimateFont = atSize(standIn, pixelSize);
+        m_estimateHeight = QFontMetrics(m_estimateFont).height();
         m_advances.clear();
     }
-    const QFontMetrics metrics(font);
     int width = 0;
-    for (const char32_t c : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        i += pair;
         auto advance = m_advances.constFind(c);
         if (advance == m_advances.constEnd())
-            advance = m_advances.insert(c, metrics.horizontalAdvance(QString::fromUcs4(&c, 1)));
+            advance = m_advances.insert(c, QFontMetrics(m_estimateFont).horizontalAdvance(QString::fromUcs4(&c, 1)));
         width += *advance;
     }
-    return width;
+    return QSize(width, m_estimateHeight);
 }
 
 void FaceNameDelegate::drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth,

@@ -41,10 +41,13 @@ public:
 
 private:
     QSize itemSize(int index, int pixelSize, const QFont &standIn, bool &estimated) const;
-    int estimatedWidth(const QString &text, const QFont &font) const;
+    QSize estimatedSize(const QString &text, const QFont &standIn, int pixelSize) const;
     void drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 
     const FontListModel &m_model;
-    mutable QFont m_estimateFont;            // the font of the advances below
+    mutable QFont m_estimateStandIn; // the stand-in and the size of the estimates below
+    mutable int m_estimatePixelSize = 0;
+    mutable QFont m_estimateFont; // the stand-in at that size
+    mutable int m_estimateHeight = 0;
     mutable QHash<char32_t, int> m_advances; // of the characters estimated so far
 };

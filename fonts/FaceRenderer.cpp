@@ -69,8 +69,9 @@ struct Line {
 
 // The line holds both fonts' ascents and descents on their shared baseline, so that neither is
 // cut; where the face has every character, it is the face's line as the face alone draws it.
+// standInKey is the stand-in's key, and standInWidths the widths of its pieces kept by it.
 Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, const QFont &standIn,
-         QHash<QString, int> &standInWidths)
+         const QString &standInKey, QHash<QString, int> &standInWidths)
 {
     Line line;
     line.faceHeight = qMin(metrics.heightAt(pixelSize), FontSize::maxTextHeight(pixelSize));
@@ -86,13 +87,13 @@ Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, cons
     }
     line.standIn = atSize(standIn, pixelSize);
     const QFontMetrics standInMetrics(line.standIn);
-    const QString standInKey = line.standIn.key() + QChar(0);
+    const QString piecesKey = standInKey + QChar(0) + QString::number(pixelSize) + QChar(0);
     qsizetype start = 0;
     for (const TextRun &run : metrics.runs) {
         const QString text = shown.mid(start, run.length);
         start += run.length;
         const int width = run.inFace ? metrics.advanceAt(run.advance, pixelSize)
-                                     : remembered(standInWidths, standInKey + text,
+                                     : remembered(standInWidths, piecesKey + text,
                                                   [&] { return standInMetrics.horizontalAdvance(text); });
         line.pieces.append({text, run.inFace, width});
         line.width += width;
@@ -192,9 +193,21 @@ void FaceRenderer::addMeasures(const FaceMeasures &measures)
     for (auto face = measures.cbegin(); face != measures.cend(); ++face) {
         if (!face->has_value())
             unmeasured.append(face.key());
+        else if (!(*face)->runs.isEmpty())
+            m_mixedAhead.append(face.key());
     }
     if (!unmeasured.isEmpty())
         m_faces.letToolkitDraw(unmeasured);
+}
+
+bool FaceRenderer::measureAhead(int pixelSize, const QFont &standIn, int count)
+{
+    for (; count > 0 && !m_mixedAhead.isEmpty(); --count) {
+        const QString face = m_mixedAhead.takeLast();
+        if (isMeasured(face)) // not a face whose file changed since, which would be read here
+            nameSize(face, pixelSize, standIn);
+    }
+    return !m_mixedAhead.isEmpty();
 }
 
 void FaceRenderer::release()
@@ -212,6 +225,16 @@ const std::optional<DesignMetrics> &FaceRenderer::measures(const QString &face)
                                                                : std::nullopt);
 }
 
+// QFont::key() makes a string anew at every call, and QuickView asks for it of every row.
+const QString &FaceRenderer::keyOf(const QFont &standIn)
+{
+    if (!(standIn == m_keyedFont) || m_keyedFontKey.isEmpty()) {
+        m_keyedFont = standIn;
+        m_keyedFontKey = standIn.key();
+    }
+    return m_keyedFontKey;
+}
+
 QString FaceRenderer::shownName(const QString &face)
 {
     const std::optional<DesignMetrics> &designed = measures(face);
@@ -224,13 +247,14 @@ QSize FaceRenderer::nameSize(const QString &face, int pixelSize, const QFont &st
     if (!designed)
         return familyNameSize(face, pixelSize);
     const auto size = [&] {
-        const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, m_standInWidths);
+        const Line line =
+            lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, keyOf(standIn), m_standInWidths);
         return QSize(line.width, line.height);
     };
     // A line with stand-in text is measured by the toolkit, which QuickView would otherwise do for
     // every such face at every opening.
     return designed->runs.isEmpty() ? size()
-                                    : remembered(m_mixedNameSizes, Key{face, pixelSize, 0, standIn.key()}, size);
+                                    : remembered(m_mixedNameSizes, Key{face, pixelSize, 0, keyOf(standIn)}, size);
 }
 
 QSize FaceRenderer::familyNameSize(const QString &face, int pixelSize)
@@ -247,10 +271,11 @@ const QImage *FaceRenderer::nameImage(const QString &face, int pixelSize, int ma
     const std::optional<DesignMetrics> &designed = measures(face);
     if (!designed)
         return nullptr;
-    const Key key{face, pixelSize, maxWidth, standIn.key()};
+    const Key key{face, pixelSize, maxWidth, keyOf(standIn)};
     if (const QImage *drawn = m_names.object(key))
         return drawn;
-    const Line line = lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, m_standInWidths);
+    const Line line =
+        lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, keyOf(standIn), m_standInWidths);
     auto image = std::make_unique<QImage>(drawLine(m_fontFiles, m_files.value(face), line, pixelSize, maxWidth));
     if (image->isNull())
         return nullptr;

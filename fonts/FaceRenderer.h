@@ -50,6 +50,10 @@ public:
     void followFiles(const QHash<QString, FontFile> &files);
     // Takes the measures of faces measured elsewhere.
     void addMeasures(const FaceMeasures &measures);
+    // Measures at most count of the names taken since that show partly in a stand-in, at
+    // pixelSize with standIn's family, so that nameSize() knows them; whether any are left. A
+    // menu that measures all its names as it opens does this ahead, while the program waits.
+    bool measureAhead(int pixelSize, const QFont &standIn, int count);
     bool isMeasured(const QString &face) const { return m_measures.contains(face); }
     // Gives back the memory of the names drawn so far; the measures stay.
     void release();
@@ -71,6 +75,7 @@ private:
     // The face's name drawn from its file as an image whose alpha is the text's coverage, or
     // nullptr.
     const QImage *nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn);
+    const QString &keyOf(const QFont &standIn);
     // The face's font by its family name, which Qt's database is given.
     QFont familyFont(const QString &face, int pixelSize) const;
     QSize familyNameSize(const QString &face, int pixelSize);
@@ -88,4 +93,7 @@ private:
     // piece: most are words that many names share ("Noto", "Sans"), and Qt's text layout of each
     // took most of QuickView's first opening.
     QHash<QString, int> m_standInWidths;
+    QStringList m_mixedAhead; // faces taken with measures that show partly in a stand-in
+    QFont m_keyedFont;        // the stand-in whose key is the one below
+    QString m_keyedFontKey;
 };

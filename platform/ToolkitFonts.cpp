@@ -9,8 +9,8 @@
 #include <QList>
 #include <qpa/qplatformfontdatabase.h>
 
-#include <fontconfig/fontconfig.h>
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 #include <memory>
 
 namespace {
