@@ -82,6 +82,9 @@ class Packaging(unittest.TestCase):
         depends = run(["dpkg-deb", "-f", package, "Depends"])
         for library in ("libqt6widgets6", "libqt6printsupport6", "libfontconfig1", "libfreetype6", "qt6-qpa-plugins"):
             self.assertIn(library, depends)
+        # The program asks Qt's platform font database to read its fonts again, which binds it to
+        # the Qt it was built with.
+        self.assertRegex(depends, r"qt6-base-abi \(= [0-9.]+\)")
         self.assertNotIn("not stripped", run(["file", os.path.join(root, "usr/bin/typorama")]))
         self.assert_history_reaches(run(["dpkg-deb", "-f", package, "Version"]).strip(), os.path.join(root, "usr"))
         lintian = subprocess.run(["lintian", "--fail-on", "error,warning", package], capture_output=True, text=True)
