@@ -31,17 +31,15 @@ public:
     // Family names folded as fontconfig compares them (InstalledFontSet::foldedFamily()).
     using Families = QSet<QByteArray>;
 
-    // Makes Qt's configuration from the installed fonts, and has Qt read it.
+    // Makes Qt's configuration from the installed fonts, and has Qt read it. Where the installed
+    // configuration's files cannot be read again, Qt reads the whole of the installed fonts.
     explicit ToolkitFonts(const InstalledFontSet &installed);
     ToolkitFonts(const ToolkitFonts &) = delete;
     ToolkitFonts &operator=(const ToolkitFonts &) = delete;
 
-    // Whether Qt reads this configuration: false where the installed configuration's files could
-    // not be read again; Qt then reads the whole of the installed fonts.
-    bool inUse() const { return m_config != nullptr; }
     // Makes Qt's database hold the installed fonts of families, those it does not hold already.
     void lend(const InstalledFontSet &installed, const QStringList &families);
-    // Makes Qt's database anew from installed, of the same families: the installed fonts changed.
+    // Makes Qt's database anew from installed, with the families lent: the installed fonts changed.
     void follow(const InstalledFontSet &installed);
 
 private:
