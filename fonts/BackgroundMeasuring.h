@@ -46,13 +46,20 @@ signals:
     void finished();
 
 private:
+    // The cache file as read, and those of its entries whose files are as they were then, by the
+    // key with only their file's path, their face's index and their text.
+    struct CheckedCache {
+        MeasureEntries entries;
+        QHash<MeasureKey, MeasureKey> unchanged;
+    };
+    static CheckedCache readChecked(const QString &path);
     struct Delivery {
         FaceMeasures measures;
         bool last = false;
     };
     // cached is the cache file as it was read before the run.
     void measure(const std::stop_token &stop, const QStringList &faces, const QHash<QString, FontFile> &files,
-                 bool whole, const MeasureEntries &cached);
+                 bool whole, const CheckedCache &cached);
     void deliver(FaceMeasures measures, bool last);
     void takeDeliveries();
 
@@ -60,8 +67,8 @@ private:
     const QString m_cachePath;
     WakeUp m_wakeUp; // the thread's deliveries wake the GUI thread
     std::mutex m_outboxMutex;
-    QList<Delivery> m_outbox;             // under m_outboxMutex
-    quint64 m_stops = 0;                  // counts the stopped runs, on the GUI thread
-    std::future<MeasureEntries> m_cached; // the cache file, read once for the first run
+    QList<Delivery> m_outbox;           // under m_outboxMutex
+    quint64 m_stops = 0;                // counts the stopped runs, on the GUI thread
+    std::future<CheckedCache> m_cached; // the cache file, read and checked once for the first run
     std::jthread m_thread;
 };
