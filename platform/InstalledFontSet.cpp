@@ -58,8 +58,8 @@ int InstalledFontSet::regularDistance(const FcPattern *font)
 // fontconfig ranks the fonts by what the pattern asks, in an order of its own: whether a font is
 // variable, then its families that the pattern binds strongly (as it does the family asked for and
 // those its rules put in the same place), then languages and everything else. Where a strongly
-// bound family is installed, the best match is the best of that family's fonts, unless those are
-// all variable, or the pattern asks for what ranks before the family: comparing the pattern with
+// bound family is installed, the best match is the best of that family's fonts, unless that one is
+// not variable as asked, or the pattern asks for what ranks before the family: comparing the pattern with
 // every font takes tens of milliseconds at tens of thousands of fonts, for each of the controls'
 // fonts as the window is made. Other matches are kept for the next pattern that asks the same.
 FcPattern *InstalledFontSet::match(FcPattern *pattern) const
@@ -70,9 +70,11 @@ FcPattern *InstalledFontSet::match(FcPattern *pattern) const
         FcResult result = FcResultNoMatch;
         best = candidates->nfont > 0 ? FcFontSetMatch(m_config, &candidates, 1, pattern, &result) : nullptr;
         FcFontSetDestroy(candidates);
+        FcBool asked = FcFalse;
         FcBool variable = FcFalse;
-        if (best && FcPatternGetBool(best, FC_VARIABLE, 0, &variable) == FcResultMatch && variable) {
-            FcPatternDestroy(best); // a font that is not variable may rank before it
+        if (best && FcPatternGetBool(pattern, FC_VARIABLE, 0, &asked) == FcResultMatch &&
+            FcPatternGetBool(best, FC_VARIABLE, 0, &variable) == FcResultMatch && variable != asked) {
+            FcPatternDestroy(best); // a font of another family may rank before it
             best = nullptr;
         }
     }

@@ -33,6 +33,8 @@ const char *const kRequests[] = {
     "Tpr Legacy",
     "Tpr Variable",
     "Tpr Variable:weight=200",
+    "Tpr Variable:variable=true",
+    "Tpr Sans:variable=true",
     "Tpr Collection Two",
     "Tpr Bitmap",
     "MS Sans Serif",
