@@ -26,13 +26,15 @@ QString familyDrawing(const QString &text, const QString &family)
     return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
 }
 
-// The families of Qt's database, but for the three generic ones it makes up itself, joined.
+// The families of Qt's database, but for the three generic ones it makes up itself, joined, in
+// lower case: Qt names a family after whichever of its fonts it read first, and the fixtures hold
+// "Quill Mono" and "quill mono".
 std::string heldFamilies()
 {
     QStringList families = QFontDatabase::families();
     families.removeIf(
         [](const QString &family) { return family == u"Sans Serif" || family == u"Serif" || family == u"Monospace"; });
-    return families.join(u',').toStdString();
+    return families.join(u',').toLower().toStdString();
 }
 
 // Once shared, Qt's database holds the fixtures' generic family (Tpr Sans, for sans-serif, serif
@@ -41,19 +43,19 @@ TEST(ToolkitFonts, QtHoldsTheGenericFamiliesAndTheFamiliesLent)
 {
     FontconfigFaceSource faces;
     faces.shareWithToolkit();
-    EXPECT_EQ(heldFamilies(), "Tpr Sans");
+    EXPECT_EQ(heldFamilies(), "tpr sans");
 
     // A face the user picked, one of a collection, and one known by its legacy family name.
     for (const QString &face :
          {QStringLiteral("Quill Mono"), QStringLiteral("Tpr Collection Two"), QStringLiteral("Tpr Legacy")}) {
         SCOPED_TRACE(face.toStdString());
         faces.letToolkitDraw({face});
-        EXPECT_EQ(QFontInfo(QFont(face)).family(), face);
-        EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), face), face);
+        EXPECT_EQ(QFontInfo(QFont(face)).family().toLower(), face.toLower());
+        EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), face).toLower(), face.toLower());
     }
     // The program's controls' fonts go by substituteFamily(), which lends its answer.
     EXPECT_EQ(faces.substituteFamily(QStringLiteral("Tpr Greek Only")), QStringLiteral("Tpr Greek Only"));
-    EXPECT_EQ(heldFamilies(), "Quill Mono,Tpr Collection Two,Tpr Greek Only,Tpr Legacy,Tpr Sans");
+    EXPECT_EQ(heldFamilies(), "quill mono,tpr collection two,tpr greek only,tpr legacy,tpr sans");
     // Bold comes from the family's bold font, not made up from its regular one.
     EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Tpr Sans")).contains(QStringLiteral("Bold")));
 }
@@ -70,7 +72,7 @@ TEST(ToolkitFonts, TakesTheFontsInstalledSince)
     ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), folder + QStringLiteral("/TprSpare.ttf")));
     ASSERT_TRUE(faces.bringUpToDate());
     faces.letToolkitDraw({QStringLiteral("Tpr Spare")});
-    EXPECT_EQ(heldFamilies(), "Quill Mono,Tpr Sans,Tpr Spare");
+    EXPECT_EQ(heldFamilies(), "quill mono,tpr sans,tpr spare");
     EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Spare")), QStringLiteral("Tpr Spare"));
 }
 
@@ -93,13 +95,13 @@ TEST(ToolkitFonts, TextThatNoGenericFamilyCoversFindsAFontOfItsLanguage)
     qputenv("FONTCONFIG_FILE", fixtures);
 
     const QStringList families = QString::fromStdString(heldFamilies()).split(u',');
-    EXPECT_TRUE(families.contains(QStringLiteral("Tpr Greek Only")));
+    EXPECT_TRUE(families.contains(QStringLiteral("tpr greek only")));
     EXPECT_EQ(families.size(), 2) << heldFamilies();
     EXPECT_EQ(familyDrawing(QStringLiteral("\u03b1\u03b2\u03b3"), QStringLiteral("Tpr Greek Only")),
               QStringLiteral("Tpr Greek Only"));
     const QString latin = familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Greek Only"));
     EXPECT_NE(latin, QStringLiteral("Tpr Greek Only"));
-    EXPECT_TRUE(families.contains(latin)) << latin.toStdString();
+    EXPECT_TRUE(families.contains(latin.toLower())) << latin.toStdString();
 }
 
 } // namespace
