@@ -26,8 +26,8 @@ void runAtLowPriority()
 } // namespace
 
 // The cache file is read, and its entries' files looked at, at once: while the catalogue that the
-// first run waits for is built, rather than after it (at 20,000 fonts, 60 ms to read and 40 ms to
-// look at the files).
+// first run waits for is built, rather than after it (at 20,000 fonts, as the program starts, about
+// a tenth of a second each).
 BackgroundMeasuring::BackgroundMeasuring(const FontFiles &fontFiles, QString cachePath, QObject *parent)
     : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath)),
       m_cached(std::async(std::launch::async, [path = m_cachePath] {

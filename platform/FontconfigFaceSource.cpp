@@ -393,8 +393,9 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         return {}; // no font has an empty name; an empty pattern would list them all
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
+    const std::shared_ptr<const InstalledFontSet> now = installed(); // held while its fonts are read
     const FontSetPtr fonts = listFonts(
-        installed()->config(), pattern.get(),
+        now->config(), pattern.get(),
         {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
     QList<FaceReport> reports;
     if (!fonts)
@@ -425,7 +426,8 @@ QStringList FontconfigFaceSource::filesForFullName(const QString &fullName, bool
 {
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FULLNAME, reinterpret_cast<const FcChar8 *>(fullName.toUtf8().constData()));
-    const FontSetPtr fonts = listFonts(installed()->config(), pattern.get(), {FC_FILE, FC_FONTFORMAT});
+    const std::shared_ptr<const InstalledFontSet> now = installed(); // held while its fonts are read
+    const FontSetPtr fonts = listFonts(now->config(), pattern.get(), {FC_FILE, FC_FONTFORMAT});
     QStringList files;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         if (isTrueType(fonts->fonts[i]) == trueType)
