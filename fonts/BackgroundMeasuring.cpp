@@ -5,7 +5,9 @@
 #include "core/fonts/MeasureCache.h"
 #include "core/text/VisibleText.h"
 
+#include <algorithm>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,9 @@ constexpr qsizetype kBatch = 500;
 // the rows and QuickView drew estimates for many seconds. Nice 10 weighs a tenth of a normal thread.
 constexpr int kNiceness = 10;
 
+// The most threads that look at the cached faces' files at once.
+constexpr size_t kLookers = 4;
+
 // On Linux a niceness belongs to a thread: who 0 is the calling thread alone.
 void runAtLowPriority()
 {
@@ -27,7 +32,7 @@ void runAtLowPriority()
 
 // The cache file is read, and its entries' files looked at, at once: while the catalogue that the
 // first run waits for is built, rather than after it (at 20,000 fonts, as the program starts, about
-// a tenth of a second each).
+// 50 ms and 35 ms).
 BackgroundMeasuring::BackgroundMeasuring(const FontFiles &fontFiles, QString cachePath, QObject *parent)
     : QObject(parent), m_fontFiles(fontFiles), m_cachePath(std::move(cachePath)),
       m_cached(std::async(std::launch::async, [path = m_cachePath] {
@@ -101,24 +106,55 @@ void BackgroundMeasuring::takeDeliveries()
     }
 }
 
+// A file's status costs the kernel a few microseconds: at 20,000 faces one thread took 70 ms to
+// look at their files as the program starts, and a few threads, each at a part, take a quarter.
 BackgroundMeasuring::CheckedCache BackgroundMeasuring::readChecked(const QString &path)
 {
     CheckedCache cache{MeasureCache::read(path), {}};
-    for (auto entry = cache.entries.cbegin(); entry != cache.entries.cend(); ++entry) {
-        const MeasureKey &key = entry.key();
-        if (MeasureCache::keyFor(key.path, key.index, key.text) == key)
-            cache.unchanged.insert(MeasureKey{key.path, key.index, 0, 0, 0, 0, key.text}, key);
+    std::vector<MeasureEntries::const_iterator> entries;
+    entries.reserve(cache.entries.size());
+    for (auto entry = cache.entries.cbegin(); entry != cache.entries.cend(); ++entry)
+        entries.push_back(entry);
+    std::vector<char> unchanged(entries.size()); // each written by one thread alone
+    const auto look = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const MeasureKey &key = entries[i].key();
+            unchanged[i] = MeasureCache::keyFor(key.path, key.index, key.text) == key;
+        }
+    };
+    const size_t lookers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kLookers);
+    const size_t part = (entries.size() + lookers - 1) / lookers;
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t from = part; from < entries.size(); from += part) {
+            helpers.emplace_back([&look, from, to = std::min(from + part, entries.size())] {
+                runAtLowPriority();
+                look(from, to);
+            });
+        }
+        look(0, std::min(part, entries.size()));
+    }
+    cache.unchanged.reserve(qsizetype(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (unchanged[i]) {
+            const MeasureKey &key = entries[i].key();
+            cache.unchanged.insert(MeasureKey{key.path, key.index, 0, 0, 0, 0, key.text}, {key, entries[i].value()});
+        }
     }
     return cache;
 }
 
-// Runs on the measuring thread. A face's file that cached found unchanged is not looked at again.
+// Runs on the measuring thread. A face's file that the check found unchanged is not looked at
+// again. The last measures go out before the cache file is made, compared and written, which at
+// 20,000 faces took longer than the walk through the faces.
 void BackgroundMeasuring::measure(const std::stop_token &stop, const QStringList &faces,
                                   const QHash<QString, FontFile> &files, bool whole, const CheckedCache &checked)
 {
     const MeasureEntries &cached = checked.entries;
-    MeasureEntries kept = whole ? MeasureEntries() : cached;
+    std::vector<Cached> entries; // of this run's faces
+    entries.reserve(size_t(faces.size()));
     FaceMeasures batch;
+    batch.reserve(kBatch);
     for (const QString &face : faces) {
         if (stop.stop_requested())
             return;
@@ -127,18 +163,25 @@ void BackgroundMeasuring::measure(const std::stop_token &stop, const QStringList
             continue;
         const QString text = visibleText(face);
         const auto unchanged = checked.unchanged.constFind(MeasureKey{file->path, file->index, 0, 0, 0, 0, text});
-        const MeasureKey key = unchanged != checked.unchanged.constEnd()
-                                   ? *unchanged
-                                   : MeasureCache::keyFor(file->path, file->index, text);
-        const auto known = cached.constFind(key);
-        const std::optional<DesignMetrics> metrics =
-            known != cached.constEnd() ? *known : m_fontFiles.measure(*file, key.text);
-        kept.insert(key, metrics);
-        batch.insert(face, metrics);
-        if (batch.size() == kBatch)
+        Cached entry;
+        if (unchanged != checked.unchanged.constEnd()) {
+            entry = *unchanged;
+        } else {
+            entry.key = MeasureCache::keyFor(file->path, file->index, text);
+            const auto known = cached.constFind(entry.key);
+            entry.metrics = known != cached.constEnd() ? *known : m_fontFiles.measure(*file, text);
+        }
+        batch.insert(face, entry.metrics);
+        entries.push_back(std::move(entry));
+        if (batch.size() == kBatch) {
             deliver(std::exchange(batch, {}), false);
+            batch.reserve(kBatch);
+        }
     }
+    deliver(batch, true);
+    MeasureEntries kept = whole ? MeasureEntries() : cached;
+    for (const Cached &entry : entries)
+        kept.insert(entry.key, entry.metrics);
     if (kept != cached)
         MeasureCache::write(m_cachePath, kept);
-    deliver(batch, true);
 }

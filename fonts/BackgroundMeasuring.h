@@ -42,15 +42,20 @@ public:
 signals:
     // Some faces measured.
     void measured(const FaceMeasures &measures);
-    // The run ended, with every face measured and the cache file written.
+    // The run ended, with every face measured. The cache file is written after, before the run's
+    // thread ends: a run stopped or started next waits for it.
     void finished();
 
 private:
+    struct Cached {
+        MeasureKey key;
+        std::optional<DesignMetrics> metrics;
+    };
     // The cache file as read, and those of its entries whose files are as they were then, by the
     // key with only their file's path, their face's index and their text.
     struct CheckedCache {
         MeasureEntries entries;
-        QHash<MeasureKey, MeasureKey> unchanged;
+        QHash<MeasureKey, Cached> unchanged;
     };
     static CheckedCache readChecked(const QString &path);
     struct Delivery {

@@ -65,6 +65,38 @@ TEST_F(BackgroundMeasuringTest, MeasuresEachFaceOnceAndLaterRunsFromTheCache)
     EXPECT_EQ(third.measured, 1) << "the changed file only";
 }
 
+// The cached faces' files are looked at by several threads, each at a part of them: a change is
+// found in whichever part it falls, and the unchanged files are taken from the cache.
+TEST_F(BackgroundMeasuringTest, AChangeIsFoundInAnyPartOfTheCache)
+{
+    QStringList faces;
+    QHash<QString, FontFile> files;
+    for (int i = 0; i < 23; ++i) {
+        const QString name = QStringLiteral("face%1.ttf").arg(i);
+        QFile font(folder.filePath(name));
+        ASSERT_TRUE(font.open(QIODevice::WriteOnly));
+        font.write("font");
+        faces.append(name);
+        files.insert(name, FontFile{font.fileName(), 0});
+    }
+    const auto measuredIn = [&](const QStringList &changed) {
+        for (const QString &name : changed) {
+            QFile font(folder.filePath(name));
+            EXPECT_TRUE(font.open(QIODevice::Append));
+            font.write("more");
+        }
+        const CountingFontFiles counting;
+        BackgroundMeasuring measuring(counting, folder.filePath(QStringLiteral("cache/face-measures")));
+        QSignalSpy finished(&measuring, &BackgroundMeasuring::finished);
+        measuring.start(faces, files, true);
+        EXPECT_TRUE(finished.wait(5000));
+        return counting.measured.load();
+    };
+    EXPECT_EQ(measuredIn({}), 23);
+    EXPECT_EQ(measuredIn({}), 0);
+    EXPECT_EQ(measuredIn({"face0.ttf", "face11.ttf", "face22.ttf"}), 3);
+}
+
 // A font installed while the program runs is measured alone; the cache keeps the others'.
 TEST_F(BackgroundMeasuringTest, ARunOfSomeFacesKeepsTheCacheOfTheOthers)
 {

@@ -2,6 +2,7 @@
 
 #include "core/fonts/MeasureCache.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -58,10 +59,10 @@ TEST_F(MeasureCacheTest, AMissingDamagedOrForeignFileReadsAsEmpty)
     const QByteArray good = bytes();
     QByteArray flipped = good;
     flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x01);
-    QByteArray earlier = good; // its faces known by fewer of their files' properties
-    earlier[7] = '2';
+    const QByteArray entries = good.sliced(8, good.size() - 8 - 32);
+    const QByteArray earlier = "TPRMEAS3" + entries + QCryptographicHash::hash(entries, QCryptographicHash::Sha256);
     QByteArray later = good;
-    later[7] = '4';
+    later[7] = '5';
     const QByteArray damaged[] = {
         {},
         good.left(good.size() - 1),
@@ -70,7 +71,7 @@ TEST_F(MeasureCacheTest, AMissingDamagedOrForeignFileReadsAsEmpty)
         earlier,
         later,
         good + QByteArray(1, '\0'),
-        QByteArray("TPRMEAS3") + QByteArray(40, '\xFF'),
+        QByteArray("TPRMEAS4") + QByteArray(40, '\xFF'),
     };
     for (const QByteArray &bad : damaged) {
         replace(bad);
