@@ -361,25 +361,29 @@ InstalledFaces FontconfigFaceSource::installedFaces() const
     // Fonts come one family after the other, as a font enumeration reports them, and in a
     // stable order: families in the order of their first font by file and index.
     QList<QStringList> families;
-    QHash<QString, qsizetype> familyIndex;
+    struct Family {
+        qsizetype index = 0; // in families
+        int distance = 0;    // of its most regular font so far
+    };
+    QHash<QString, Family> seen;
+    seen.reserve(fonts->nfont);
     InstalledFaces installed;
-    QHash<QString, int> bestDistance;
+    installed.regularFonts.reserve(fonts->nfont);
     const FreeTypeLibrary freetype;
     for (const FcPattern *p : ordered) {
         const QString name = legacyFamily(freetype.library, p);
-        const auto found = familyIndex.constFind(name);
-        if (found == familyIndex.constEnd()) {
-            familyIndex.insert(name, families.size());
+        const int distance = InstalledFontSet::regularDistance(p);
+        auto family = seen.find(name);
+        if (family == seen.end()) {
+            family = seen.insert(name, {families.size(), distance});
             families.append({name});
         } else {
-            families[*found].append(name);
+            families[family->index].append(name);
+            if (distance >= family->distance)
+                continue;
+            family->distance = distance;
         }
-        const int distance = InstalledFontSet::regularDistance(p);
-        const auto best = bestDistance.constFind(name);
-        if (best == bestDistance.constEnd() || distance < *best) {
-            bestDistance.insert(name, distance);
-            installed.regularFonts.insert(name, FontFile{stringAt(p, FC_FILE), faceIndex(p)});
-        }
+        installed.regularFonts.insert(name, FontFile{stringAt(p, FC_FILE), faceIndex(p)});
     }
     installed.faceNames.reserve(fonts->nfont);
     for (const QStringList &family : families)
