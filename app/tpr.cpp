@@ -21,6 +21,7 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <optional>
 #include <utility>
 
@@ -52,10 +53,22 @@ void writeAtAbruptEnd()
         frmMain->endUnattended();
 }
 
+// glibc raises its bound for giving a large block a mapping of its own each time such a block is
+// freed, up to 32 MB, and then keeps up to twice that much freed memory at the top of a thread's
+// heap: once the measures cache (megabytes at 20,000 faces) was read, about 15 MiB more stayed with
+// the program in the tray in some starts and not in others. A fixed bound keeps large blocks
+// mapped, and gives them back to the system as they are freed.
+void keepLargeBlocksMapped()
+{
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    keepLargeBlocksMapped();
     CommandLine commandLine(QStringLiteral("typorama"),
                             QStringLiteral("A font browser that lives in the system tray."));
     if (const std::optional<int> status = commandLine.read(argc, argv))
