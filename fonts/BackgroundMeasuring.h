@@ -22,7 +22,9 @@
 // Threads: the object lives on the GUI thread, and its signals come there. Its thread reads only
 // what a run was given, its own font files and the cache file, and hands the measures over through
 // an outbox under a mutex, with a WakeUp for the GUI thread. The cache file is first read on a
-// thread of its own as the object is made, and the first run takes what it read.
+// thread of its own as the object is made, which has up to three more look at parts of its
+// entries' files (each writing only its own part of the answers, read once all have ended), and
+// the first run takes what it read.
 class BackgroundMeasuring : public QObject
 {
     Q_OBJECT
