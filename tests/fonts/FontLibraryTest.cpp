@@ -106,7 +106,8 @@ TEST_F(FixtureLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
     }
     ASSERT_TRUE(listed());
     EXPECT_EQ(resets.count(), 1);
-    ASSERT_TRUE(finished.wait(10000));
+    // The new face's run may have ended already, while the loop above waited.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, 10000));
     EXPECT_EQ(measured, QStringList{QStringLiteral("Tpr Spare")}) << "the other faces kept their measures";
 
     ASSERT_TRUE(QFile::remove(installed));
