@@ -107,8 +107,11 @@ QList<FcPattern *> fallbacks(const InstalledFontSet &installed, const ToolkitFon
     QList<FcPattern *> found;
     const FcFontSet *fonts = installed.fonts();
     for (int i = 0; i < fonts->nfont && !uncovered.isEmpty(); ++i) {
-        if (uncovered.coveredBy(fonts->fonts[i]))
-            found.append(mostRegularOfFamily(installed, fonts->fonts[i]));
+        // A font without a family name (a rule of the configuration may take them away) cannot
+        // be found by one, neither here nor by Qt.
+        const FcPattern *font = fonts->fonts[i];
+        if (familyAt(font, 0) && uncovered.coveredBy(font))
+            found.append(mostRegularOfFamily(installed, font));
     }
     return found;
 }

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -76,24 +77,38 @@ TEST(ToolkitFonts, TakesTheFontsInstalledSince)
     EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Spare")), QStringLiteral("Tpr Spare"));
 }
 
+// A source over the fixture fonts, shared with Qt, whose configuration has rules besides.
+class SharedFixtures
+{
+public:
+    explicit SharedFixtures(const QString &rules)
+    {
+        const QString conf = m_dir.filePath(QStringLiteral("fonts.conf"));
+        EXPECT_TRUE(TestEnvironment::writeFile(
+            conf, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n"
+                                 "  %3\n</fontconfig>\n")
+                      .arg(TestEnvironment::fixtureFontsFolder(), m_dir.filePath(QStringLiteral("cache")), rules)
+                      .toUtf8()));
+        const QByteArray fixtures = qgetenv("FONTCONFIG_FILE");
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
+        m_faces = std::make_unique<FontconfigFaceSource>();
+        m_faces->shareWithToolkit();
+        qputenv("FONTCONFIG_FILE", fixtures);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FontconfigFaceSource> m_faces;
+};
+
+const QString kGreekForSansSerif = QStringLiteral(
+    "<alias binding=\"same\"><family>sans-serif</family><prefer><family>Tpr Greek Only</family></prefer></alias>");
+
 // Where no generic family covers a language, text of it still finds a font: here the generic
 // families are a Greek face alone, and Latin text comes from a font of the fixtures that has it.
 TEST(ToolkitFonts, TextThatNoGenericFamilyCoversFindsAFontOfItsLanguage)
 {
-    QTemporaryDir dir;
-    const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
-    ASSERT_TRUE(TestEnvironment::writeFile(
-        conf, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n"
-                             "  <alias binding=\"same\"><family>sans-serif</family><prefer><family>Tpr Greek Only"
-                             "</family></prefer></alias>\n</fontconfig>\n")
-                  .arg(TestEnvironment::fixtureFontsFolder(), dir.filePath(QStringLiteral("cache")))
-                  .toUtf8()));
-    const QByteArray fixtures = qgetenv("FONTCONFIG_FILE");
-    qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
-    FontconfigFaceSource faces;
-    faces.shareWithToolkit();
-    qputenv("FONTCONFIG_FILE", fixtures);
-
+    const SharedFixtures shared(kGreekForSansSerif);
     const QStringList families = QString::fromStdString(heldFamilies()).split(u',');
     EXPECT_TRUE(families.contains(QStringLiteral("tpr greek only")));
     EXPECT_EQ(families.size(), 2) << heldFamilies();
@@ -102,6 +117,17 @@ TEST(ToolkitFonts, TextThatNoGenericFamilyCoversFindsAFontOfItsLanguage)
     const QString latin = familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Greek Only"));
     EXPECT_NE(latin, QStringLiteral("Tpr Greek Only"));
     EXPECT_TRUE(families.contains(latin.toLower())) << latin.toStdString();
+}
+
+// A rule can take the family names of fonts away as they are read: those fonts are no language's
+// font, and Qt holds the generic family alone.
+TEST(ToolkitFonts, FontsWithoutAFamilyNameAreLeftOut)
+{
+    const SharedFixtures shared(kGreekForSansSerif +
+                                QStringLiteral("<match target=\"scan\"><test name=\"family\" compare=\"not_eq\">"
+                                               "<string>Tpr Greek Only</string></test>"
+                                               "<edit name=\"family\" mode=\"delete_all\"/></match>"));
+    EXPECT_EQ(heldFamilies(), "tpr greek only");
 }
 
 } // namespace
