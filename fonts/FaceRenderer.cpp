@@ -41,13 +41,21 @@ QImage coloured(const QImage &coverage, const QColor &colour)
     return image;
 }
 
-// A line of text's coverage as an image of that alpha.
-QImage coverageImage(const TextImage &text)
+// A line of text's coverage as an image of that alpha, and its colour glyphs as an image of their
+// own, null where it has none.
+DrawnName drawnImages(const TextImage &text)
 {
-    QImage image(text.width, text.height, QImage::Format_Alpha8);
+    DrawnName drawn{QImage(text.width, text.height, QImage::Format_Alpha8), QImage()};
     for (int row = 0; row < text.height; ++row)
-        std::copy_n(text.coverage.constData() + qptrdiff(row) * text.width, text.width, image.scanLine(row));
-    return image;
+        std::copy_n(text.coverage.constData() + qptrdiff(row) * text.width, text.width, drawn.coverage.scanLine(row));
+    if (!text.colour.isEmpty()) {
+        drawn.colour = QImage(text.width, text.height, QImage::Format_ARGB32_Premultiplied);
+        const auto *pixels = reinterpret_cast<const QRgb *>(text.colour.constData());
+        for (int row = 0; row < text.height; ++row)
+            std::copy_n(pixels + qptrdiff(row) * text.width, text.width,
+                        reinterpret_cast<QRgb *>(drawn.colour.scanLine(row)));
+    }
+    return drawn;
 }
 
 // How a face's shown text lies on a line at one pixel size: in pieces drawn in the face or in the
@@ -88,10 +96,8 @@ Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, cons
     line.standIn = atSize(standIn, pixelSize);
     const QFontMetrics standInMetrics(line.standIn);
     const QString piecesKey = standInKey + QChar(0) + QString::number(pixelSize) + QChar(0);
-    qsizetype start = 0;
     for (const TextRun &run : metrics.runs) {
-        const QString text = shown.mid(start, run.length);
-        start += run.length;
+        const QString text = shown.mid(run.start, run.length);
         const int width = run.inFace ? metrics.advanceAt(run.advance, pixelSize)
                                      : remembered(standInWidths, piecesKey + text,
                                                   [&] { return standInMetrics.horizontalAdvance(text); });
@@ -105,11 +111,11 @@ Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, cons
     return line;
 }
 
-// Paints the line's pieces in black, which on an image of alpha alone is their coverage; a line
-// wider than maxWidth ends in an ellipsis in the stand-in font after the glyphs that leave room
-// for it.
-void paintPieces(QPainter &painter, const FontFiles &files, const FontFile &file, const Line &line, int pixelSize,
-                 int maxWidth)
+// Paints the line's pieces in black, which on an image of alpha alone is their coverage, and the
+// face's colour glyphs into the drawn name's colour image; a line wider than maxWidth ends in an
+// ellipsis in the stand-in font after the glyphs that leave room for it.
+void paintPieces(QPainter &painter, DrawnName &drawn, const FontFiles &files, const FontFile &file, const Line &line,
+                 int pixelSize, int maxWidth)
 {
     painter.setFont(line.standIn);
     painter.setPen(Qt::black);
@@ -132,8 +138,17 @@ void paintPieces(QPainter &painter, const FontFiles &files, const FontFile &file
         }
         const std::optional<TextImage> text =
             files.draw(file, pixelSize, piece.text, line.faceHeight, room - x, FontFiles::Overflow::Cut);
-        if (text)
-            painter.drawImage(x, line.faceTop, coverageImage(*text));
+        if (text) {
+            const DrawnName images = drawnImages(*text);
+            painter.drawImage(x, line.faceTop, images.coverage);
+            if (!images.colour.isNull()) {
+                if (drawn.colour.isNull()) {
+                    drawn.colour = QImage(drawn.coverage.size(), QImage::Format_ARGB32_Premultiplied);
+                    drawn.colour.fill(Qt::transparent);
+                }
+                QPainter(&drawn.colour).drawImage(x, line.faceTop, images.colour);
+            }
+        }
         if (!fits) {
             painter.drawText(QPointF(x + (text ? text->width : 0), line.baseline), ellipsis);
             return;
@@ -142,22 +157,23 @@ void paintPieces(QPainter &painter, const FontFiles &files, const FontFile &file
     }
 }
 
-// The line drawn as an image of its coverage alone; a null image where the face cannot be drawn.
-QImage drawLine(const FontFiles &files, const FontFile &file, const Line &line, int pixelSize, int maxWidth)
+// The line drawn as an image of its coverage with one of its colour glyphs; a null coverage where
+// the face cannot be drawn.
+DrawnName drawLine(const FontFiles &files, const FontFile &file, const Line &line, int pixelSize, int maxWidth)
 {
     if (line.pieces.size() == 1 && line.pieces.first().inFace) {
         const std::optional<TextImage> text =
             files.draw(file, pixelSize, line.pieces.first().text, line.height, maxWidth, FontFiles::Overflow::Ellipsis);
-        return text ? coverageImage(*text) : QImage();
+        return text ? drawnImages(*text) : DrawnName();
     }
-    QImage image(qMin(line.width, maxWidth), line.height, QImage::Format_Alpha8);
-    if (image.isNull())
-        return image;
-    image.fill(0);
-    QPainter painter(&image);
-    paintPieces(painter, files, file, line, pixelSize, maxWidth);
+    DrawnName drawn{QImage(qMin(line.width, maxWidth), line.height, QImage::Format_Alpha8), QImage()};
+    if (drawn.coverage.isNull())
+        return drawn;
+    drawn.coverage.fill(0);
+    QPainter painter(&drawn.coverage);
+    paintPieces(painter, drawn, files, file, line, pixelSize, maxWidth);
     painter.end();
-    return image;
+    return drawn;
 }
 
 } // namespace
@@ -266,21 +282,21 @@ QSize FaceRenderer::familyNameSize(const QString &face, int pixelSize)
     });
 }
 
-const QImage *FaceRenderer::nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn)
+const DrawnName *FaceRenderer::nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn)
 {
     const std::optional<DesignMetrics> &designed = measures(face);
     if (!designed)
         return nullptr;
     const Key key{face, pixelSize, maxWidth, keyOf(standIn)};
-    if (const QImage *drawn = m_names.object(key))
+    if (const DrawnName *drawn = m_names.object(key))
         return drawn;
     const Line line =
         lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, keyOf(standIn), m_standInWidths);
-    auto image = std::make_unique<QImage>(drawLine(m_fontFiles, m_files.value(face), line, pixelSize, maxWidth));
-    if (image->isNull())
+    auto drawn = std::make_unique<DrawnName>(drawLine(m_fontFiles, m_files.value(face), line, pixelSize, maxWidth));
+    if (drawn->coverage.isNull())
         return nullptr;
-    const qsizetype bytes = qMax<qsizetype>(1, image->sizeInBytes());
-    m_names.insert(key, image.release(), bytes);
+    const qsizetype bytes = qMax<qsizetype>(1, drawn->coverage.sizeInBytes() + drawn->colour.sizeInBytes());
+    m_names.insert(key, drawn.release(), bytes);
     return m_names.object(key);
 }
 
@@ -291,9 +307,11 @@ void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &fa
     painter.save();
     // Glyphs that reach out of their box, as a damaged font's may, are not drawn over the neighbours.
     painter.setClipRect(QRect(topLeft, QSize(maxWidth, height)), Qt::IntersectClip);
-    if (const QImage *image = nameImage(face, pixelSize, maxWidth, standIn)) {
-        painter.fillRect(QRect(topLeft, image->size()), painter.brush());
-        painter.drawImage(topLeft, coloured(*image, painter.pen().color()));
+    if (const DrawnName *drawn = nameImage(face, pixelSize, maxWidth, standIn)) {
+        painter.fillRect(QRect(topLeft, drawn->coverage.size()), painter.brush());
+        painter.drawImage(topLeft, coloured(drawn->coverage, painter.pen().color()));
+        if (!drawn->colour.isNull())
+            painter.drawImage(topLeft, drawn->colour);
     } else {
         drawFamilyName(painter, topLeft, face, pixelSize, height, maxWidth);
     }

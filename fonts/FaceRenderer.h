@@ -14,6 +14,13 @@
 
 class QPainter;
 
+// A name drawn from its face's file: its coverage, drawn in the pen's colour, and its colour
+// glyphs, null where it has none.
+struct DrawnName {
+    QImage coverage;
+    QImage colour;
+};
+
 // Measures and draws face names in their own faces, straight from the faces' font files. Qt's
 // own way to a font by family name matches it against the whole collection for every new face,
 // which makes each new row cost more the more fonts are installed; a font file's face opens in a
@@ -72,9 +79,8 @@ private:
     }
     // The face's measures, measured at its first use.
     const std::optional<DesignMetrics> &measures(const QString &face);
-    // The face's name drawn from its file as an image whose alpha is the text's coverage, or
-    // nullptr.
-    const QImage *nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn);
+    // The face's name drawn from its file, or nullptr.
+    const DrawnName *nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn);
     const QString &keyOf(const QFont &standIn);
     // The face's font by its family name, which Qt's database is given.
     QFont familyFont(const QString &face, int pixelSize) const;
@@ -86,7 +92,7 @@ private:
     const FontFiles &m_fontFiles;
     const FaceSource &m_faces;
     FaceMeasures m_measures;
-    QCache<Key, QImage> m_names;         // the names drawn lately, by their bytes
+    QCache<Key, DrawnName> m_names;        // the names drawn lately, by their bytes
     QHash<Key, QSize> m_familyNameSizes; // of faces drawn the family-name way, by face and size
     QHash<Key, QSize> m_mixedNameSizes;  // of faces drawn partly in a stand-in, by face, size and stand-in
     // The widths of the pieces of names drawn in a stand-in, by the stand-in's key, a NUL and the

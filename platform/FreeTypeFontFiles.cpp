@@ -4,16 +4,18 @@
 
 #include "core/fonts/FontSize.h"
 #include "core/fonts/ScriptSample.h"
+#include "platform/TextShaper.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
 #include <malloc.h>
+#include <memory>
 
 namespace {
 
@@ -60,72 +62,62 @@ FT_UInt glyphFor(FT_Face face, char32_t c)
     return glyph;
 }
 
-FT_Fixed designAdvance(FT_Face face, FT_UInt glyph)
+// The glyphs of a line of text that show, where they are wider than maxWidth as many as fit, with
+// room for an ellipsis and the ellipsis where one is asked for: at the right end, or at the left
+// where an ellipsis cuts short a right-to-left line, whose end is there. A long text is shaped
+// only as far as it can show, a few characters to a pixel.
+ShapedLine fitLine(const TextShaper &shaper, double scale, const QString &text, int maxWidth,
+                   FontFiles::Overflow overflow)
 {
-    FT_Fixed advance = 0;
-    FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
-    return advance;
-}
-
-// The glyphs of a line of text and their advances in pixels.
-struct Line {
-    QList<FT_UInt> glyphs;
-    QList<double> advances;
-    double width = 0;
-
-    void append(FT_UInt glyph, double advance)
-    {
-        glyphs.append(glyph);
-        advances.append(advance);
-        width += advance;
-    }
-};
-
-// text's glyphs, or where they are wider than maxWidth as many as fit, with room for an ellipsis
-// and the ellipsis where one is asked for. A long text is read only as far as it can show.
-Line fitLine(FT_Face face, double scale, const QString &text, int maxWidth, FontFiles::Overflow overflow)
-{
-    Line line;
-    const QList<uint> characters = text.toUcs4();
-    for (qsizetype i = 0; i < characters.size() && line.width <= maxWidth; ++i) {
-        const FT_UInt glyph = glyphFor(face, characters[i]);
-        line.append(glyph, designAdvance(face, glyph) * scale);
-    }
-    if (line.width <= maxWidth)
+    constexpr qsizetype kCharactersPerPixel = 4;
+    ShapedLine line = shaper.shape(text.left(kCharactersPerPixel * maxWidth));
+    if (line.width * scale <= maxWidth)
         return line;
     const bool ellipsis = overflow == FontFiles::Overflow::Ellipsis;
-    const FT_UInt ellipsisGlyph = ellipsis ? glyphFor(face, U'\u2026') : 0;
-    const double ellipsisAdvance = ellipsis ? designAdvance(face, ellipsisGlyph) * scale : 0;
-    Line fitted;
-    for (qsizetype i = 0; i < line.glyphs.size() && fitted.width + line.advances[i] + ellipsisAdvance <= maxWidth; ++i)
-        fitted.append(line.glyphs[i], line.advances[i]);
-    if (ellipsis)
-        fitted.append(ellipsisGlyph, ellipsisAdvance);
+    const ShapedLine mark = ellipsis ? shaper.shape(QString(QChar(0x2026))) : ShapedLine();
+    const double room = maxWidth / scale - mark.width;
+    const bool fromRight = ellipsis && line.rightToLeft;
+    // A line cut at its left starts after the ellipsis with the glyphs that end at its right.
+    const double shift = fromRight ? mark.width - (line.width - room) : 0;
+    ShapedLine fitted;
+    if (fromRight)
+        fitted.glyphs = mark.glyphs;
+    double end = fromRight ? mark.width : 0;
+    for (const PlacedGlyph &glyph : std::as_const(line.glyphs)) {
+        const double left = glyph.x + shift;
+        if (fromRight ? left >= mark.width : left + glyph.advance <= room) {
+            fitted.glyphs.append(PlacedGlyph{glyph.glyph, left, glyph.y, glyph.advance, glyph.cluster});
+            end = qMax(end, left + glyph.advance);
+        }
+    }
+    if (ellipsis && !fromRight) {
+        for (const PlacedGlyph &glyph : mark.glyphs)
+            fitted.glyphs.append(PlacedGlyph{glyph.glyph, glyph.x + end, glyph.y, glyph.advance, glyph.cluster});
+        end += mark.width;
+    }
+    fitted.width = end;
     return fitted;
 }
 
-// The runs of text that the face has glyphs for and has not, with the advances of the first.
+// The runs of text that the face has glyphs for and has not, in the order they are drawn, with the
+// shaped advances of the first.
 class RunMaker
 {
 public:
-    explicit RunMaker(FT_Face face) : m_face(face) {}
+    RunMaker(FT_Face face, const TextShaper &shaper) : m_face(face), m_shaper(shaper) {}
 
     void add(const QString &text)
     {
         // A lone surrogate comes as U+FFFD, in one code unit as before.
         for (const char32_t c : text.toUcs4()) {
-            const int length = QChar::requiresSurrogates(c) ? 2 : 1;
             const FT_UInt glyph = glyphFor(m_face, c);
             // A space between words of the stand-in stays with them: a run less to draw.
-            const bool inFace = glyph != 0 && !(QChar::isSpace(c) && !m_runs.isEmpty() && !m_runs.last().inFace);
-            if (m_runs.isEmpty() || m_runs.last().inFace != inFace)
-                m_runs.append(TextRun{0, inFace, 0});
-            m_runs.last().length += length;
-            if (inFace) {
-                const FT_Fixed advance = designAdvance(m_face, glyph);
-                m_runs.last().advance += advance;
-                m_advance += advance;
-            }
+            const bool inFace =
+                glyph != 0 && !(QChar::isSpace(c) && !m_inFace.isEmpty() && !m_inFace.last());
+            const QString character = QString::fromUcs4(&c, 1);
+            m_text.append(character);
+            for (qsizetype unit = 0; unit < character.size(); ++unit)
+                m_inFace.append(inFace);
             if (QChar::isLetter(c)) {
                 ++m_letters;
                 m_lettersInFace += glyph != 0;
@@ -134,14 +126,47 @@ public:
     }
     // Whether the text has letters and the face none of them.
     bool lacksAllLetters() const { return m_letters > 0 && m_lettersInFace == 0; }
-    qint64 advance() const { return m_advance; }
-    // The runs; none where the face has the whole text.
-    QList<TextRun> runs() const { return m_runs.size() == 1 && m_runs.first().inFace ? QList<TextRun>() : m_runs; }
+    // The text's shaped advance and, where the face lacks some of it, its runs.
+    void measure(DesignMetrics &metrics) const
+    {
+        if (!m_inFace.contains(false)) {
+            metrics.advance = std::llround(m_shaper.shape(m_text).width);
+            return;
+        }
+        metrics.runs = runs();
+        metrics.advance = 0;
+        for (const TextRun &run : std::as_const(metrics.runs))
+            metrics.advance += run.advance;
+    }
 
 private:
+    // The runs, each of one embedding level, in visual order.
+    QList<TextRun> runs() const
+    {
+        const QList<int> levels = TextShaper::levels(m_text);
+        QList<TextRun> logical;
+        QList<int> runLevels;
+        for (int i = 0; i < m_text.size(); ++i) {
+            if (logical.isEmpty() || logical.last().inFace != m_inFace[i] || runLevels.last() != levels[i]) {
+                logical.append(TextRun{0, m_inFace[i], 0, i});
+                runLevels.append(levels[i]);
+            }
+            ++logical.last().length;
+        }
+        QList<TextRun> visual;
+        for (const qsizetype run : TextShaper::visualOrder(runLevels)) {
+            TextRun shown = logical[run];
+            if (shown.inFace)
+                shown.advance = std::llround(m_shaper.shape(m_text.mid(shown.start, shown.length)).width);
+            visual.append(shown);
+        }
+        return visual;
+    }
+
     FT_Face m_face;
-    QList<TextRun> m_runs;
-    qint64 m_advance = 0;
+    const TextShaper &m_shaper;
+    QString m_text;        // as read, lone surrogates made U+FFFD
+    QList<bool> m_inFace;  // for each of its code units
     int m_letters = 0;
     int m_lettersInFace = 0;
 };
@@ -160,8 +185,6 @@ QList<char32_t> mappedCharacters(FT_Face face)
 // darker coverage where glyphs overlap and nothing outside the image.
 void blit(TextImage &image, const FT_Bitmap &bitmap, int left, int top)
 {
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
-        return;
     for (int row = qMax(0, -top); row < int(bitmap.rows) && top + row < image.height; ++row) {
         const unsigned char *source = bitmap.buffer + qptrdiff(row) * bitmap.pitch;
         char *target = image.coverage.data() + qptrdiff(top + row) * image.width;
@@ -172,13 +195,79 @@ void blit(TextImage &image, const FT_Bitmap &bitmap, int left, int top)
     }
 }
 
+// A colour glyph's bitmap, FreeType's premultiplied blue, green, red and alpha bytes, as an image
+// factor times its size: a colour bitmap font's glyphs come at the size of its strike.
+QImage colourGlyph(const FT_Bitmap &bitmap, double factor)
+{
+    QImage glyph(int(bitmap.width), int(bitmap.rows), QImage::Format_ARGB32_Premultiplied);
+    if (glyph.isNull())
+        return glyph;
+    for (int row = 0; row < glyph.height(); ++row) {
+        const unsigned char *source = bitmap.buffer + qptrdiff(row) * bitmap.pitch;
+        auto *target = reinterpret_cast<QRgb *>(glyph.scanLine(row));
+        for (int column = 0; column < glyph.width(); ++column, source += 4)
+            target[column] = qRgba(source[2], source[1], source[0], source[3]);
+    }
+    if (factor == 1)
+        return glyph;
+    const QSize size(qMax(1, int(std::lround(glyph.width() * factor))), qMax(1, int(std::lround(glyph.height() * factor))));
+    return glyph.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Lays a colour glyph over the image's colour pixels with its top-left corner at (left, top).
+void blitColour(TextImage &image, const QImage &glyph, int left, int top)
+{
+    if (image.colour.isEmpty())
+        image.colour.fill(0, qsizetype(image.width) * image.height * qsizetype(sizeof(QRgb)));
+    auto *pixels = reinterpret_cast<QRgb *>(image.colour.data());
+    for (int row = qMax(0, -top); row < glyph.height() && top + row < image.height; ++row) {
+        const auto *source = reinterpret_cast<const QRgb *>(glyph.constScanLine(row));
+        QRgb *target = pixels + qptrdiff(top + row) * image.width;
+        for (int column = qMax(0, -left); column < glyph.width() && left + column < image.width; ++column) {
+            const QRgb over = source[column];
+            QRgb &under = target[left + column];
+            const auto blend = [&](int a, int b) { return a + b * (255 - qAlpha(over)) / 255; };
+            under = qRgba(blend(qRed(over), qRed(under)), blend(qGreen(over), qGreen(under)),
+                          blend(qBlue(over), qBlue(under)), blend(qAlpha(over), qAlpha(under)));
+        }
+    }
+}
+
+// Whether the face's glyphs are colour bitmaps in strikes of fixed sizes, as an emoji font's are.
+bool hasColourStrikes(FT_Face face)
+{
+    return FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
+}
+
+// Sets the face to draw at pixelSize: a colour bitmap font to the smallest strike at least that
+// large, else its largest; how much its glyphs are to be scaled, or nothing where it cannot be set.
+std::optional<double> setSize(FT_Face face, int pixelSize)
+{
+    if (!hasColourStrikes(face))
+        return FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) == 0 ? std::optional(1.0) : std::nullopt;
+    int chosen = 0;
+    for (int strike = 0; strike < face->num_fixed_sizes; ++strike) {
+        const FT_Pos ppem = face->available_sizes[strike].y_ppem;
+        const FT_Pos best = face->available_sizes[chosen].y_ppem;
+        const FT_Pos wanted = FT_Pos(pixelSize) * 64;
+        if ((ppem >= wanted && (best < wanted || ppem < best)) || (best < wanted && ppem > best))
+            chosen = strike;
+    }
+    const FT_Pos ppem = face->available_sizes[chosen].y_ppem;
+    if (ppem <= 0 || FT_Select_Size(face, chosen) != 0)
+        return std::nullopt;
+    return pixelSize * 64.0 / double(ppem);
+}
+
 } // namespace
 
-// A face kept open, or the knowledge that a file has no face to use.
+// A face kept open with its shaper, or the knowledge that a file has no face to use.
 struct FreeTypeFontFiles::OpenFace {
     FT_Face face = nullptr;
+    std::unique_ptr<TextShaper> shaper;
     ~OpenFace()
     {
+        shaper.reset();
         if (face)
             FT_Done_Face(face);
     }
@@ -213,64 +302,73 @@ void FreeTypeFontFiles::release() const
     malloc_trim(0);
 }
 
-FT_Face FreeTypeFontFiles::scalableFace(const FontFile &file) const
+// Faces with bitmap strikes beside their outlines go the toolkit's way, which draws the strikes at
+// their sizes; a colour font of bitmaps alone is drawn here, its strike scaled to the size.
+const FreeTypeFontFiles::OpenFace *FreeTypeFontFiles::openFace(const FontFile &file) const
 {
     const QString key = file.path + u'\n' + QString::number(file.index);
     if (const OpenFace *open = m_faces.object(key))
-        return open->face;
+        return open->face ? open : nullptr;
     auto *open = new OpenFace;
     FT_Face face = nullptr;
     if (FT_New_Face(m_freetype, QFile::encodeName(file.path).constData(), file.index, &face) == 0) {
-        if (FT_IS_SFNT(face) && FT_IS_SCALABLE(face) && face->units_per_EM > 0 && face->num_fixed_sizes == 0) {
+        const bool outlines = FT_IS_SCALABLE(face) && face->num_fixed_sizes == 0;
+        if (FT_IS_SFNT(face) && face->units_per_EM > 0 && (outlines || hasColourStrikes(face))) {
             if (!face->charmap)
                 FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL); // FreeType picks Unicode cmaps only
             open->face = face;
+            open->shaper = std::make_unique<TextShaper>(face);
         } else
             FT_Done_Face(face);
     }
     m_faces.insert(key, open);
-    return open->face;
+    return open->face ? open : nullptr;
 }
 
 std::optional<DesignMetrics> FreeTypeFontFiles::measure(const FontFile &file, const QString &text) const
 {
-    FT_Face face = scalableFace(file);
-    const std::optional<Extent> extent = face ? designExtent(face) : std::nullopt;
+    const OpenFace *open = openFace(file);
+    const std::optional<Extent> extent = open ? designExtent(open->face) : std::nullopt;
     if (!extent)
         return std::nullopt;
-    DesignMetrics metrics{face->units_per_EM, extent->ascent, extent->descent};
-    RunMaker runs(face);
+    DesignMetrics metrics{open->face->units_per_EM, extent->ascent, extent->descent};
+    RunMaker runs(open->face, *open->shaper);
     runs.add(text);
     if (runs.lacksAllLetters()) {
-        metrics.sample = ScriptSample::choose(mappedCharacters(face), kSampleLength);
+        metrics.sample = ScriptSample::choose(mappedCharacters(open->face), kSampleLength);
         if (!metrics.sample.isEmpty())
             runs.add(u' ' + metrics.sample);
     }
-    metrics.advance = runs.advance();
-    metrics.runs = runs.runs();
+    runs.measure(metrics);
     return metrics;
 }
 
 std::optional<TextImage> FreeTypeFontFiles::draw(const FontFile &file, int pixelSize, const QString &text, int height,
                                                  int maxWidth, Overflow overflow) const
 {
-    FT_Face face = scalableFace(file);
-    const std::optional<Extent> extent = face ? designExtent(face) : std::nullopt;
-    if (!extent || pixelSize <= 0 || height <= 0 || maxWidth <= 0 ||
-        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0)
+    const OpenFace *open = openFace(file);
+    const std::optional<Extent> extent = open ? designExtent(open->face) : std::nullopt;
+    const std::optional<double> factor =
+        extent && pixelSize > 0 && height > 0 && maxWidth > 0 ? setSize(open->face, pixelSize) : std::nullopt;
+    if (!factor)
         return std::nullopt;
+    FT_Face face = open->face;
     const double scale = double(pixelSize) / face->units_per_EM;
-    const Line line = fitLine(face, scale, text, maxWidth, overflow);
-    TextImage image{qMin(int(std::ceil(line.width)), maxWidth), height, {}};
+    const ShapedLine line = fitLine(*open->shaper, scale, text, maxWidth, overflow);
+    TextImage image{qMin(int(std::ceil(line.width * scale)), maxWidth), height, {}};
     image.coverage.fill(0, qsizetype(image.width) * height);
     const int baseline = int(std::lround(FontSize::baseline(extent->ascent * scale, extent->descent * scale, height)));
-    double pen = 0;
-    for (qsizetype i = 0; i < line.glyphs.size(); ++i) {
-        if (FT_Load_Glyph(face, line.glyphs[i], FT_LOAD_TARGET_LIGHT) == 0 &&
-            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0)
-            blit(image, face->glyph->bitmap, int(std::lround(pen)) + face->glyph->bitmap_left,
-                 baseline - face->glyph->bitmap_top);
-        pen += line.advances[i];
+    const FT_Int32 flags = FT_HAS_COLOR(face) ? FT_LOAD_TARGET_LIGHT | FT_LOAD_COLOR : FT_LOAD_TARGET_LIGHT;
+    for (const PlacedGlyph &placed : line.glyphs) {
+        if (FT_Load_Glyph(face, placed.glyph, flags) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+            continue;
+        const FT_GlyphSlot glyph = face->glyph;
+        const int left = int(std::lround(placed.x * scale + glyph->bitmap_left * *factor));
+        const int top = int(std::lround(baseline - placed.y * scale - glyph->bitmap_top * *factor));
+        if (glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA)
+            blitColour(image, colourGlyph(glyph->bitmap, *factor), left, top);
+        else if (glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
+            blit(image, glyph->bitmap, left, top);
     }
     return image;
 }

@@ -9,8 +9,8 @@
 typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct FT_FaceRec_ *FT_Face;
 
-// Reads fonts' metrics from their files with FreeType, as Qt's font engine computes them, and
-// draws text from their outlines. The faces used last stay open (their files mapped, not read).
+// Reads fonts' metrics from their files with FreeType, as Qt's font engine computes them, shapes
+// text with HarfBuzz and draws it from the faces' outlines and colour glyphs. The faces used last stay open (their files mapped, not read).
 class FreeTypeFontFiles : public FontFiles
 {
 public:
@@ -19,8 +19,8 @@ public:
     FreeTypeFontFiles(const FreeTypeFontFiles &) = delete;
     FreeTypeFontFiles &operator=(const FreeTypeFontFiles &) = delete;
 
-    // Ascent and descent from the hhea and OS/2 tables, the advances from the horizontal metrics,
-    // the characters the face has from its character map.
+    // Ascent and descent from the hhea and OS/2 tables, the advances as the text is shaped, the
+    // characters the face has from its character map.
     std::optional<DesignMetrics> measure(const FontFile &file, const QString &text) const override;
     std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height, int maxWidth,
                                   Overflow overflow) const override;
@@ -30,8 +30,9 @@ public:
 
 private:
     struct OpenFace;
-    // The face when it is a scalable sfnt font without bitmap strikes, else nullptr.
-    FT_Face scalableFace(const FontFile &file) const;
+    // The face when it is a scalable sfnt font without bitmap strikes or a colour font of bitmaps,
+    // else nullptr.
+    const OpenFace *openFace(const FontFile &file) const;
 
     FT_Library m_freetype = nullptr;
     mutable QCache<QString, OpenFace> m_faces;

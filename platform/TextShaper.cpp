@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -69,7 +70,7 @@ QList<hb_script_t> scripts(const Characters &characters)
 
 // The bidirectional algorithm's embedding levels of the characters, with the paragraph's direction
 // taken from its first strong letter.
-QList<FriBidiLevel> levels(const Characters &characters, bool &rightToLeft)
+QList<FriBidiLevel> characterLevels(const Characters &characters, bool &rightToLeft)
 {
     const auto length = FriBidiStrIndex(characters.size());
     QList<FriBidiCharType> types(length);
@@ -94,24 +95,6 @@ QList<Run> runs(const QList<FriBidiLevel> &levels, const QList<hb_script_t> &scr
         ++runs.last().count;
     }
     return runs;
-}
-
-// The runs in visual order, left to right: from the highest level down to the lowest odd one,
-// every stretch of runs at that level or higher is reversed.
-void reorder(QList<Run> &runs)
-{
-    if (runs.isEmpty())
-        return;
-    const auto [lowest, highest] = std::ranges::minmax(runs, {}, &Run::level);
-    const FriBidiLevel lowestOdd = lowest.level % 2 ? lowest.level : lowest.level + 1;
-    for (int level = highest.level; level >= lowestOdd; --level) {
-        for (auto start = runs.begin(); start != runs.end();) {
-            start = std::find_if(start, runs.end(), [&](const Run &run) { return run.level >= level; });
-            const auto end = std::find_if(start, runs.end(), [&](const Run &run) { return run.level < level; });
-            std::reverse(start, end);
-            start = end;
-        }
-    }
 }
 
 struct BufferDeleter {
@@ -182,11 +165,45 @@ ShapedLine TextShaper::shape(const QString &text) const
 {
     ShapedLine line;
     const Characters characters(text);
-    if (characters.size() == 0)
-        return line;
-    QList<Run> ordered = runs(levels(characters, line.rightToLeft), scripts(characters));
-    reorder(ordered);
-    for (const Run &run : ordered)
-        shapeRun(m_font, text, characters, run, line);
+    const QList<Run> logical = runs(characterLevels(characters, line.rightToLeft), scripts(characters));
+    QList<int> runLevels;
+    for (const Run &run : logical)
+        runLevels.append(run.level);
+    for (const qsizetype run : visualOrder(runLevels))
+        shapeRun(m_font, text, characters, logical[run], line);
     return line;
+}
+
+QList<int> TextShaper::levels(const QString &text)
+{
+    const Characters characters(text);
+    bool rightToLeft = false;
+    const QList<FriBidiLevel> levels = characterLevels(characters, rightToLeft);
+    QList<int> units(text.size(), 0);
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const qsizetype end = i + 1 < characters.size() ? characters.starts[i + 1] : text.size();
+        std::fill(units.begin() + characters.starts[i], units.begin() + end, levels[i]);
+    }
+    return units;
+}
+
+// From the highest level down to the lowest odd one, every stretch of runs at that level or higher
+// is reversed.
+QList<qsizetype> TextShaper::visualOrder(const QList<int> &runLevels)
+{
+    QList<qsizetype> order(runLevels.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (runLevels.isEmpty())
+        return order;
+    const auto [lowest, highest] = std::ranges::minmax(runLevels);
+    const auto below = [&](int level) { return [&, level](qsizetype run) { return runLevels[run] < level; }; };
+    for (int level = highest; level >= (lowest % 2 ? lowest : lowest + 1); --level) {
+        for (auto start = order.begin(); start != order.end();) {
+            start = std::find_if_not(start, order.end(), below(level));
+            const auto end = std::find_if(start, order.end(), below(level));
+            std::reverse(start, end);
+            start = end;
+        }
+    }
+    return order;
 }

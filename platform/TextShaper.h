@@ -39,6 +39,12 @@ public:
 
     ShapedLine shape(const QString &text) const;
 
+    // The bidirectional algorithm's embedding level of each of text's UTF-16 code units, with the
+    // paragraph's direction taken from its first strong letter: odd levels run right to left.
+    static QList<int> levels(const QString &text);
+    // The order in which runs of those levels are drawn from left to right, as their indices.
+    static QList<qsizetype> visualOrder(const QList<int> &runLevels);
+
 private:
     hb_font_t *m_font;
 };

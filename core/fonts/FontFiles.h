@@ -17,7 +17,8 @@
 struct TextRun {
     int length = 0; // in UTF-16 code units
     bool inFace = true;
-    qint64 advance = 0; // in the face's design units, for a run drawn in the face
+    qint64 advance = 0; // in the face's design units, for a run drawn in the face, as it is shaped
+    int start = 0;      // where the run starts in the shown text, in UTF-16 code units
     bool operator==(const TextRun &) const = default;
 };
 
@@ -28,8 +29,9 @@ struct DesignMetrics {
     double ascent = 0;  // above the baseline
     double descent = 0; // below the baseline, positive
     qint64 advance = 0; // the advance width of what the face draws of the shown text
-    // The shown text in runs, where the face lacks some of its characters; none where the face has
-    // them all and draws the whole text.
+    // The shown text in runs, where the face lacks some of its characters, in the order they are
+    // drawn from left to right, which for right-to-left text is not the text's; none where the face
+    // has them all and draws the whole text.
     QList<TextRun> runs = {};
     // Where the face has none of the measured text's letters: a few characters of its own script,
     // which the shown text has after the measured text and a space.
@@ -54,17 +56,21 @@ struct DesignMetrics {
 // face without a usable file.
 using FaceMeasures = QHash<QString, std::optional<DesignMetrics>>;
 
-// A line of text drawn in a face: one coverage byte per pixel, row after row.
+// A line of text drawn in a face: one coverage byte per pixel, row after row, for the glyphs drawn
+// in the text's colour; and where the face has colour glyphs, their pixels apart, in premultiplied
+// ARGB, four bytes a pixel in the machine's order, row after row.
 struct TextImage {
     int width = 0;
     int height = 0;
     QByteArray coverage;
+    QByteArray colour = {}; // empty where the text has no colour glyph
 };
 
 // Measures and draws text straight from a font's file: a fraction of the time that asking the
-// toolkit for a font takes, which counts when thousands of faces are listed. Only scalable sfnt
-// fonts without bitmap strikes are read; for others, and for files that cannot be read, the
-// answer is nothing. An object serves one thread.
+// toolkit for a font takes, which counts when thousands of faces are listed. Text is shaped as
+// every program draws it, in the bidirectional order. Only scalable sfnt fonts without bitmap
+// strikes, and colour fonts of bitmaps, are read; for others, and for files that cannot be read,
+// the answer is nothing. An object serves one thread.
 class FontFiles
 {
 public:

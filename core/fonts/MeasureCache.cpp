@@ -21,7 +21,7 @@ namespace {
 // damage as SHA-256 would in a quarter of the time (at 20,000 faces, 7 ms rather than 30 ms as the
 // program starts). A file of an earlier form, with a SHA-256 digest or whose faces were known by
 // fewer of their files' properties, reads as empty.
-const QByteArray kMagic = QByteArrayLiteral("TPRMEAS4");
+const QByteArray kMagic = QByteArrayLiteral("TPRMEAS5");
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 constexpr qsizetype kHashBytes = 32;
 // Larger than the file of any real collection; a larger file is not read into memory.
@@ -36,17 +36,24 @@ QByteArray digest(QByteArrayView entries)
 
 // Values a font's head, hhea and OS/2 tables can state (an ascent or a descent is a signed or an
 // unsigned 16-bit number of design units, and so is a glyph's advance), and runs that cover the
-// shown text exactly: anything else no face gave, and the file was made by someone else.
+// shown text exactly, each piece once in whatever order they are drawn: anything else no face gave, and the file was made by someone else.
 bool plausible(const DesignMetrics &metrics, const QString &text)
 {
     const qsizetype shown = metrics.shown(text).size();
     const auto extent = [](double value) { return std::isfinite(value) && value >= -32768 && value <= 65535; };
     const auto advance = [](qint64 value, qsizetype characters) { return value >= 0 && value <= 65535 * characters; };
-    qint64 covered = 0;
+    QList<std::pair<qsizetype, qsizetype>> pieces;
     for (const TextRun &run : metrics.runs) {
-        if (run.length <= 0 || !advance(run.advance, run.length))
+        if (run.length <= 0 || run.start < 0 || !advance(run.advance, run.length))
             return false;
-        covered += run.length;
+        pieces.append({run.start, run.length});
+    }
+    std::ranges::sort(pieces);
+    qsizetype covered = 0;
+    for (const auto &[start, length] : pieces) {
+        if (start != covered)
+            return false;
+        covered += length;
     }
     return metrics.unitsPerEm >= 16 && metrics.unitsPerEm <= 16384 && extent(metrics.ascent) &&
            extent(metrics.descent) && advance(metrics.advance, shown) && metrics.sample.size() <= kMaxSampleLength &&
@@ -68,7 +75,7 @@ void writeRuns(QDataStream &out, const QList<TextRun> &runs)
 {
     out << quint32(runs.size());
     for (const TextRun &run : runs)
-        out << run.length << run.inFace << run.advance;
+        out << run.length << run.inFace << run.advance << run.start;
 }
 
 // Reads no more runs than a text of at most maxLength characters can have, so that a damaged count
@@ -81,7 +88,7 @@ bool readRuns(QDataStream &in, qsizetype maxLength, QList<TextRun> &runs)
         return false;
     runs.resize(count);
     for (TextRun &run : runs)
-        in >> run.length >> run.inFace >> run.advance;
+        in >> run.length >> run.inFace >> run.advance >> run.start;
     return in.status() == QDataStream::Ok;
 }
 

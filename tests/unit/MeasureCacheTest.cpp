@@ -22,7 +22,10 @@ const MeasureEntries kEntries = {
      DesignMetrics{1000, 880.5, 120, 0}},
     {MeasureKey{"/fonts/c.pcf", 0, 10, 0, 0, 14, "C"}, std::nullopt},
     {MeasureKey{"/fonts/greek.ttf", 0, 10, 0, 0, 15, "Ay"},
-     DesignMetrics{1000, 800, 200, 900, {{2, false, 0}, {4, true, 900}}, "αβγ"}},
+     DesignMetrics{1000, 800, 200, 900, {{2, false, 0}, {4, true, 900, 2}}, "αβγ"}},
+    // Runs of right-to-left text, drawn in another order than the text's.
+    {MeasureKey{"/fonts/hebrew.ttf", 0, 10, 0, 0, 16, "אב Ay"},
+     DesignMetrics{1000, 800, 200, 700, {{3, false, 0, 2}, {2, true, 700, 0}}}},
 };
 
 class MeasureCacheTest : public testing::Test
@@ -61,17 +64,19 @@ TEST_F(MeasureCacheTest, AMissingDamagedOrForeignFileReadsAsEmpty)
     flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x01);
     const QByteArray entries = good.sliced(8, good.size() - 8 - 32);
     const QByteArray earlier = "TPRMEAS3" + entries + QCryptographicHash::hash(entries, QCryptographicHash::Sha256);
+    const QByteArray before = "TPRMEAS4" + entries + QCryptographicHash::hash(entries, QCryptographicHash::Blake2b_256);
     QByteArray later = good;
-    later[7] = '5';
+    later[7] = '6';
     const QByteArray damaged[] = {
         {},
         good.left(good.size() - 1),
         good.left(20),
         flipped,
         earlier,
+        before,
         later,
         good + QByteArray(1, '\0'),
-        QByteArray("TPRMEAS4") + QByteArray(40, '\xFF'),
+        QByteArray("TPRMEAS5") + QByteArray(40, '\xFF'),
     };
     for (const QByteArray &bad : damaged) {
         replace(bad);
@@ -88,6 +93,8 @@ TEST_F(MeasureCacheTest, ValuesNoFontCanStateAreNotTrusted)
           DesignMetrics{1000, 900, 100, 10, {{2, true, 10}}},                 // runs longer than the text
           DesignMetrics{1000, 900, 100, 10, {{1, true, 10}}, "x"},            // shorter than the text and sample
           DesignMetrics{1000, 900, 100, 10, {{-1, true, 10}, {2, false, 0}}}, // a run of no characters
+          DesignMetrics{1000, 900, 100, 10, {{2, true, 10, 0}, {1, false, 0, 1}}, "x"}, // runs that overlap
+          DesignMetrics{1000, 900, 100, 10, {{1, true, 10, 0}, {2, false, 0, 2}}, "x"}, // and leave a gap
           DesignMetrics{1000, 900, 100, 10, {{1, true, -5}}}, DesignMetrics{1000, 900, 100, 10, tooMany},
           DesignMetrics{1000, 900, 100, 10, {}, QString(100, u'x')}, DesignMetrics{1000, 70000, 100, 10},
           DesignMetrics{1000, 900, -40000, 10}, DesignMetrics{1000, 900, 100, 65536}, // wider than one glyph can be
