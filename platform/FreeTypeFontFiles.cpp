@@ -233,6 +233,16 @@ void blitColour(TextImage &image, const QImage &glyph, int left, int top)
     }
 }
 
+// The face's design units to the em: FreeType gives them for faces of outlines alone, the head
+// table for every sfnt face.
+int unitsPerEm(FT_Face face)
+{
+    if (face->units_per_EM > 0)
+        return face->units_per_EM;
+    const auto *head = static_cast<const TT_Header *>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    return head ? head->Units_Per_EM : 0;
+}
+
 // Whether the face's glyphs are colour bitmaps in strikes of fixed sizes, as an emoji font's are.
 bool hasColourStrikes(FT_Face face)
 {
@@ -313,7 +323,7 @@ const FreeTypeFontFiles::OpenFace *FreeTypeFontFiles::openFace(const FontFile &f
     FT_Face face = nullptr;
     if (FT_New_Face(m_freetype, QFile::encodeName(file.path).constData(), file.index, &face) == 0) {
         const bool outlines = FT_IS_SCALABLE(face) && face->num_fixed_sizes == 0;
-        if (FT_IS_SFNT(face) && face->units_per_EM > 0 && (outlines || hasColourStrikes(face))) {
+        if (FT_IS_SFNT(face) && unitsPerEm(face) > 0 && (outlines || hasColourStrikes(face))) {
             if (!face->charmap)
                 FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL); // FreeType picks Unicode cmaps only
             open->face = face;
@@ -331,7 +341,7 @@ std::optional<DesignMetrics> FreeTypeFontFiles::measure(const FontFile &file, co
     const std::optional<Extent> extent = open ? designExtent(open->face) : std::nullopt;
     if (!extent)
         return std::nullopt;
-    DesignMetrics metrics{open->face->units_per_EM, extent->ascent, extent->descent};
+    DesignMetrics metrics{unitsPerEm(open->face), extent->ascent, extent->descent};
     RunMaker runs(open->face, *open->shaper);
     runs.add(text);
     if (runs.lacksAllLetters()) {
@@ -353,7 +363,7 @@ std::optional<TextImage> FreeTypeFontFiles::draw(const FontFile &file, int pixel
     if (!factor)
         return std::nullopt;
     FT_Face face = open->face;
-    const double scale = double(pixelSize) / face->units_per_EM;
+    const double scale = double(pixelSize) / unitsPerEm(face);
     const ShapedLine line = fitLine(*open->shaper, scale, text, maxWidth, overflow);
     TextImage image{qMin(int(std::ceil(line.width * scale)), maxWidth), height, {}};
     image.coverage.fill(0, qsizetype(image.width) * height);
