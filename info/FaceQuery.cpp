@@ -20,12 +20,15 @@ void MakeFaceQuery(const QString &faceName, FaceQuery &query)
 
 // A TrueType font without a full name, as a variable font's own entry beside its named styles,
 // adds none.
+QString ListedFullName(const FaceReport &font)
+{
+    return font.trueType ? font.fullName : kNoInfo;
+}
+
 void CollectFullName(const FaceReport &font, NameList &list)
 {
-    if (!font.trueType)
-        list.add(kNoInfo);
-    else if (!font.fullName.isEmpty())
-        list.add(font.fullName);
+    if (const QString name = ListedFullName(font); !name.isEmpty())
+        list.add(name);
 }
 
 void CollectShownFullName(const FaceReport &font, NameList &list)

@@ -44,6 +44,10 @@ void ListScripts(NameList &list, const FaceFonts &fonts);
 // Whether a font of the face has its characters at U+F020 and up (a symbol cmap).
 bool HasSymbolCmap(const FaceFonts &fonts);
 
+// The full name a font adds to the face's full names: its own for a TrueType font, "No info" for
+// another; empty where it adds none.
+QString ListedFullName(const FaceReport &font);
+
 // What each reported font adds to the lists.
 void CollectFullName(const FaceReport &font, NameList &list);
 void CollectShownFullName(const FaceReport &font, NameList &list);

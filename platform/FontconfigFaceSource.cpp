@@ -398,9 +398,9 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(faceName.toUtf8().constData()));
     const std::shared_ptr<const InstalledFontSet> now = installed(); // held while its fonts are read
-    const FontSetPtr fonts = listFonts(
-        now->config(), pattern.get(),
-        {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET});
+    const FontSetPtr fonts = listFonts(now->config(), pattern.get(),
+                                       {FC_FAMILY, FC_FAMILYLANG, FC_FULLNAME, FC_FULLNAMELANG, FC_FILE, FC_INDEX,
+                                        FC_FONTFORMAT, FC_CHARSET, FC_WEIGHT, FC_SLANT, FC_WIDTH});
     QList<FaceReport> reports;
     if (!fonts)
         return reports;
@@ -418,6 +418,7 @@ QList<FaceReport> FontconfigFaceSource::reportsForFace(const QString &faceName) 
         report.file = stringAt(p, FC_FILE);
         report.index = faceIndex(p);
         report.named = hasOwnNames(m_freetype, p);
+        report.regularDistance = InstalledFontSet::regularDistance(p);
         for (const CharsetInfo &charset : charsetsOf(m_freetype, p, &report.symbolCmap)) {
             report.charset = charset;
             reports.append(report);

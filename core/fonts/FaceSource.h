@@ -19,6 +19,10 @@ struct FaceReport {
     CharsetInfo charset;
     bool symbolCmap = false; // its characters stand at U+F020 and up
     bool named = true;       // false: its file holds no names, and the font cache made its own
+    // How far its style is from the regular one: 0 for an upright font of normal width and weight,
+    // more the further it leans, is narrowed or widened, or is lighter or bolder: leaning counts
+    // most, then width, then weight.
+    int regularDistance = 0;
 };
 
 // A font within a file.

@@ -13,10 +13,14 @@ FakeFaceSource FakeFaceSource::fromNames(const QStringList &names)
 InstalledFaces FakeFaceSource::installedFaces() const
 {
     InstalledFaces installed;
+    QHash<QString, int> distances; // of each face's most regular font so far
     for (const FaceReport &report : m_reports) {
         installed.faceNames.append(report.faceName);
-        if (!installed.regularFonts.contains(report.faceName))
-            installed.regularFonts.insert(report.faceName, FontFile{report.file, report.index});
+        const auto regular = distances.constFind(report.faceName);
+        if (regular != distances.cend() && *regular <= report.regularDistance)
+            continue;
+        distances.insert(report.faceName, report.regularDistance);
+        installed.regularFonts.insert(report.faceName, FontFile{report.file, report.index});
     }
     return installed;
 }

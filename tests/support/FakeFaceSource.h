@@ -14,7 +14,7 @@ public:
     // One report per name, each a font of its own.
     static FakeFaceSource fromNames(const QStringList &names);
 
-    // The reports' face names; each face's first font is its regular one.
+    // The reports' face names; each face's regular font is the first of its fonts nearest the regular style.
     InstalledFaces installedFaces() const override;
     QList<FaceReport> reportsForFace(const QString &faceName) const override;
     QStringList filesForFullName(const QString &fullName, bool trueType) const override;

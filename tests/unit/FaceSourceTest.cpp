@@ -2,6 +2,7 @@
 
 #include "core/registry/Registry.h"
 #include "platform/FontconfigFaceSource.h"
+#include "tests/support/InstalledStyles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -76,6 +77,23 @@ TEST_F(FixtureFaces, MatchesFaceNamesIgnoringCaseButNotTypographicFamilies)
     const QList<FaceReport> second = faces.reportsForFace(QStringLiteral("Tpr Collection Two"));
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(second[0].index, 1);
+}
+
+// How far from the regular style fontconfig puts each font: what picks the face that stands for a
+// family where "Tpr Styles Bold" and "Tpr Styles Italic" sort before "Tpr Styles Regular".
+TEST_F(FixtureFaces, ReportsHowFarEachFontIsFromTheRegularStyle)
+{
+    const InstalledStyles styles;
+    ASSERT_TRUE(styles.installed());
+    ASSERT_TRUE(faces.bringUpToDate());
+    QHash<QString, int> distances;
+    for (const FaceReport &report : faces.reportsForFace(QStringLiteral("Tpr Styles")))
+        distances.insert(report.fullName, report.regularDistance);
+    ASSERT_EQ(distances.size(), 3) << qPrintable(distances.keys().join(u'|'));
+    EXPECT_EQ(distances.value(QStringLiteral("Tpr Styles Regular")), 0);
+    EXPECT_GT(distances.value(QStringLiteral("Tpr Styles Bold")), 0);
+    EXPECT_GT(distances.value(QStringLiteral("Tpr Styles Italic")), distances.value(QStringLiteral("Tpr Styles Bold")))
+        << "leaning counts before weight";
 }
 
 TEST_F(FixtureFaces, FindsFilesByFullNameAndKind)
