@@ -16,6 +16,7 @@ struct PlacedGlyph {
     double y = 0;
     double advance = 0;
     qsizetype cluster = 0; // the UTF-16 index of the first character of the text that it draws
+    bool operator==(const PlacedGlyph &) const = default;
 };
 
 // A line of text as a face draws it: its glyphs in visual order, left to right.
