@@ -2,6 +2,7 @@
 
 #include "platform/FreeTypeFontFiles.h"
 
+#include "tests/support/HarfBuzzShape.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <algorithm>
@@ -141,6 +142,91 @@ TEST(FreeTypeFontFiles, FilesWithoutAUsableScalableFaceGiveNothing)
         EXPECT_FALSE(files.draw(file, 14, "a", 17, 100, kEllipsis)) << file.path.toStdString();
     }
     EXPECT_FALSE(files.draw(fixture("TprSans-Regular.ttf"), 14, "a", 0, 100, kEllipsis)) << "no room";
+}
+
+} // namespace
+
+namespace {
+
+const FontFile kDejaVuSans{QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), 0};
+
+// The runs of right-to-left text, and of left-to-right text within it, come in the order they are
+// drawn from the left, each with where it starts in the text.
+TEST(FreeTypeFontFiles, GivesTheRunsInTheOrderTheyAreDrawn)
+{
+    const FreeTypeFontFiles files;
+    const struct {
+        QString text;
+        QList<std::tuple<int, int, bool>> runs; // start, length, drawn in the face
+    } cases[] = {
+        // Hebrew that the Greek face lacks, around a Greek word that it has.
+        {QStringLiteral("\u05D0\u05D1 \u03B1 \u05D2"), {{5, 1, false}, {4, 1, true}, {3, 1, true}, {0, 3, false}}},
+        // The space after the Hebrew word stands at the Greek words' level, between it and \u03B2.
+        {QStringLiteral("\u03B1 \u05D0\u05D1 \u03B2"), {{0, 2, true}, {2, 2, false}, {4, 1, false}, {5, 1, true}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<DesignMetrics> measured = files.measure(fixture("TprGreekOnly.ttf"), c.text);
+        ASSERT_TRUE(measured);
+        QList<std::tuple<int, int, bool>> runs;
+        for (const TextRun &run : measured->runs)
+            runs.append({run.start, run.length, run.inFace});
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
+// A name's measured advance is its shaped one, kerned as HarfBuzz kerns it.
+TEST(FreeTypeFontFiles, MeasuresTextAsItIsShaped)
+{
+    const FreeTypeFontFiles files;
+    for (const QString &text : {QStringLiteral("AVATAR Wa To"), QStringLiteral("office"),
+                                QStringLiteral("\u0628\u062A\u0628 \u05E9\u05DC\u05D5\u05DD")}) {
+        SCOPED_TRACE(text.toStdString());
+        double shaped = 0;
+        for (const PlacedGlyph &glyph : harfBuzzShape(kDejaVuSans.path, text))
+            shaped += glyph.advance;
+        qint64 unshaped = 0;
+        for (const QChar c : text)
+            unshaped += files.measure(kDejaVuSans, c)->advance;
+        const std::optional<DesignMetrics> measured = files.measure(kDejaVuSans, text);
+        ASSERT_TRUE(measured);
+        EXPECT_TRUE(measured->runs.isEmpty());
+        EXPECT_EQ(measured->advance, qint64(shaped));
+        EXPECT_LT(measured->advance, unshaped); // kerned closer, or fewer glyphs
+    }
+}
+
+// A right-to-left line cut short keeps its start, at the right, with the ellipsis at the left.
+TEST(FreeTypeFontFiles, CutsRightToLeftTextShortAtItsEnd)
+{
+    const FreeTypeFontFiles files;
+    const QString hebrew = QStringLiteral("\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8").repeated(20);
+    const std::optional<TextImage> image = files.draw(kDejaVuSans, 14, hebrew, 17, 120, kEllipsis);
+    ASSERT_TRUE(image);
+    EXPECT_GT(image->width, 100);
+    const auto upperInk = [&](int from, int to) {
+        qsizetype ink = 0;
+        for (int row = 0; row < image->height / 2; ++row)
+            for (int column = from; column < to; ++column)
+                ink += image->coverage[row * image->width + column] != 0;
+        return ink;
+    };
+    EXPECT_EQ(upperInk(0, 6), 0) << "the ellipsis's dots sit on the baseline";
+    EXPECT_GT(upperInk(image->width - 6, image->width), 0);
+    const std::optional<TextImage> start = files.draw(kDejaVuSans, 14, hebrew.left(3), 17, 120, kEllipsis);
+    ASSERT_TRUE(start);
+    // Placed after the ellipsis, the letters may fall a pixel apart from where they fall alone.
+    qsizetype differing = image->coverage.size();
+    for (const int shift : {-1, 0, 1}) {
+        qsizetype shifted = 0;
+        for (int row = 0; row < image->height; ++row)
+            for (int column = 1; column < start->width - 1; ++column)
+                shifted += std::abs(uchar(image->coverage[row * image->width + image->width - start->width + column +
+                                                          shift]) -
+                                    uchar(start->coverage[row * start->width + column])) > 64;
+        differing = qMin(differing, shifted);
+    }
+    EXPECT_LT(differing, 10) << "the first three letters end the cut line";
 }
 
 } // namespace
