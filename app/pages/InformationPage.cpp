@@ -19,7 +19,10 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 using namespace Controls;
 
@@ -53,6 +56,16 @@ void showName(QLabel *label, const QString &name, int maxWidth)
 int bottom(const QWidget *w)
 {
     return w->y() + w->height();
+}
+
+// Whether the font's face has a glyph for every character of text. The font must not merge other
+// fonts into it (QFont::NoFontMerging): then its metrics answer for the face alone, and not for
+// the fonts Qt would borrow the characters it lacks from.
+bool hasGlyphs(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); });
 }
 
 } // namespace
@@ -89,7 +102,11 @@ void InformationPage::createControls()
     pnlChar->setBevels(Panel::Bevel::Lowered, Panel::Bevel::None, 0);
     pnlChar->setCaption(QStringLiteral("A"));
     pnlChar->setBackgroundRole(QPalette::Base);
-    pnlChar->setFont(faceFont(m_faces, QStringLiteral("Pleasantly Plump"), 64));
+    // The panel shows the face's own glyphs: a character it lacks shows as absent, never drawn in
+    // another font.
+    QFont panelFont = faceFont(m_faces, QStringLiteral("Pleasantly Plump"), 64);
+    panelFont.setStyleStrategy(QFont::NoFontMerging);
+    pnlChar->setFont(panelFont);
     const QFont small = faceFont(m_faces, QStringLiteral("MS Sans Serif"), 11);
     lblCurrentSize = label(pnlChar, "lblCurrentSize", QStringLiteral("CurrentSize"), QRect(3, 1, 54, 13));
     lblCurrentChar = label(pnlChar, "lblCurrentChar", QStringLiteral("CurrentChar"), QRect(82, 63, 56, 13));
@@ -101,6 +118,12 @@ void InformationPage::createControls()
     }
     // The right-aligned label grows to the left.
     lblCurrentChar->move(82 + 56 - lblCurrentChar->width(), lblCurrentChar->y());
+    lblNoGlyph = label(pnlChar, "lblNoGlyph", QStringLiteral("This face has no glyph for this character."),
+                       QRect(4, 24, 132, 32));
+    lblNoGlyph->setFont(small);
+    lblNoGlyph->setAlignment(Qt::AlignCenter);
+    lblNoGlyph->setWordWrap(true);
+    lblNoGlyph->hide();
     lblChar = label(p, "lblChar", QStringLiteral("&Character"), QRect(8, 292, 46, 13));
     // Every label's accelerator moves the focus to the control below it.
     lblFullNames->setBuddy(cmbFullNames);
@@ -211,7 +234,12 @@ void InformationPage::layOut()
 void InformationPage::scbCharChange()
 {
     const int code = scbChar->value();
-    pnlChar->setCaption(CodePageText::character(m_panelCharSet, code, m_panelSymbolCmap, QLocale()));
+    const QString character = CodePageText::character(m_panelCharSet, code, m_panelSymbolCmap, QLocale());
+    const bool absent = !hasGlyphs(pnlChar->font(), character);
+    pnlChar->setCaption(absent ? QString() : character);
+    if (absent)
+        pnlChar->setAccessibleName(lblNoGlyph->text()); // what a screen reader says of the panel
+    lblNoGlyph->setVisible(absent);
     lblCurrentChar->setText(QStringLiteral("ASCII: #") + QString::number(code));
     lblCurrentChar->adjustSize();
     pnlCharResize();
@@ -229,6 +257,10 @@ void InformationPage::scbCharSizeChange()
 void InformationPage::pnlCharResize()
 {
     lblCurrentChar->move(pnlChar->width() - lblCurrentChar->width() - 2, pnlChar->height() - lblCurrentChar->height());
+    // The note stands in the middle, between the corners' labels.
+    const int width = qMax(0, pnlChar->width() - 2 * lblNoGlyph->x());
+    const int height = lblNoGlyph->heightForWidth(width);
+    lblNoGlyph->setGeometry(lblNoGlyph->x(), (pnlChar->height() - height) / 2, width, height);
 }
 
 void InformationPage::cmbScriptsChange()

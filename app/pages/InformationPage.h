@@ -54,6 +54,7 @@ private:
     Panel *pnlChar = nullptr;
     QLabel *lblCurrentSize = nullptr;
     QLabel *lblCurrentChar = nullptr;
+    QLabel *lblNoGlyph = nullptr; // in the panel, where the face has no glyph for its character
     QScrollBar *scbChar = nullptr;
     QLabel *lblChar = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "tests/support/FakeFaceSource.h"
 #include "tests/support/FakeLauncher.h"
 #include "tests/support/FakeWindowSystem.h"
+#include "tests/support/MissingGlyphs.h"
 #include "tests/support/ShownWindow.h"
 #include "tests/support/TestEnvironment.h"
 #include "widgets/Application.h"
@@ -168,6 +169,39 @@ TEST_F(InformationPage, ASymbolFaceShowsItsSymbols)
     showFace(QStringLiteral("Tpr Symbol"));
     chooseScript(QStringLiteral("Symbol"));
     EXPECT_EQ(shownCharacter(), QStringLiteral("\uF041"));
+}
+
+// A character the face lacks shows as absent, with a note in the panel that says so, and is never
+// drawn in another font; one it has is drawn from the face, not as the face's missing-glyph sign
+// (a solid block in these faces).
+TEST_F(InformationPage, ShowsOnlyTheFacesOwnGlyphs)
+{
+    const struct {
+        const char *face;
+        const char *script;
+        int code;
+        QString shown; // empty where the face lacks the character
+    } cases[] = {
+        {"Tpr Greek Only", "Greek", 65, ""},
+        {"Tpr Greek Only", "Greek", 0xE1, "\u03B1"},
+        {"TPR Half lower", "Western", 65, ""},
+        {"TPR Half lower", "Western", 97, "a"},
+        {"Tpr Sans", "Western", 65, "A"},
+    };
+    auto *panel = control<Panel>("pnlChar");
+    auto *note = control<QLabel>("lblNoGlyph");
+    for (const auto &c : cases) {
+        const QString what = QStringLiteral("%1, #%2").arg(QLatin1String(c.face)).arg(c.code);
+        showFace(QLatin1String(c.face));
+        chooseScript(QLatin1String(c.script));
+        control<QScrollBar>("scbChar")->setValue(c.code);
+        EXPECT_EQ(shownCharacter(), c.shown) << qPrintable(what);
+        EXPECT_EQ(note->isVisible(), c.shown.isEmpty()) << qPrintable(what);
+        EXPECT_FALSE(
+            showsMissingGlyph(panel->grab().toImage(), panel->palette().base().color(), panel->font().pixelSize()))
+            << qPrintable(what);
+    }
+    EXPECT_EQ(note->text(), QStringLiteral("This face has no glyph for this character."));
 }
 
 // The main window over a fixed set of fonts.
