@@ -3,6 +3,7 @@
 #include "fontview/FontFaces.h"
 
 #include "core/fonts/ScriptSample.h"
+#include "platform/TextShaper.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +14,12 @@
 #include <fcntl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_COLOR_H
 #include FT_MULTIPLE_MASTERS_H
 #include FT_OUTLINE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
+#include FT_TRUETYPE_TABLES_H
 #include <sys/stat.h>
 
 namespace {
@@ -24,6 +27,9 @@ namespace {
 // Outlines are read at this size and scaled, so that a variable font's instance is applied and no
 // hinting bends them.
 constexpr int kOutlinePixels = 256;
+// A colour glyph of more layers than this is drawn with this many: a damaged table can list tens
+// of thousands for every glyph.
+constexpr int kMostLayers = 512;
 
 enum NameId : FT_UShort { Copyright = 0, FullName = 4, Version = 5, Designer = 9, License = 13 };
 
@@ -180,6 +186,158 @@ QPainterPath pixelText(FT_Face face, const QString &text)
     return path;
 }
 
+// The face's units per em and its ascender and descender in them, as HarfBuzz reads them. FreeType
+// gives none for a face of bitmaps alone; its head and hhea tables have them.
+struct DesignMetrics {
+    int unitsPerEm = 0;
+    int ascender = 0;
+    int descender = 0;
+};
+
+DesignMetrics designMetrics(FT_Face face)
+{
+    if (FT_IS_SCALABLE(face))
+        return {face->units_per_EM, face->ascender, face->descender};
+    const auto *head = static_cast<const TT_Header *>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    const auto *hhea = static_cast<const TT_HoriHeader *>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (!head || !hhea)
+        return {};
+    return {head->Units_Per_EM, hhea->Ascender, hhea->Descender};
+}
+
+// A colour font of bitmaps (CBDT or sbix) is drawn at any size, its bitmaps scaled; HarfBuzz takes
+// its units per em from 16 to 16,384.
+bool hasColourBitmaps(FT_Face face)
+{
+    return FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
+}
+
+bool drawsAtAnySize(FT_Face face)
+{
+    const int unitsPerEm = designMetrics(face).unitsPerEm;
+    return FT_IS_SCALABLE(face) || (hasColourBitmaps(face) && unitsPerEm >= 16 && unitsPerEm <= 16384);
+}
+
+// Outlines are read at kOutlinePixels, where the face has them.
+bool setOutlineSize(FT_Face face)
+{
+    return !FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, kOutlinePixels) == 0;
+}
+
+// Adds the glyph's outline, its origin at origin; false where it cannot be read or is blank.
+bool drawOutline(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSize, const QColor &colour,
+                 GlyphDrawing &drawing)
+{
+    if (!FT_IS_SCALABLE(face) || FT_Load_Glyph(face, glyph, loadFlags(face)) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || isBlank(face->glyph))
+        return false;
+    const FT_Outline_Funcs walk{
+        &OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo, &OutlineSink::cubicTo, 0, 0};
+    QPainterPath path;
+    OutlineSink sink{&path, origin, pixelSize / kOutlinePixels};
+    if (FT_Outline_Decompose(&face->glyph->outline, &walk, &sink) != 0)
+        return false;
+    path.closeSubpath();
+    drawing.fill(path, colour);
+    return true;
+}
+
+QColor paletteColour(const FT_Color &colour)
+{
+    return QColor(colour.red, colour.green, colour.blue, colour.alpha);
+}
+
+// Adds the layers of a colour glyph of the COLR table's first version, each its own glyph's outline
+// filled with its colour from the first CPAL palette, or with the text's where it says so; false
+// where the glyph has none that draws.
+bool drawColourLayers(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSize, GlyphDrawing &drawing)
+{
+    FT_Palette_Data palette;
+    FT_Color *colours = nullptr;
+    if (!FT_HAS_COLOR(face) || !FT_IS_SCALABLE(face) || FT_Palette_Data_Get(face, &palette) != 0 ||
+        FT_Palette_Select(face, 0, &colours) != 0)
+        return false;
+    FT_LayerIterator layers{};
+    FT_UInt layerGlyph = 0;
+    FT_UInt colourIndex = 0;
+    bool drew = false;
+    for (int layer = 0;
+         layer < kMostLayers && FT_Get_Color_Glyph_Layer(face, glyph, &layerGlyph, &colourIndex, &layers); ++layer) {
+        const QColor colour =
+            colourIndex < palette.num_palette_entries ? paletteColour(colours[colourIndex]) : QColor(Qt::black);
+        drew = drawOutline(face, layerGlyph, origin, pixelSize, colour, drawing) || drew;
+    }
+    return drew;
+}
+
+// The largest strike, whose pixels scale down best.
+int largestStrike(FT_Face face)
+{
+    int largest = 0;
+    for (int strike = 1; strike < face->num_fixed_sizes; ++strike) {
+        if (face->available_sizes[strike].y_ppem > face->available_sizes[largest].y_ppem)
+            largest = strike;
+    }
+    return largest;
+}
+
+// The pixels of a colour bitmap, premultiplied blue, green, red and alpha bytes, which is
+// premultiplied ARGB in a little-endian machine's words.
+QImage colourPixels(const FT_Bitmap &bitmap)
+{
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.pitch < int(bitmap.width) * 4 || bitmap.width == 0 ||
+        bitmap.rows == 0)
+        return {};
+    QImage pixels(int(bitmap.width), int(bitmap.rows), QImage::Format_ARGB32_Premultiplied);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        const unsigned char *row = bitmap.buffer + qptrdiff(y) * bitmap.pitch;
+        auto *target = reinterpret_cast<QRgb *>(pixels.scanLine(int(y)));
+        for (unsigned x = 0; x < bitmap.width; ++x)
+            target[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+    }
+    return pixels;
+}
+
+// Adds a colour bitmap glyph (CBDT, sbix) from the largest strike, scaled to pixelSize; false where
+// the glyph has no colour bitmap.
+bool drawColourBitmap(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSize, GlyphDrawing &drawing)
+{
+    if (!hasColourBitmaps(face))
+        return false;
+    const int strike = largestStrike(face);
+    const qreal strikePixels = face->available_sizes[strike].y_ppem / 64.0;
+    QImage pixels;
+    QPointF topLeft;
+    if (strikePixels > 0 && FT_Select_Size(face, strike) == 0 && FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) == 0 &&
+        face->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+        pixels = colourPixels(face->glyph->bitmap);
+        topLeft = QPointF(face->glyph->bitmap_left, -face->glyph->bitmap_top);
+    }
+    setOutlineSize(face);
+    if (pixels.isNull())
+        return false;
+    const qreal scale = pixelSize / strikePixels;
+    drawing.images.append({QRectF(origin + topLeft * scale, QSizeF(pixels.size()) * scale), pixels});
+    return true;
+}
+
+// Adds what the glyph draws, its origin at origin; false where it draws nothing or cannot be read.
+bool drawGlyph(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSize, GlyphDrawing &drawing)
+{
+    return drawColourLayers(face, glyph, origin, pixelSize, drawing) ||
+           drawColourBitmap(face, glyph, origin, pixelSize, drawing) ||
+           drawOutline(face, glyph, origin, pixelSize, Qt::black, drawing);
+}
+
+QList<char32_t> mappedCharacters(FT_Face face)
+{
+    QList<char32_t> characters;
+    FT_UInt glyph = 0;
+    for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0; c = FT_Get_Next_Char(face, c, &glyph))
+        characters.append(char32_t(c));
+    return characters;
+}
+
 // Licenses can run to pages; the sheet shows their first paragraph.
 QString firstParagraph(const QString &text)
 {
@@ -325,10 +483,15 @@ void FontFaces::appendFace(FT_FaceRec_ *face, bool fromNameTable)
         described.named = false;
     }
     m_faces.append(described);
+    m_shapers.push_back(::drawsAtAnySize(face) ? std::make_unique<TextShaper>(face) : nullptr);
 }
 
+FontFaces::FontFaces() = default;
+
+// The shapers read the faces, which go after them.
 FontFaces::~FontFaces()
 {
+    m_shapers.clear();
     for (const Face &face : m_faces)
         FT_Done_Face(face.ft);
     if (m_library)
@@ -344,9 +507,9 @@ int FontFaces::find(const QString &fullName) const
     return -1;
 }
 
-bool FontFaces::hasOutlines(int face) const
+bool FontFaces::drawsAtAnySize(int face) const
 {
-    return FT_IS_SCALABLE(m_faces.at(face).ft);
+    return m_shapers.at(size_t(face)) != nullptr;
 }
 
 QList<int> FontFaces::strikes(int face) const
@@ -363,13 +526,16 @@ QList<int> FontFaces::strikes(int face) const
 bool FontFaces::readsGlyphs(int face, const QString &text) const
 {
     const FT_Face ft = m_faces.at(face).ft;
-    if (!FT_IS_SCALABLE(ft) && (ft->num_fixed_sizes == 0 || FT_Select_Size(ft, 0) != 0))
+    const bool scaled = drawsAtAnySize(face);
+    if (!scaled && (ft->num_fixed_sizes == 0 || FT_Select_Size(ft, 0) != 0))
         return false;
     for (char32_t c : text.toUcs4()) {
         const FT_UInt glyph = FT_Get_Char_Index(ft, c);
         if (glyph == 0 || QChar::isSpace(c))
             continue;
-        if (FT_Load_Glyph(ft, glyph, loadFlags(ft)) != 0 || isBlank(ft->glyph))
+        GlyphDrawing drawn;
+        if (scaled ? !drawGlyph(ft, glyph, {}, kOutlinePixels, drawn)
+                   : FT_Load_Glyph(ft, glyph, loadFlags(ft)) != 0 || isBlank(ft->glyph))
             return false;
     }
     return true;
@@ -387,55 +553,43 @@ QString FontFaces::covered(int face, const QString &text) const
 
 QString FontFaces::scriptSample(int face, int count) const
 {
-    FT_Face ft = m_faces.at(face).ft;
-    QList<char32_t> characters;
-    FT_UInt glyph = 0;
-    for (FT_ULong c = FT_Get_First_Char(ft, &glyph); glyph != 0; c = FT_Get_Next_Char(ft, c, &glyph))
-        characters.append(char32_t(c));
-    return ScriptSample::choose(characters, count);
+    return ScriptSample::choose(mappedCharacters(m_faces.at(face).ft), count);
+}
+
+QStringList FontFaces::cjkLines(int face) const
+{
+    return ScriptSample::cjkLines(mappedCharacters(m_faces.at(face).ft));
 }
 
 qreal FontFaces::lineHeight(int face, qreal pixelSize, qreal *ascent) const
 {
     const FT_Face ft = m_faces.at(face).ft;
-    if (!FT_IS_SCALABLE(ft) && selectStrike(ft, pixelSize)) {
+    if (!drawsAtAnySize(face) && selectStrike(ft, pixelSize)) {
         *ascent = ft->size->metrics.ascender / 64.0;
         return qMax<qreal>((ft->size->metrics.ascender - ft->size->metrics.descender) / 64.0, pixelSize);
     }
-    if (!FT_IS_SCALABLE(ft) || ft->units_per_EM == 0) {
+    const DesignMetrics design = designMetrics(ft);
+    if (!drawsAtAnySize(face) || design.unitsPerEm == 0) {
         *ascent = pixelSize;
         return pixelSize * 1.25;
     }
-    const qreal scale = pixelSize / ft->units_per_EM;
-    *ascent = ft->ascender * scale;
-    return qMax<qreal>((ft->ascender - ft->descender) * scale, pixelSize);
+    const qreal scale = pixelSize / design.unitsPerEm;
+    *ascent = design.ascender * scale;
+    return qMax<qreal>((design.ascender - design.descender) * scale, pixelSize);
 }
 
-QPainterPath FontFaces::textPath(int face, const QString &text, qreal pixelSize) const
+GlyphDrawing FontFaces::textDrawing(int face, const QString &text, qreal pixelSize) const
 {
     const FT_Face ft = m_faces.at(face).ft;
-    QPainterPath path;
-    if (!FT_IS_SCALABLE(ft))
-        return selectStrike(ft, pixelSize) ? pixelText(ft, text) : path;
-    const FT_Outline_Funcs walk{
-        &OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo, &OutlineSink::cubicTo, 0, 0};
-    OutlineSink sink{&path, QPointF(), pixelSize / kOutlinePixels};
-    FT_UInt previous = 0;
-    for (char32_t c : text.toUcs4()) {
-        const FT_UInt glyph = FT_Get_Char_Index(ft, c);
-        if (previous != 0 && FT_HAS_KERNING(ft)) {
-            FT_Vector kerning{};
-            if (FT_Get_Kerning(ft, previous, glyph, FT_KERNING_UNSCALED, &kerning) == 0)
-                sink.origin.rx() += kerning.x * pixelSize / ft->units_per_EM;
-        }
-        previous = glyph;
-        if (FT_Load_Glyph(ft, glyph, loadFlags(ft)) != 0)
-            continue;
-        if (ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-            FT_Outline_Decompose(&ft->glyph->outline, &walk, &sink);
-            path.closeSubpath();
-        }
-        sink.origin.rx() += ft->glyph->advance.x * sink.scale / 64.0;
+    GlyphDrawing drawing;
+    if (!drawsAtAnySize(face)) {
+        if (selectStrike(ft, pixelSize))
+            drawing.fill(pixelText(ft, text), Qt::black);
+        return drawing;
     }
-    return path;
+    // Shaped in design units, y growing upwards.
+    const qreal scale = pixelSize / designMetrics(ft).unitsPerEm;
+    for (const PlacedGlyph &placed : m_shapers.at(size_t(face))->shape(text).glyphs)
+        drawGlyph(ft, placed.glyph, QPointF(placed.x, -placed.y) * scale, pixelSize, drawing);
+    return drawing;
 }

@@ -2,20 +2,25 @@
 
 #pragma once
 
+#include "fontview/GlyphDrawing.h"
+
 #include <QByteArrayView>
 #include <QFile>
 #include <QList>
-#include <QPainterPath>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+class TextShaper;
 
 // The faces of one font file, read with FreeType: every face of a collection and every named
-// instance of a variable font, each with its names and its glyphs as outlines, or as the pixels of
-// a bitmap font's strikes; the first kMostFaces of them where the file holds more.
+// instance of a variable font, each with its names and its glyphs as outlines, colour layers or
+// colour bitmaps, or as the pixels of a bitmap font's strikes; the first kMostFaces of them where
+// the file holds more. Text is shaped with HarfBuzz, as every program draws it.
 class FontFaces
 {
 public:
@@ -47,8 +52,9 @@ public:
     // The first face of that full name, or -1.
     int find(const QString &fullName) const;
 
-    // Whether the face's glyphs are outlines, which the sheet can draw at any size.
-    bool hasOutlines(int face) const;
+    // Whether the sheet can draw the face at any size: its glyphs are outlines, or colour bitmaps,
+    // which are scaled.
+    bool drawsAtAnySize(int face) const;
     // The pixel sizes of a bitmap face's strikes, the only sizes it can be drawn at, smallest first.
     QList<int> strikes(int face) const;
     // Whether every glyph of the visible characters of text that the face has can be read and draws
@@ -58,15 +64,18 @@ public:
     QString covered(int face, const QString &text) const;
     // Up to count characters of the face's own script, as a sample of a face without Latin letters.
     QString scriptSample(int face, int count) const;
+    // Lines of the ideographs, kana and hangul of a CJK face; none for another face.
+    QStringList cjkLines(int face) const;
     // The height of a line of the face at pixelSize, and the distance of its baseline from the top.
     qreal lineHeight(int face, qreal pixelSize, qreal *ascent) const;
-    // text in the face at pixelSize, the baseline's start at (0, 0): each character's glyph side by
-    // side, by its advance and the font's kerning. A bitmap face draws its pixels as squares at the
+    // text in the face at pixelSize, the baseline's start at (0, 0): shaped, with the font's
+    // kerning, ligatures, contextual forms and marks, in the bidirectional order, colour glyphs in
+    // their colours. A bitmap face draws each character's pixels as squares, side by side, at the
     // sizes of its strikes, and nothing at any other.
-    QPainterPath textPath(int face, const QString &text, qreal pixelSize) const;
+    GlyphDrawing textDrawing(int face, const QString &text, qreal pixelSize) const;
 
 private:
-    FontFaces() = default;
+    FontFaces();
     bool map(QString *error);
     int openFace(long faceIndex, FT_FaceRec_ **face) const;
     bool isDefaultInstanceAt(long index, long instance) const;
@@ -78,5 +87,6 @@ private:
     QByteArrayView m_bytes; // the whole file, mapped
     FT_LibraryRec_ *m_library = nullptr;
     QList<Face> m_faces;
+    std::vector<std::unique_ptr<TextShaper>> m_shapers; // for each face that draws at any size
     long m_leftOut = 0;
 };

@@ -35,6 +35,44 @@ QFont sheetFont(qreal pixelSize, bool bold = false)
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
+// count characters of text from the first'th on, where a character beyond the Basic Multilingual
+// Plane, as an emoji is, takes two UTF-16 code units.
+QString characters(const QString &text, qsizetype first, qsizetype count)
+{
+    const QList<uint> all = text.toUcs4();
+    const QList<uint> some = all.mid(first, count);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(some.constData()), some.size());
+}
+
+struct SampleTexts {
+    QStringList lines;
+    QStringList waterfall; // each size's lines
+};
+
+// The Latin alphabet, digits and punctuation as far as the face has them, and the pangram; for a
+// face without most Latin letters, characters of its own script. A CJK face shows its lines of
+// ideographs, kana and hangul besides, or in their place, and the waterfall one of them.
+SampleTexts sampleTexts(const FontFaces &faces, int face)
+{
+    SampleTexts texts{{}, {kPangram}};
+    for (const QString &sample : {kLower, kUpper, kDigits, kPunctuation})
+        texts.lines.append(faces.covered(face, sample));
+    const bool latin = texts.lines.first().size() >= kLower.size() / 2;
+    const QStringList cjk = faces.cjkLines(face);
+    if (!latin && cjk.isEmpty()) {
+        const QString some = faces.scriptSample(face, 64);
+        return {{characters(some, 0, 16), characters(some, 16, 16), characters(some, 32, 16), characters(some, 48, 16)},
+                {characters(some, 0, 24)}};
+    }
+    if (!latin)
+        texts = {};
+    if (!cjk.isEmpty()) {
+        texts.lines += cjk;
+        texts.waterfall += cjk.first();
+    }
+    return texts;
+}
+
 } // namespace
 
 SampleSheet::SampleSheet(const FontFaces &faces, const QString &path, QList<int> shown)
@@ -90,39 +128,39 @@ void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &t
                 sheetFont(12, true), kMargin, inner, lines, top);
     top += kMargin / 2;
     // A bitmap face is drawn at the sizes of its strikes alone, its samples at the largest.
-    const QList<int> sizes =
-        m_faces.hasOutlines(face) ? QList<int>(std::begin(kWaterfall), std::end(kWaterfall)) : m_faces.strikes(face);
+    const bool scaled = m_faces.drawsAtAnySize(face);
+    const QList<int> sizes = scaled ? QList<int>(std::begin(kWaterfall), std::end(kWaterfall)) : m_faces.strikes(face);
     if (sizes.isEmpty()) {
         addText(QStringLiteral("This face has neither outlines nor bitmaps to show."), sheetFont(12), kMargin, inner,
                 lines, top);
         return;
     }
-    const qreal sampleSize = m_faces.hasOutlines(face) ? kSampleSize : sizes.last();
-    QStringList samples;
-    for (const QString &sample : {kLower, kUpper, kDigits, kPunctuation})
-        samples.append(m_faces.covered(face, sample));
-    QString waterfall = kPangram;
-    if (samples.first().size() < kLower.size() / 2) {
-        const QString some = m_faces.scriptSample(face, 64);
-        samples = {some.left(16), some.mid(16, 16), some.mid(32, 16), some.mid(48)};
-        waterfall = some.left(24);
-    }
-    if (!m_faces.readsGlyphs(face, samples.join(QString()) + waterfall))
+    const SampleTexts texts = sampleTexts(m_faces, face);
+    if (!m_faces.readsGlyphs(face, texts.lines.join(QString()) + texts.waterfall.join(QString())))
         addText(QStringLiteral("Some of the face's glyphs are blank or cannot be read: the file may be damaged."),
                 sheetFont(12, true), kMargin, inner, lines, top);
-    for (const QString &sample : samples)
-        addSample(face, sample, sampleSize, kMargin, inner, lines, top);
+    for (const QString &sample : texts.lines)
+        addSample(face, sample, scaled ? kSampleSize : sizes.last(), kMargin, inner, lines, top);
     top += kMargin / 2;
+    addWaterfall(face, sizes, texts.waterfall, width, lines, top);
+}
+
+// Each size's label beside the first of its lines, on its baseline.
+void SampleSheet::addWaterfall(int face, const QList<int> &sizes, const QStringList &texts, qreal width,
+                               QList<Line> &lines, qreal &top) const
+{
+    const QFont label = sheetFont(11);
+    const qreal labelAscent = QFontMetricsF(label).ascent();
+    const qreal inner = width - 2 * kMargin;
     for (int size : sizes) {
         qreal ascent = 0;
         m_faces.lineHeight(face, size, &ascent);
-        const QFont label = sheetFont(11);
-        const qreal labelAscent = QFontMetricsF(label).ascent();
         lines.append(
             {.rect = QRectF(kMargin, top + ascent - labelAscent, kSizeLabelWidth, QFontMetricsF(label).height()),
              .text = QString::number(size),
              .font = label});
-        addSample(face, waterfall, size, kMargin + kSizeLabelWidth, inner - kSizeLabelWidth, lines, top);
+        for (const QString &text : texts)
+            addSample(face, text, size, kMargin + kSizeLabelWidth, inner - kSizeLabelWidth, lines, top);
     }
 }
 
@@ -142,7 +180,7 @@ void SampleSheet::addSample(int face, const QString &text, qreal pixelSize, qrea
     qreal ascent = 0;
     const qreal height = m_faces.lineHeight(face, pixelSize, &ascent);
     lines.append({.rect = QRectF(left, top, width, height),
-                  .glyphs = m_faces.textPath(face, text, pixelSize).translated(left, top + ascent)});
+                  .glyphs = m_faces.textDrawing(face, text, pixelSize).translated(left, top + ascent)});
     top += height + 4;
 }
 
@@ -159,7 +197,7 @@ void SampleSheet::draw(QPainter &painter, const Line &line)
         painter.setFont(line.font);
         painter.drawText(line.rect, kTextFlags, line.text);
     } else {
-        painter.fillPath(line.glyphs, Qt::black);
+        line.glyphs.draw(painter);
     }
     painter.restore();
 }

@@ -2,9 +2,10 @@
 
 #pragma once
 
+#include "fontview/GlyphDrawing.h"
+
 #include <QFont>
 #include <QList>
-#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -13,7 +14,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 // The sample sheet of a font file, for the screen and for paper alike: for each face its names,
-// version, copyright, designer, license and file, its alphabet, digits and punctuation, and a
+// version, copyright, designer, license and file, its alphabet, digits and punctuation (or the
+// letters or symbols of its own script), the ideographs, kana and hangul of a CJK face, and a
 // waterfall of sizes, and what of the face could not be read. It is laid out for a width in pixels, as lines that are
 // drawn one by one.
 class SampleSheet
@@ -23,7 +25,7 @@ public:
         QRectF rect = {};
         QString text = {}; // a line of the sheet's own text, in font
         QFont font = {};
-        QPainterPath glyphs = {}; // or a sample in the face's glyphs, placed within rect
+        GlyphDrawing glyphs = {}; // or a sample in the face's glyphs, placed within rect
         bool rule = false;        // or a rule across the sheet between two faces
     };
 
@@ -39,6 +41,8 @@ public:
 
 private:
     void layoutFace(int face, qreal width, QList<Line> &lines, qreal &top) const;
+    void addWaterfall(int face, const QList<int> &sizes, const QStringList &texts, qreal width, QList<Line> &lines,
+                      qreal &top) const;
     void addText(const QString &text, const QFont &font, qreal left, qreal width, QList<Line> &lines, qreal &top) const;
     void addSample(int face, const QString &text, qreal pixelSize, qreal left, qreal width, QList<Line> &lines,
                    qreal &top) const;

@@ -38,7 +38,7 @@ TEST(FontviewFaces, EveryFaceOfAFileAndEveryNamedInstance)
     const struct {
         const char *file;
         QStringList names;
-        bool outlines;
+        bool scales;
     } cases[] = {
         {"TprSans-Regular.ttf", {"Tpr Sans"}, true},
         {"TprCollection.ttc", {"Tpr Collection One", "Tpr Collection Two"}, true},
@@ -50,7 +50,7 @@ TEST(FontviewFaces, EveryFaceOfAFileAndEveryNamedInstance)
         const std::unique_ptr<FontFaces> faces = FontFaces::open(fixture(c.file), &error);
         ASSERT_TRUE(faces) << c.file << ": " << error.toStdString();
         EXPECT_EQ(fullNames(*faces), c.names) << c.file;
-        EXPECT_EQ(faces->hasOutlines(0), c.outlines) << c.file;
+        EXPECT_EQ(faces->drawsAtAnySize(0), c.scales) << c.file;
     }
 }
 
@@ -191,11 +191,11 @@ TEST(FontviewSheet, DrawsABitmapFontAtItsStrikes)
     QString error;
     const std::unique_ptr<FontFaces> faces = FontFaces::open(fixture("TprBitmap.bdf"), &error);
     ASSERT_TRUE(faces) << error.toStdString();
-    EXPECT_FALSE(faces->hasOutlines(0));
+    EXPECT_FALSE(faces->drawsAtAnySize(0));
     EXPECT_EQ(faces->strikes(0), QList<int>{8});
-    const QPainterPath letters = faces->textPath(0, QStringLiteral("ab"), 8);
+    const GlyphDrawing letters = faces->textDrawing(0, QStringLiteral("ab"), 8);
     EXPECT_EQ(letters.boundingRect(), QRectF(0, -7, 15, 7)) << "two boxes of 7 x 7 pixels, 8 apart, on the baseline";
-    EXPECT_TRUE(faces->textPath(0, QStringLiteral("ab"), 12).isEmpty()) << "no strike of 12 pixels";
+    EXPECT_TRUE(faces->textDrawing(0, QStringLiteral("ab"), 12).isEmpty()) << "no strike of 12 pixels";
     const QList<SampleSheet::Line> lines = SampleSheet(*faces, fixture("TprBitmap.bdf")).layout(600);
     EXPECT_EQ(samples(lines), 4 + 1) << "alphabet, capitals, digits and punctuation, and its one size";
     EXPECT_TRUE(texts(lines).contains(QStringLiteral("8")));
