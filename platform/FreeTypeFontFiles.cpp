@@ -71,7 +71,8 @@ ShapedLine fitLine(const TextShaper &shaper, double scale, const QString &text, 
 {
     constexpr qsizetype kCharactersPerPixel = 4;
     ShapedLine line = shaper.shape(text.left(kCharactersPerPixel * maxWidth));
-    if (line.width * scale <= maxWidth)
+    // A text measured as wide as the room, its width rounded to the pixel, fits.
+    if (std::lround(line.width * scale) <= maxWidth)
         return line;
     const bool ellipsis = overflow == FontFiles::Overflow::Ellipsis;
     const ShapedLine mark = ellipsis ? shaper.shape(QString(QChar(0x2026))) : ShapedLine();

@@ -8,6 +8,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,140 @@ TEST_F(FaceRendererTest, TheSampleIsDrawnInTheFace)
     const QImage tail = image.copy(image.width() - alone.width(), 0, alone.width(), image.height());
     // The sample ends the line, on the line's baseline, in the face's own pixels.
     EXPECT_EQ(differingPixels(tail, alone), 0);
+}
+
+} // namespace
+
+namespace {
+
+QString shapingFixture(const char *name)
+{
+    return QStringLiteral(TPR_FIXTURES "/shaping/") + QLatin1String(name);
+}
+
+// text drawn by HarfBuzz's own hb-view at the pixel size, black on white, or a null image.
+QImage harfBuzzView(const QString &font, const QString &text, int pixelSize)
+{
+    QStringList unicodes;
+    for (const char32_t c : text.toUcs4())
+        unicodes.append(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')));
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("hb.png"));
+    QProcess view;
+    view.start(QStringLiteral("hb-view"),
+               {QStringLiteral("--font-size=%1").arg(pixelSize), QStringLiteral("--margin=0"),
+                QStringLiteral("--font-funcs=ot"), QStringLiteral("--output-format=png"), QStringLiteral("-o"), out,
+                QStringLiteral("--unicodes=") + unicodes.join(u','), font});
+    if (!view.waitForFinished() || view.exitCode() != 0)
+        return {};
+    return QImage(out).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The image cut to where it has ink.
+QImage inked(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ink |= QRect(x, y, 1, 1);
+    return image.copy(ink);
+}
+
+// The share of the ink of one that the other has within a pixel: hinting and rounding move edges
+// a pixel, a glyph misplaced or missing moves its ink further.
+double sharedInk(const QImage &one, const QImage &other)
+{
+    int ink = 0;
+    int shared = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            if (qGray(one.pixel(x, y)) >= 96)
+                continue;
+            ++ink;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = other.valid(x + dx, y + dy) && qGray(other.pixel(x + dx, y + dy)) < 160;
+            shared += near;
+        }
+    return ink ? double(shared) / ink : 0;
+}
+
+// Names drawn as the list draws them, each shown text given as a face name of a shaping fixture.
+class ShapedNamesTest : public testing::Test
+{
+protected:
+    ShapedNamesTest() { standIn.setPixelSize(kShapedSize); }
+
+    QImage drawn(const QString &text, const char *font)
+    {
+        FaceRenderer renderer({{text, FontFile{shapingFixture(font), 0}}}, fontFiles, faces);
+        const QSize size = renderer.nameSize(text, kShapedSize, standIn);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        renderer.drawName(painter, QPoint(0, 0), text, kShapedSize, size.width(), standIn);
+        return image;
+    }
+
+    static constexpr int kShapedSize = 40;
+    const FontconfigFaceSource faces;
+    const FreeTypeFontFiles fontFiles;
+    QFont standIn{QStringLiteral("Tpr Sans")};
+};
+
+// Kerning, ligatures, joined right-to-left letters and placed marks show where HarfBuzz puts them.
+TEST_F(ShapedNamesTest, DrawsWhatHarfBuzzDraws)
+{
+    const struct {
+        const char *font;
+        QString text;
+    } cases[] = {
+        {"TprKern.ttf", QStringLiteral("AVATAR Wa")},
+        {"TprLiga.ttf", QStringLiteral("office fi")},
+        {"TprJoin.ttf", QStringLiteral("\u0628\u062A\u0646 \u0644\u0627")},
+        {"TprMark.ttf", QStringLiteral("a\u0301a")},
+        {"TprRtl.ttf", QStringLiteral("\u05D0\u05D1\u05D2 \u05D3\u05D4")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QImage expected = inked(harfBuzzView(shapingFixture(c.font), c.text, kShapedSize));
+        ASSERT_FALSE(expected.isNull()) << "hb-view drew nothing";
+        const QImage image = inked(drawn(c.text, c.font));
+        EXPECT_NEAR(image.width(), expected.width(), 2);
+        EXPECT_NEAR(image.height(), expected.height(), 2);
+        EXPECT_GT(sharedInk(image, expected), 0.97);
+        EXPECT_GT(sharedInk(expected, image), 0.97);
+    }
+}
+
+// How many of the image's pixels are neither black, white nor a grey between.
+int colouredPixels(const QImage &image)
+{
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            coloured += qMax(qMax(qRed(pixel), qGreen(pixel)), qBlue(pixel)) -
+                            qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel)) >
+                        64;
+        }
+    return coloured;
+}
+
+// Colour glyphs keep their colours whatever the pen, layered ones and bitmaps scaled to the size
+// alike; a colour face without letters shows its own glyphs after its name.
+TEST_F(ShapedNamesTest, DrawsColourGlyphsInColour)
+{
+    EXPECT_GT(colouredPixels(drawn(QStringLiteral("AB\u2605"), "TprColr.ttf")), 100);
+    const QString emoji = QStringLiteral("Tpr Cbdt");
+    const QImage image = drawn(emoji, "TprCbdt.ttf");
+    EXPECT_GT(colouredPixels(image), 100);
+    EXPECT_LE(image.height(), 2 * kShapedSize) << "the strike is scaled to the size";
+    EXPECT_EQ(colouredPixels(drawn(QStringLiteral("AVATAR"), "TprKern.ttf")), 0);
 }
 
 } // namespace
