@@ -54,16 +54,27 @@ TEST(FontviewFaces, EveryFaceOfAFileAndEveryNamedInstance)
     }
 }
 
-// fontview's sheet and Typorama's list take a face's letters by one rule.
+// fontview's sheet and Typorama's list take a face's letters, or its symbols, by one rule.
 TEST(FontviewFaces, AFaceWithoutLatinLettersShowsLettersOfItsOwnScript)
 {
-    QString error;
-    const std::unique_ptr<FontFaces> faces = FontFaces::open(fixture("TprGreekOnly.ttf"), &error);
-    ASSERT_TRUE(faces);
-    const QString sample = faces->scriptSample(0, 10);
-    EXPECT_TRUE(sample.startsWith(QStringLiteral("αβγ"))) << sample.toStdString();
-    EXPECT_EQ(sample,
-              FreeTypeFontFiles().measure({fixture("TprGreekOnly.ttf"), 0}, QStringLiteral("Tpr Greek Only"))->sample);
+    const struct {
+        QString path;
+        QString fullName;
+        QString sample;
+    } cases[] = {
+        {fixture("TprGreekOnly.ttf"), QStringLiteral("Tpr Greek Only"), QStringLiteral("αβγδεζηθικ")},
+        {QStringLiteral(TPR_FIXTURES "/shaping/TprCbdt.ttf"), QStringLiteral("Tpr Cbdt"),
+         QStringLiteral("\U0001F600\U0001F601\u2764")},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        const std::unique_ptr<FontFaces> faces = FontFaces::open(c.path, &error);
+        ASSERT_TRUE(faces) << error.toStdString();
+        EXPECT_EQ(faces->scriptSample(0, 10), c.sample);
+        const std::optional<DesignMetrics> measured = FreeTypeFontFiles().measure({c.path, 0}, c.fullName);
+        ASSERT_TRUE(measured) << c.path.toStdString();
+        EXPECT_EQ(measured->sample, c.sample);
+    }
 }
 
 TEST(FontviewFaces, NamesTheFaultOfAFileItCannotShow)
