@@ -173,7 +173,7 @@ bool selectStrike(FT_Face face, qreal pixelSize)
 }
 
 // The glyphs of the strike selected, side by side by their advances.
-QPainterPath pixelText(FT_Face face, const QString &text)
+GlyphDrawing pixelText(FT_Face face, const QString &text)
 {
     QPainterPath path;
     qreal x = 0;
@@ -183,7 +183,10 @@ QPainterPath pixelText(FT_Face face, const QString &text)
         addPixels(path, face->glyph->bitmap, QPointF(x + face->glyph->bitmap_left, -face->glyph->bitmap_top));
         x += face->glyph->advance.x / 64.0;
     }
-    return path;
+    GlyphDrawing drawing;
+    drawing.fill(path, Qt::black);
+    drawing.advance = x;
+    return drawing;
 }
 
 // The face's units per em and its ascender and descender in them, as HarfBuzz reads them. FreeType
@@ -581,15 +584,15 @@ qreal FontFaces::lineHeight(int face, qreal pixelSize, qreal *ascent) const
 GlyphDrawing FontFaces::textDrawing(int face, const QString &text, qreal pixelSize) const
 {
     const FT_Face ft = m_faces.at(face).ft;
-    GlyphDrawing drawing;
-    if (!drawsAtAnySize(face)) {
-        if (selectStrike(ft, pixelSize))
-            drawing.fill(pixelText(ft, text), Qt::black);
-        return drawing;
-    }
+    if (!drawsAtAnySize(face))
+        return selectStrike(ft, pixelSize) ? pixelText(ft, text) : GlyphDrawing();
     // Shaped in design units, y growing upwards.
     const qreal scale = pixelSize / designMetrics(ft).unitsPerEm;
-    for (const PlacedGlyph &placed : m_shapers.at(size_t(face))->shape(text).glyphs)
+    const ShapedLine line = m_shapers.at(size_t(face))->shape(text);
+    GlyphDrawing drawing;
+    for (const PlacedGlyph &placed : line.glyphs)
         drawGlyph(ft, placed.glyph, QPointF(placed.x, -placed.y) * scale, pixelSize, drawing);
+    drawing.advance = line.width * scale;
+    drawing.rightToLeft = line.rightToLeft;
     return drawing;
 }

@@ -25,6 +25,8 @@ struct GlyphDrawing {
     };
     QList<Layer> layers; // in the order they are drawn
     QList<Image> images;
+    qreal advance = 0;        // how far the text moves on from its start, in pixels
+    bool rightToLeft = false; // the text's direction, which its first strong letter sets
 
     // Adds a layer of path filled with colour, where the path draws anything.
     void fill(QPainterPath path, const QColor &colour);

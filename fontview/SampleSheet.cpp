@@ -179,8 +179,10 @@ void SampleSheet::addSample(int face, const QString &text, qreal pixelSize, qrea
         return;
     qreal ascent = 0;
     const qreal height = m_faces.lineHeight(face, pixelSize, &ascent);
-    lines.append({.rect = QRectF(left, top, width, height),
-                  .glyphs = m_faces.textDrawing(face, text, pixelSize).translated(left, top + ascent)});
+    const GlyphDrawing glyphs = m_faces.textDrawing(face, text, pixelSize);
+    // Right-to-left text starts at the right edge, so that what does not fit is cut at its end.
+    const qreal start = glyphs.rightToLeft ? left + width - glyphs.advance : left;
+    lines.append({.rect = QRectF(left, top, width, height), .glyphs = glyphs.translated(start, top + ascent)});
     top += height + 4;
 }
 

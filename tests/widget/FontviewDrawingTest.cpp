@@ -95,8 +95,13 @@ struct Placed {
     QPointF origin; // in pixels, y growing downwards
 };
 
+struct Shaped {
+    QList<Placed> glyphs;
+    qreal advance = 0;
+};
+
 // HarfBuzz's own shaping of text in the font, as its hb-shape tool tells it.
-QList<Placed> harfBuzzShaping(const QString &font, const QString &text, qreal scale)
+Shaped harfBuzzShaping(const QString &font, const QString &text, qreal scale)
 {
     // Given by code point, which reads the same in any locale.
     QStringList codePoints;
@@ -106,16 +111,17 @@ QList<Placed> harfBuzzShaping(const QString &font, const QString &text, qreal sc
     shape.start(QStringLiteral("hb-shape"), {QStringLiteral("--output-format=json"), QStringLiteral("--no-glyph-names"),
                                              QStringLiteral("--unicodes=") + codePoints.join(u','), font});
     EXPECT_TRUE(shape.waitForFinished()) << "hb-shape, of libharfbuzz-bin";
-    QList<Placed> placed;
+    Shaped shaped;
     qreal x = 0;
     for (const QJsonValue &value : QJsonDocument::fromJson(shape.readAllStandardOutput()).array()) {
         const QJsonObject glyph = value.toObject();
-        placed.append(
+        shaped.glyphs.append(
             {quint32(glyph[QStringLiteral("g")].toInt()),
              QPointF(x + glyph[QStringLiteral("dx")].toDouble(), -glyph[QStringLiteral("dy")].toDouble()) * scale});
         x += glyph[QStringLiteral("ax")].toDouble();
     }
-    return placed;
+    shaped.advance = x * scale;
+    return shaped;
 }
 
 // The glyphs' outlines as Qt reads them from the font, each at its place.
@@ -148,14 +154,15 @@ TEST(FontviewDrawing, DrawsTextAsHarfBuzzShapesIt)
     const struct {
         const char *font;
         QString text;
+        bool rightToLeft;
         const char *what;
     } cases[] = {
-        {"TprKern.ttf", QStringLiteral("AV"), "a pair kerned by GPOS alone"},
-        {"TprKern.ttf", QStringLiteral("Wa"), "another kerned pair"},
-        {"TprLiga.ttf", QStringLiteral("fi"), "a ligature"},
-        {"TprJoin.ttf", QStringLiteral("\u0628\u062A\u0646"), "Arabic letters joined, right to left"},
-        {"TprMark.ttf", QStringLiteral("a\u0301"), "a mark placed on its letter"},
-        {"TprRtl.ttf", QStringLiteral("\u05D0\u05D1\u05D2"), "Hebrew, its first letter at the right"},
+        {"TprKern.ttf", QStringLiteral("AV"), false, "a pair kerned by GPOS alone"},
+        {"TprKern.ttf", QStringLiteral("Wa"), false, "another kerned pair"},
+        {"TprLiga.ttf", QStringLiteral("fi"), false, "a ligature"},
+        {"TprJoin.ttf", QStringLiteral("\u0628\u062A\u0646"), true, "Arabic letters joined, right to left"},
+        {"TprMark.ttf", QStringLiteral("a\u0301"), false, "a mark placed on its letter"},
+        {"TprRtl.ttf", QStringLiteral("\u05D0\u05D1\u05D2"), true, "Hebrew, its first letter at the right"},
     };
     for (const auto &c : cases) {
         const QString path = shapingFont(c.font);
@@ -163,9 +170,13 @@ TEST(FontviewDrawing, DrawsTextAsHarfBuzzShapesIt)
         ASSERT_TRUE(faces);
         const QRawFont font(path, kPixels, QFont::PreferNoHinting);
         ASSERT_TRUE(font.isValid()) << c.font;
-        const QImage shaped = picture(outlines(font, harfBuzzShaping(path, c.text, kPixels / font.unitsPerEm())));
+        const Shaped harfBuzz = harfBuzzShaping(path, c.text, kPixels / font.unitsPerEm());
+        const QImage shaped = picture(outlines(font, harfBuzz.glyphs));
         const QImage unshaped = picture(outlines(font, sideBySide(font, c.text)));
-        const QImage drawn = picture(faces->textDrawing(0, c.text, kPixels));
+        const GlyphDrawing drawing = faces->textDrawing(0, c.text, kPixels);
+        const QImage drawn = picture(drawing);
+        EXPECT_DOUBLE_EQ(drawing.advance, harfBuzz.advance) << c.what;
+        EXPECT_EQ(drawing.rightToLeft, c.rightToLeft) << c.what;
         const int ink = darkPixels(shaped);
         ASSERT_GT(ink, 100) << c.what;
         EXPECT_GT(differing(shaped, unshaped), ink / 10) << c.what << ": shaping changes the drawing";
