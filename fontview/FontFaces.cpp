@@ -3,6 +3,7 @@
 #include "fontview/FontFaces.h"
 
 #include "core/fonts/ScriptSample.h"
+#include "platform/FreeTypeGlyphs.h"
 #include "platform/TextShaper.h"
 
 #include <QFile>
@@ -284,23 +285,6 @@ int largestStrike(FT_Face face)
     return largest;
 }
 
-// The pixels of a colour bitmap, premultiplied blue, green, red and alpha bytes, which is
-// premultiplied ARGB in a little-endian machine's words.
-QImage colourPixels(const FT_Bitmap &bitmap)
-{
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.pitch < int(bitmap.width) * 4 || bitmap.width == 0 ||
-        bitmap.rows == 0)
-        return {};
-    QImage pixels(int(bitmap.width), int(bitmap.rows), QImage::Format_ARGB32_Premultiplied);
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-        const unsigned char *row = bitmap.buffer + qptrdiff(y) * bitmap.pitch;
-        auto *target = reinterpret_cast<QRgb *>(pixels.scanLine(int(y)));
-        for (unsigned x = 0; x < bitmap.width; ++x)
-            target[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
-    }
-    return pixels;
-}
-
 // Adds a colour bitmap glyph (CBDT, sbix) from the largest strike, scaled to pixelSize; false where
 // the glyph has no colour bitmap.
 bool drawColourBitmap(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSize, GlyphDrawing &drawing)
@@ -313,7 +297,7 @@ bool drawColourBitmap(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSi
     QPointF topLeft;
     if (strikePixels > 0 && FT_Select_Size(face, strike) == 0 && FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) == 0 &&
         face->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
-        pixels = colourPixels(face->glyph->bitmap);
+        pixels = FreeTypeGlyphs::colourPixels(face->glyph->bitmap);
         topLeft = QPointF(face->glyph->bitmap_left, -face->glyph->bitmap_top);
     }
     setOutlineSize(face);
@@ -330,15 +314,6 @@ bool drawGlyph(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSize, Gly
     return drawColourLayers(face, glyph, origin, pixelSize, drawing) ||
            drawColourBitmap(face, glyph, origin, pixelSize, drawing) ||
            drawOutline(face, glyph, origin, pixelSize, Qt::black, drawing);
-}
-
-QList<char32_t> mappedCharacters(FT_Face face)
-{
-    QList<char32_t> characters;
-    FT_UInt glyph = 0;
-    for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0; c = FT_Get_Next_Char(face, c, &glyph))
-        characters.append(char32_t(c));
-    return characters;
 }
 
 // Licenses can run to pages; the sheet shows their first paragraph.
@@ -556,12 +531,12 @@ QString FontFaces::covered(int face, const QString &text) const
 
 QString FontFaces::scriptSample(int face, int count) const
 {
-    return ScriptSample::choose(mappedCharacters(m_faces.at(face).ft), count);
+    return ScriptSample::choose(FreeTypeGlyphs::mappedCharacters(m_faces.at(face).ft), count);
 }
 
 QStringList FontFaces::cjkLines(int face) const
 {
-    return ScriptSample::cjkLines(mappedCharacters(m_faces.at(face).ft));
+    return ScriptSample::cjkLines(FreeTypeGlyphs::mappedCharacters(m_faces.at(face).ft));
 }
 
 qreal FontFaces::lineHeight(int face, qreal pixelSize, qreal *ascent) const

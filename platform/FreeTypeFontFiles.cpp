@@ -4,6 +4,7 @@
 
 #include "core/fonts/FontSize.h"
 #include "core/fonts/ScriptSample.h"
+#include "platform/FreeTypeGlyphs.h"
 #include "platform/TextShaper.h"
 
 #include <QFile>
@@ -172,16 +173,6 @@ private:
     int m_lettersInFace = 0;
 };
 
-// The characters of the face's character map, in ascending order.
-QList<char32_t> mappedCharacters(FT_Face face)
-{
-    QList<char32_t> characters;
-    FT_UInt glyph = 0;
-    for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0; c = FT_Get_Next_Char(face, c, &glyph))
-        characters.append(char32_t(c));
-    return characters;
-}
-
 // Lays a glyph's grey bitmap onto the image with its top-left corner at (left, top), keeping the
 // darker coverage where glyphs overlap and nothing outside the image.
 void blit(TextImage &image, const FT_Bitmap &bitmap, int left, int top)
@@ -196,20 +187,12 @@ void blit(TextImage &image, const FT_Bitmap &bitmap, int left, int top)
     }
 }
 
-// A colour glyph's bitmap, FreeType's premultiplied blue, green, red and alpha bytes, as an image
-// factor times its size: a colour bitmap font's glyphs come at the size of its strike.
+// A colour glyph's bitmap as an image factor times its size: a colour bitmap font's glyphs come at
+// the size of its strike.
 QImage colourGlyph(const FT_Bitmap &bitmap, double factor)
 {
-    QImage glyph(int(bitmap.width), int(bitmap.rows), QImage::Format_ARGB32_Premultiplied);
-    if (glyph.isNull())
-        return glyph;
-    for (int row = 0; row < glyph.height(); ++row) {
-        const unsigned char *source = bitmap.buffer + qptrdiff(row) * bitmap.pitch;
-        auto *target = reinterpret_cast<QRgb *>(glyph.scanLine(row));
-        for (int column = 0; column < glyph.width(); ++column, source += 4)
-            target[column] = qRgba(source[2], source[1], source[0], source[3]);
-    }
-    if (factor == 1)
+    const QImage glyph = FreeTypeGlyphs::colourPixels(bitmap);
+    if (glyph.isNull() || factor == 1)
         return glyph;
     const QSize size(qMax(1, int(std::lround(glyph.width() * factor))), qMax(1, int(std::lround(glyph.height() * factor))));
     return glyph.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -346,7 +329,7 @@ std::optional<DesignMetrics> FreeTypeFontFiles::measure(const FontFile &file, co
     RunMaker runs(open->face, *open->shaper);
     runs.add(text);
     if (runs.lacksAllLetters()) {
-        metrics.sample = ScriptSample::choose(mappedCharacters(open->face), kSampleLength);
+        metrics.sample = ScriptSample::choose(FreeTypeGlyphs::mappedCharacters(open->face), kSampleLength);
         if (!metrics.sample.isEmpty())
             runs.add(u' ' + metrics.sample);
     }
