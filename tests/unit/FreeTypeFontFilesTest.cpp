@@ -17,6 +17,17 @@ FontFile fixture(const char *name, int index = 0)
     return {TestEnvironment::fixtureFontsFolder() + u'/' + QLatin1String(name), index};
 }
 
+// How many pixels of the upper half of the image's columns from to to have any ink: the dots of an
+// ellipsis, on the baseline, have none there.
+qsizetype upperInk(const TextImage &image, int from, int to)
+{
+    qsizetype ink = 0;
+    for (int row = 0; row < image.height / 2; ++row)
+        for (int column = from; column < to; ++column)
+            ink += image.coverage[row * image.width + column] != 0;
+    return ink;
+}
+
 // How many pixels of the image have any ink.
 qsizetype inked(const TextImage &image)
 {
@@ -75,15 +86,8 @@ TEST(FreeTypeFontFiles, CutsTextWiderThanTheRoomShortWithAnEllipsisOrWithoutOne)
         EXPECT_LE(image->width, 120);
         EXPECT_GT(image->width, 100);
         // The ellipsis at the end: its dots sit on the baseline, where each W reaches up to the top.
-        const auto upperInk = [&](int from, int to) {
-            qsizetype ink = 0;
-            for (int row = 0; row < image->height / 2; ++row)
-                for (int column = from; column < to; ++column)
-                    ink += image->coverage[row * image->width + column] != 0;
-            return ink;
-        };
-        EXPECT_GT(upperInk(0, 6), 0);
-        EXPECT_EQ(upperInk(image->width - 6, image->width) == 0, ellipsis);
+        EXPECT_GT(upperInk(*image, 0, 6), 0);
+        EXPECT_EQ(upperInk(*image, image->width - 6, image->width) == 0, ellipsis);
     }
 }
 
@@ -204,15 +208,8 @@ TEST(FreeTypeFontFiles, CutsRightToLeftTextShortAtItsEnd)
     const std::optional<TextImage> image = files.draw(kDejaVuSans, 14, hebrew, 17, 120, kEllipsis);
     ASSERT_TRUE(image);
     EXPECT_GT(image->width, 100);
-    const auto upperInk = [&](int from, int to) {
-        qsizetype ink = 0;
-        for (int row = 0; row < image->height / 2; ++row)
-            for (int column = from; column < to; ++column)
-                ink += image->coverage[row * image->width + column] != 0;
-        return ink;
-    };
-    EXPECT_EQ(upperInk(0, 6), 0) << "the ellipsis's dots sit on the baseline";
-    EXPECT_GT(upperInk(image->width - 6, image->width), 0);
+    EXPECT_EQ(upperInk(*image, 0, 6), 0) << "the ellipsis's dots sit on the baseline";
+    EXPECT_GT(upperInk(*image, image->width - 6, image->width), 0);
     const std::optional<TextImage> start = files.draw(kDejaVuSans, 14, hebrew.left(3), 17, 120, kEllipsis);
     ASSERT_TRUE(start);
     // Placed after the ellipsis, the letters may fall a pixel apart from where they fall alone.
