@@ -224,6 +224,25 @@ class FontviewAlone(DesktopTest):
             viewer.kill()
             viewer.wait()
 
+    def test_a_colour_font_draws_in_colour(self):
+        """An emoji font of colour bitmaps and no letters shows its emoji, in colour."""
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        viewer = subprocess.Popen([fontview, os.path.join(os.environ["TPR_FIXTURES"], "shaping", "TprCbdt.ttf")],
+                                  env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(viewer.wait)
+        self.addCleanup(viewer.kill)
+        window = settled(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.pid),
+                                                   "--name", "Font Viewer$"], check=False).split(), "fontview's window")
+        geometry = dict(line.split("=") for line in
+                        self.desktop.run(["xdotool", "getwindowgeometry", "--shell", window]).split())
+        with tempfile.TemporaryDirectory() as folder:
+            shot = os.path.join(folder, "window.png")
+            self.desktop.screenshot(shot, tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT")))
+            # The pixels of a strong colour: saturation, the second channel in HSL, above half.
+            coloured = self.desktop.run(["convert", shot, "-colorspace", "HSL", "-channel", "G", "-separate",
+                                         "-threshold", "50%", "-format", "%[fx:int(w*h*mean)]", "info:"])
+        self.assertGreater(int(coloured.strip()), 5000)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
