@@ -209,23 +209,26 @@ DesignMetrics designMetrics(FT_Face face)
     return {head->Units_Per_EM, hhea->Ascender, hhea->Descender};
 }
 
-// A colour font of bitmaps (CBDT or sbix) is drawn at any size, its bitmaps scaled; HarfBuzz takes
-// its units per em from 16 to 16,384.
+// Colour bitmaps, CBDT or sbix.
 bool hasColourBitmaps(FT_Face face)
 {
     return FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
 }
 
+// Outlines are drawn at any size, and so are colour bitmaps, scaled, where HarfBuzz places the
+// glyphs in the units per em the face states: it takes from 16 to 16,384 of them.
 bool drawsAtAnySize(FT_Face face)
 {
     const int unitsPerEm = designMetrics(face).unitsPerEm;
-    return FT_IS_SCALABLE(face) || (hasColourBitmaps(face) && unitsPerEm >= 16 && unitsPerEm <= 16384);
+    return (FT_IS_SCALABLE(face) || hasColourBitmaps(face)) && unitsPerEm >= 16 && unitsPerEm <= 16384;
 }
 
-// Outlines are read at kOutlinePixels, where the face has them.
-bool setOutlineSize(FT_Face face)
+// Outlines are read at kOutlinePixels, where the face has them. The size was set before, and is
+// set again after a colour bitmap's strike has been selected.
+void setOutlineSize(FT_Face face)
 {
-    return !FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, kOutlinePixels) == 0;
+    if (FT_IS_SCALABLE(face))
+        FT_Set_Pixel_Sizes(face, 0, kOutlinePixels);
 }
 
 // Adds the glyph's outline, its origin at origin; false where it cannot be read or is blank.
