@@ -157,7 +157,7 @@ void paintPieces(QPainter &painter, DrawnName &drawn, const FontFiles &files, co
     }
 }
 
-// The line drawn as an image of its coverage with one of its colour glyphs; a null coverage where
+// The line drawn as an image of its coverage and one of its colour glyphs; a null coverage where
 // the face cannot be drawn.
 DrawnName drawLine(const FontFiles &files, const FontFile &file, const Line &line, int pixelSize, int maxWidth)
 {

@@ -92,7 +92,7 @@ private:
     const FontFiles &m_fontFiles;
     const FaceSource &m_faces;
     FaceMeasures m_measures;
-    QCache<Key, DrawnName> m_names;        // the names drawn lately, by their bytes
+    QCache<Key, DrawnName> m_names;      // the names drawn lately, by their bytes
     QHash<Key, QSize> m_familyNameSizes; // of faces drawn the family-name way, by face and size
     QHash<Key, QSize> m_mixedNameSizes;  // of faces drawn partly in a stand-in, by face, size and stand-in
     // The widths of the pieces of names drawn in a stand-in, by the stand-in's key, a NUL and the

@@ -10,7 +10,8 @@ typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct FT_FaceRec_ *FT_Face;
 
 // Reads fonts' metrics from their files with FreeType, as Qt's font engine computes them, shapes
-// text with HarfBuzz and draws it from the faces' outlines and colour glyphs. The faces used last stay open (their files mapped, not read).
+// text with HarfBuzz and draws it from the faces' outlines and colour glyphs. The faces used last
+// stay open (their files mapped, not read).
 class FreeTypeFontFiles : public FontFiles
 {
 public:

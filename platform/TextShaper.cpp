@@ -6,11 +6,10 @@
 #include FT_FREETYPE_H
 #include FT_MULTIPLE_MASTERS_H
 
+#include <algorithm>
 #include <fribidi.h>
 #include <hb-ft.h>
 #include <hb.h>
-
-#include <algorithm>
 #include <memory>
 #include <numeric>
 

@@ -22,8 +22,8 @@ struct PlacedGlyph {
 // A line of text as a face draws it: its glyphs in visual order, left to right.
 struct ShapedLine {
     QList<PlacedGlyph> glyphs;
-    double width = 0;          // the glyphs' advances together
-    bool rightToLeft = false;  // the paragraph's direction, which the text's first strong letter sets
+    double width = 0;         // the glyphs' advances together
+    bool rightToLeft = false; // the paragraph's direction, which the text's first strong letter sets
 };
 
 // Shapes text as every other program draws it in the face: in the bidirectional algorithm's order,

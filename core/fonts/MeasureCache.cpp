@@ -36,7 +36,8 @@ QByteArray digest(QByteArrayView entries)
 
 // Values a font's head, hhea and OS/2 tables can state (an ascent or a descent is a signed or an
 // unsigned 16-bit number of design units, and so is a glyph's advance), and runs that cover the
-// shown text exactly, each piece once in whatever order they are drawn: anything else no face gave, and the file was made by someone else.
+// shown text exactly, each piece of it once in whatever order they are drawn: anything else no
+// face gave, and the file was made by someone else.
 bool plausible(const DesignMetrics &metrics, const QString &text)
 {
     const qsizetype shown = metrics.shown(text).size();

@@ -218,9 +218,9 @@ TEST(FreeTypeFontFiles, CutsRightToLeftTextShortAtItsEnd)
         qsizetype shifted = 0;
         for (int row = 0; row < image->height; ++row)
             for (int column = 1; column < start->width - 1; ++column)
-                shifted += std::abs(uchar(image->coverage[row * image->width + image->width - start->width + column +
-                                                          shift]) -
-                                    uchar(start->coverage[row * start->width + column])) > 64;
+                shifted +=
+                    std::abs(uchar(image->coverage[row * image->width + image->width - start->width + column + shift]) -
+                             uchar(start->coverage[row * start->width + column])) > 64;
         differing = qMin(differing, shifted);
     }
     EXPECT_LT(differing, 10) << "the first three letters end the cut line";

@@ -10,7 +10,6 @@
 #include FT_FREETYPE_H
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <numeric>
 
@@ -57,9 +56,9 @@ protected:
 // Text of one script and direction shapes to HarfBuzz's own glyphs and positions.
 TEST_F(TextShaperTest, ShapesAsHarfBuzzDoes)
 {
-    for (const QString &text : {QStringLiteral("AVATAR Wa To"),      // kerned pairs
-                                QStringLiteral("office"),            // a ligature of three letters
-                                QStringLiteral("q\u0301 x\u0323"),   // marks placed on their letters
+    for (const QString &text : {QStringLiteral("AVATAR Wa To"),       // kerned pairs
+                                QStringLiteral("office"),             // a ligature of three letters
+                                QStringLiteral("q\u0301 x\u0323"),    // marks placed on their letters
                                 QStringLiteral("\u0628\u062A\u0628"), // Arabic letters joined
                                 QStringLiteral("\u05E9\u05DC\u05D5\u05DD")}) {
         SCOPED_TRACE(text.toStdString());
@@ -85,7 +84,7 @@ TEST_F(TextShaperTest, LaysOutRunsInTheBidirectionalOrder)
         {QStringLiteral("abc \u05D0\u05D1\u05D2"), {0, 1, 2, 3, 6, 5, 4}, false},
         {QStringLiteral("\u05D0\u05D1\u05D2 abc"), {4, 5, 6, 3, 2, 1, 0}, true},
         {QStringLiteral("\u05D0\u05D1 12"), {3, 4, 2, 1, 0}, true}, // digits run left to right
-        {QStringLiteral("(\u05D0)"), {2, 1, 0}, true},             // brackets mirrored with their text
+        {QStringLiteral("(\u05D0)"), {2, 1, 0}, true},              // brackets mirrored with their text
         {QStringLiteral("12 ab"), {0, 1, 2, 3, 4}, false},
         {QString(), {}, false},
     };
