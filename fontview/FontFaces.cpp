@@ -202,17 +202,8 @@ DesignMetrics designMetrics(FT_Face face)
 {
     if (FT_IS_SCALABLE(face))
         return {face->units_per_EM, face->ascender, face->descender};
-    const auto *head = static_cast<const TT_Header *>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
     const auto *hhea = static_cast<const TT_HoriHeader *>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-    if (!head || !hhea)
-        return {};
-    return {head->Units_Per_EM, hhea->Ascender, hhea->Descender};
-}
-
-// Colour bitmaps, CBDT or sbix.
-bool hasColourBitmaps(FT_Face face)
-{
-    return FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
+    return hhea ? DesignMetrics{FreeTypeGlyphs::unitsPerEm(face), hhea->Ascender, hhea->Descender} : DesignMetrics{};
 }
 
 // Outlines are drawn at any size, and so are colour bitmaps, scaled, where HarfBuzz places the
@@ -220,7 +211,7 @@ bool hasColourBitmaps(FT_Face face)
 bool drawsAtAnySize(FT_Face face)
 {
     const int unitsPerEm = designMetrics(face).unitsPerEm;
-    return (FT_IS_SCALABLE(face) || hasColourBitmaps(face)) && unitsPerEm >= 16 && unitsPerEm <= 16384;
+    return (FT_IS_SCALABLE(face) || FreeTypeGlyphs::hasColourStrikes(face)) && unitsPerEm >= 16 && unitsPerEm <= 16384;
 }
 
 // Outlines are read at kOutlinePixels, where the face has them. The size was set before, and is
@@ -292,7 +283,7 @@ int largestStrike(FT_Face face)
 // the glyph has no colour bitmap.
 bool drawColourBitmap(FT_Face face, FT_UInt glyph, QPointF origin, qreal pixelSize, GlyphDrawing &drawing)
 {
-    if (!hasColourBitmaps(face))
+    if (!FreeTypeGlyphs::hasColourStrikes(face))
         return false;
     const int strike = largestStrike(face);
     const qreal strikePixels = face->available_sizes[strike].y_ppem / 64.0;

@@ -114,8 +114,7 @@ public:
         for (const char32_t c : text.toUcs4()) {
             const FT_UInt glyph = glyphFor(m_face, c);
             // A space between words of the stand-in stays with them: a run less to draw.
-            const bool inFace =
-                glyph != 0 && !(QChar::isSpace(c) && !m_inFace.isEmpty() && !m_inFace.last());
+            const bool inFace = glyph != 0 && !(QChar::isSpace(c) && !m_inFace.isEmpty() && !m_inFace.last());
             const QString character = QString::fromUcs4(&c, 1);
             m_text.append(character);
             for (qsizetype unit = 0; unit < character.size(); ++unit)
@@ -167,8 +166,8 @@ private:
 
     FT_Face m_face;
     const TextShaper &m_shaper;
-    QString m_text;        // as read, lone surrogates made U+FFFD
-    QList<bool> m_inFace;  // for each of its code units
+    QString m_text;       // as read, lone surrogates made U+FFFD
+    QList<bool> m_inFace; // for each of its code units
     int m_letters = 0;
     int m_lettersInFace = 0;
 };
@@ -194,7 +193,8 @@ QImage colourGlyph(const FT_Bitmap &bitmap, double factor)
     const QImage glyph = FreeTypeGlyphs::colourPixels(bitmap);
     if (glyph.isNull() || factor == 1)
         return glyph;
-    const QSize size(qMax(1, int(std::lround(glyph.width() * factor))), qMax(1, int(std::lround(glyph.height() * factor))));
+    const QSize size(qMax(1, int(std::lround(glyph.width() * factor))),
+                     qMax(1, int(std::lround(glyph.height() * factor))));
     return glyph.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -217,27 +217,11 @@ void blitColour(TextImage &image, const QImage &glyph, int left, int top)
     }
 }
 
-// The face's design units to the em: FreeType gives them for faces of outlines alone, the head
-// table for every sfnt face.
-int unitsPerEm(FT_Face face)
-{
-    if (face->units_per_EM > 0)
-        return face->units_per_EM;
-    const auto *head = static_cast<const TT_Header *>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
-    return head ? head->Units_Per_EM : 0;
-}
-
-// Whether the face's glyphs are colour bitmaps in strikes of fixed sizes, as an emoji font's are.
-bool hasColourStrikes(FT_Face face)
-{
-    return FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
-}
-
 // Sets the face to draw at pixelSize: a colour bitmap font to the smallest strike at least that
 // large, else its largest; how much its glyphs are to be scaled, or nothing where it cannot be set.
 std::optional<double> setSize(FT_Face face, int pixelSize)
 {
-    if (!hasColourStrikes(face))
+    if (!FreeTypeGlyphs::hasColourStrikes(face))
         return FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) == 0 ? std::optional(1.0) : std::nullopt;
     int chosen = 0;
     for (int strike = 0; strike < face->num_fixed_sizes; ++strike) {
@@ -307,7 +291,8 @@ const FreeTypeFontFiles::OpenFace *FreeTypeFontFiles::openFace(const FontFile &f
     FT_Face face = nullptr;
     if (FT_New_Face(m_freetype, QFile::encodeName(file.path).constData(), file.index, &face) == 0) {
         const bool outlines = FT_IS_SCALABLE(face) && face->num_fixed_sizes == 0;
-        if (FT_IS_SFNT(face) && unitsPerEm(face) > 0 && (outlines || hasColourStrikes(face))) {
+        if (FT_IS_SFNT(face) && FreeTypeGlyphs::unitsPerEm(face) > 0 &&
+            (outlines || FreeTypeGlyphs::hasColourStrikes(face))) {
             if (!face->charmap)
                 FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL); // FreeType picks Unicode cmaps only
             open->face = face;
@@ -325,7 +310,7 @@ std::optional<DesignMetrics> FreeTypeFontFiles::measure(const FontFile &file, co
     const std::optional<Extent> extent = open ? designExtent(open->face) : std::nullopt;
     if (!extent)
         return std::nullopt;
-    DesignMetrics metrics{unitsPerEm(open->face), extent->ascent, extent->descent};
+    DesignMetrics metrics{FreeTypeGlyphs::unitsPerEm(open->face), extent->ascent, extent->descent};
     RunMaker runs(open->face, *open->shaper);
     runs.add(text);
     if (runs.lacksAllLetters()) {
@@ -347,7 +332,7 @@ std::optional<TextImage> FreeTypeFontFiles::draw(const FontFile &file, int pixel
     if (!factor)
         return std::nullopt;
     FT_Face face = open->face;
-    const double scale = double(pixelSize) / unitsPerEm(face);
+    const double scale = double(pixelSize) / FreeTypeGlyphs::unitsPerEm(face);
     const ShapedLine line = fitLine(*open->shaper, scale, text, maxWidth, overflow);
     TextImage image{qMin(int(std::ceil(line.width * scale)), maxWidth), height, {}};
     image.coverage.fill(0, qsizetype(image.width) * height);

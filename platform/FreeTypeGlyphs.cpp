@@ -4,8 +4,22 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace FreeTypeGlyphs {
+
+int unitsPerEm(FT_Face face)
+{
+    if (face->units_per_EM > 0)
+        return face->units_per_EM;
+    const auto *head = static_cast<const TT_Header *>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    return head ? head->Units_Per_EM : 0;
+}
+
+bool hasColourStrikes(FT_Face face)
+{
+    return FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
+}
 
 QList<char32_t> mappedCharacters(FT_Face face)
 {
