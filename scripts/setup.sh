@@ -7,7 +7,7 @@ set -eu
 PACKAGES="cmake make g++ pkg-config
 qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
 libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev fontconfig libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libgtest-dev
-python3 python3-fonttools fonts-dejavu-core libharfbuzz-bin
+python3 python3-fonttools fonts-dejavu-core libharfbuzz-bin poppler-utils
 xvfb xauth icewm xdotool wmctrl xclip x11-utils imagemagick
 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db groff-base"
 

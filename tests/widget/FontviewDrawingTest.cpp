@@ -200,12 +200,11 @@ TEST(FontviewDrawing, FillsOverlappingContoursWithoutHoles)
     }
 }
 
-// A PDF of the sheet, rendered to pixels by poppler's pdftoppm; a null image without it.
+// A PDF of the sheet, rendered to pixels by poppler's pdftoppm.
 QImage renderedPdf(const SampleSheet &sheet, const QTemporaryDir &folder)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        return {};
+    EXPECT_FALSE(pdftoppm.isEmpty()) << "poppler-utils is not installed";
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     {
         QPdfWriter writer(pdf);
@@ -240,10 +239,7 @@ TEST(FontviewDrawing, DrawsColourGlyphsInColour)
         EXPECT_GT(colouredPixels(picture(drawing)), 300) << c.font;
         const SampleSheet sheet(*faces, shapingFont(c.font));
         QTemporaryDir folder;
-        const QImage paper = renderedPdf(sheet, folder);
-        if (!paper.isNull()) {
-            EXPECT_GT(colouredPixels(paper), 100) << c.font << ": the PDF";
-        }
+        EXPECT_GT(colouredPixels(renderedPdf(sheet, folder)), 100) << c.font << ": the PDF";
     }
     const std::unique_ptr<FontFaces> emoji = open(shapingFont("TprCbdt.ttf"));
     ASSERT_TRUE(emoji);
