@@ -6,6 +6,8 @@
 //   micro_bench query FACE  prints the time to list the full names and the scripts of FACE
 //   micro_bench measure     prints the time to open every face's file once with FreeType and
 //                           measure its name, the floor of measuring without the cache
+//   micro_bench shape       prints what shaping a face's name costs, against adding up its
+//                           characters' advances, for up to 1,000 faces already open
 
 #include "core/text/NameComparison.h"
 #include "core/text/VisibleText.h"
@@ -14,11 +16,18 @@
 #include "info/NameList.h"
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
+#include "platform/TextShaper.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -85,6 +94,68 @@ int measure()
     return 0;
 }
 
+// What a row's name cost before it was shaped: each character's glyph from the cmap and its
+// advance from the metrics, in design units.
+long addedAdvances(FT_Face face, const QString &text)
+{
+    long width = 0;
+    for (const char32_t character : text.toUcs4()) {
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
+        width += advance;
+    }
+    return width;
+}
+
+// The median over 20 rounds of the time per name, in microseconds, of work done on every name.
+template <typename Work> double microsecondsPerName(qsizetype names, const Work &work)
+{
+    std::vector<double> us;
+    for (int round = 0; round < 20; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (qsizetype i = 0; i < names; ++i)
+            work(i);
+        us.push_back(double(timer.nsecsElapsed()) / 1e3 / double(names));
+    }
+    std::sort(us.begin(), us.end());
+    return us[us.size() / 2];
+}
+
+int shape()
+{
+    const QHash<QString, FontFile> files = FontconfigFaceSource().installedFaces().regularFonts;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return 1;
+    struct Named {
+        FT_Face face;
+        QString name;
+    };
+    std::vector<Named> faces;
+    for (auto file = files.cbegin(); file != files.cend() && faces.size() < 1000; ++file) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, QFile::encodeName(file.value().path).constData(), file.value().index, &face) == 0)
+            faces.push_back({face, visibleText(file.key())});
+    }
+    std::vector<std::unique_ptr<TextShaper>> shapers;
+    for (const Named &named : faces)
+        shapers.push_back(std::make_unique<TextShaper>(named.face));
+    const auto count = qsizetype(faces.size());
+    double sink = 0;
+    const double shaped =
+        microsecondsPerName(count, [&](qsizetype i) { sink += shapers[i]->shape(faces[i].name).width; });
+    const double added =
+        microsecondsPerName(count, [&](qsizetype i) { sink += addedAdvances(faces[i].face, faces[i].name); });
+    std::printf("shape faces=%lld shaped_us=%.1f added_advances_us=%.1f (%s)\n", static_cast<long long>(count), shaped,
+                added, sink > 0 ? "widths" : "no widths");
+    shapers.clear();
+    for (const Named &named : faces)
+        FT_Done_Face(named.face);
+    FT_Done_FreeType(library);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -95,6 +166,8 @@ int main(int argc, char **argv)
         return query(QString::fromLocal8Bit(argv[2]));
     if (argc > 1 && qstrcmp(argv[1], "measure") == 0)
         return measure();
-    std::fprintf(stderr, "usage: micro_bench catalogue | query FACE | measure\n");
+    if (argc > 1 && qstrcmp(argv[1], "shape") == 0)
+        return shape();
+    std::fprintf(stderr, "usage: micro_bench catalogue | query FACE | measure | shape\n");
     return 2;
 }

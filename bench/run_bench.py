@@ -345,7 +345,8 @@ def measure(build, name, fontconfig_file, families):
 
 
 def floors(build, name, fontconfig_file):
-    """What any program pays for the collection: fc-list listing it, FreeType measuring every face."""
+    """What any program pays for the collection: fc-list listing it, FreeType measuring every face;
+    and what shaping a face's name costs, against adding up its characters' advances."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="en_US.UTF-8")
     if fontconfig_file:
         env["FONTCONFIG_FILE"] = fontconfig_file
@@ -354,9 +355,9 @@ def floors(build, name, fontconfig_file):
         started = time.monotonic()
         subprocess.run(["fc-list"], env=env, stdout=subprocess.DEVNULL, check=True)
         times.append((time.monotonic() - started) * 1000)
-    measured = subprocess.run([os.path.join(build, "bin", "micro_bench"), "measure"], env=env, capture_output=True,
-                              text=True, check=True).stdout.strip()
-    print(f"\n{name}: fc-list {median(times):.0f} ms (median of {RUNS}); {measured}")
+    measured, shaped = (subprocess.run([os.path.join(build, "bin", "micro_bench"), step], env=env, capture_output=True,
+                                       text=True, check=True).stdout.strip() for step in ("measure", "shape"))
+    print(f"\n{name}: fc-list {median(times):.0f} ms (median of {RUNS}); {measured}; {shaped}")
 
 
 def micro(build, collection):
