@@ -201,16 +201,17 @@ class ShapedNamesTest : public testing::Test
 protected:
     ShapedNamesTest() { standIn.setPixelSize(kShapedSize); }
 
-    QImage drawn(const QString &text, const char *font)
+    // The name drawn in black on white in a canvas that leaves margin pixels free around it.
+    QImage drawn(const QString &text, const char *font, int margin = 0)
     {
         FaceRenderer renderer({{text, FontFile{shapingFixture(font), 0}}}, fontFiles, faces);
         const QSize size = renderer.nameSize(text, kShapedSize, standIn);
-        QImage image(size, QImage::Format_ARGB32);
+        QImage image(size.grownBy(QMargins(margin, margin, margin, margin)), QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setPen(Qt::black);
         painter.setBrush(Qt::white);
-        renderer.drawName(painter, QPoint(0, 0), text, kShapedSize, size.width(), standIn);
+        renderer.drawName(painter, QPoint(margin, margin), text, kShapedSize, size.width(), standIn);
         return image;
     }
 
@@ -269,6 +270,21 @@ TEST_F(ShapedNamesTest, DrawsColourGlyphsInColour)
     EXPECT_GT(colouredPixels(image), 100);
     EXPECT_LE(image.height(), 2 * kShapedSize) << "the strike is scaled to the size";
     EXPECT_EQ(colouredPixels(drawn(QStringLiteral("AVATAR"), "TprKern.ttf")), 0);
+}
+
+// A face whose glyphs reach far above and below its line is drawn inside its row, cut at its edges,
+// not over the rows beside it.
+TEST_F(ShapedNamesTest, NothingDrawnReachesOutOfTheRow)
+{
+    constexpr int kMargin = 4 * kShapedSize;
+    const QImage canvas = drawn(QStringLiteral("TaT"), "TprTowering.ttf", kMargin);
+    const QRect row = canvas.rect().marginsRemoved(QMargins(kMargin, kMargin, kMargin, kMargin));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            (row.contains(x, y) ? inside : outside) += qGray(canvas.pixel(x, y)) < 128;
+    EXPECT_GT(inside, row.height()) << "the bars run through the whole row";
+    EXPECT_EQ(outside, 0);
 }
 
 } // namespace
