@@ -56,7 +56,8 @@ bench: build
 
 bench-fonts:
 	$(if $(filter 0,$(shell id -u)),,sudo) apt-get install -y fonts-noto-core fonts-noto-cjk fonts-noto-extra fonts-dejavu fonts-liberation \
-	  fonts-liberation2 fonts-urw-base35
+	  fonts-liberation2 fonts-urw-base35 fonts-noto-color-emoji fonts-inter-variable fonts-cantarell fonts-arphic-ukai \
+	  fonts-arphic-uming xfonts-base
 
 # Kills writers of the settings store, runs two at once and feeds it damaged files; starts the
 # program on pipes, devices, links and big files in place of its store and cache; gives fontview

@@ -6,8 +6,9 @@
 //   micro_bench query FACE  prints the time to list the full names and the scripts of FACE
 //   micro_bench measure     prints the time to open every face's file once with FreeType and
 //                           measure its name, the floor of measuring without the cache
-//   micro_bench shape       prints what shaping a face's name costs, against adding up its
-//                           characters' advances, for up to 1,000 faces already open
+//   micro_bench shape       prints what opening up to 1,000 faces costs each, what shaping each
+//                           one's name costs the first time and later, and what adding up its
+//                           characters' advances costs
 
 #include "core/text/NameComparison.h"
 #include "core/text/VisibleText.h"
@@ -133,22 +134,31 @@ int shape()
         QString name;
     };
     std::vector<Named> faces;
+    QElapsedTimer timer;
+    timer.start();
     for (auto file = files.cbegin(); file != files.cend() && faces.size() < 1000; ++file) {
         FT_Face face = nullptr;
         if (FT_New_Face(library, QFile::encodeName(file.value().path).constData(), file.value().index, &face) == 0)
             faces.push_back({face, visibleText(file.key())});
     }
-    std::vector<std::unique_ptr<TextShaper>> shapers;
-    for (const Named &named : faces)
-        shapers.push_back(std::make_unique<TextShaper>(named.face));
-    const auto count = qsizetype(faces.size());
+    const double opened = msSince(timer) * 1e3 / double(qMax<size_t>(1, faces.size()));
+    // A face's first line makes HarfBuzz read and check its layout tables, as a row of a face not
+    // open yet does.
     double sink = 0;
+    timer.restart();
+    std::vector<std::unique_ptr<TextShaper>> shapers;
+    for (const Named &named : faces) {
+        shapers.push_back(std::make_unique<TextShaper>(named.face));
+        sink += shapers.back()->shape(named.name).width;
+    }
+    const double first = msSince(timer) * 1e3 / double(qMax<size_t>(1, faces.size()));
+    const auto count = qsizetype(faces.size());
     const double shaped =
         microsecondsPerName(count, [&](qsizetype i) { sink += shapers[i]->shape(faces[i].name).width; });
     const double added =
         microsecondsPerName(count, [&](qsizetype i) { sink += addedAdvances(faces[i].face, faces[i].name); });
-    std::printf("shape faces=%lld shaped_us=%.1f added_advances_us=%.1f (%s)\n", static_cast<long long>(count), shaped,
-                added, sink > 0 ? "widths" : "no widths");
+    std::printf("shape faces=%lld opened_us=%.1f first_shaped_us=%.1f shaped_us=%.1f added_advances_us=%.1f (%s)\n",
+                static_cast<long long>(count), opened, first, shaped, added, sink > 0 ? "widths" : "no widths");
     shapers.clear();
     for (const Named &named : faces)
         FT_Done_Face(named.face);
