@@ -40,7 +40,7 @@ ColorPalette::ColorPalette(QWidget *parent)
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
     for (int i = 0; i < 20; ++i) {
-        const QColor rgb(QRgb(kColors[i]));
+        const QColor rgb = QColor::fromRgb(kColors[i]);
         grid->addWidget(swatch(ColorButton::fromQColor(rgb), rgb.name()), i % 5, i / 5);
     }
     m_otherSwatch = static_cast<QToolButton *>(swatch(m_other, tr("Other colour")));
