@@ -182,10 +182,8 @@ TEST_F(InformationPage, ShowsOnlyTheFacesOwnGlyphs)
         int code;
         QString shown; // empty where the face lacks the character
     } cases[] = {
-        {"Tpr Greek Only", "Greek", 65, ""},
-        {"Tpr Greek Only", "Greek", 0xE1, "\u03B1"},
-        {"TPR Half lower", "Western", 65, ""},
-        {"TPR Half lower", "Western", 97, "a"},
+        {"Tpr Greek Only", "Greek", 65, ""},   {"Tpr Greek Only", "Greek", 0xE1, "\u03B1"},
+        {"TPR Half lower", "Western", 65, ""}, {"TPR Half lower", "Western", 97, "a"},
         {"Tpr Sans", "Western", 65, "A"},
     };
     auto *panel = control<Panel>("pnlChar");
