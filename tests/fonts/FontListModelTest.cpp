@@ -9,6 +9,7 @@
 #include "tests/support/CountingFontFiles.h"
 #include "tests/support/FakeFaceSource.h"
 
+#include <QAbstractItemModelTester>
 #include <QFontMetrics>
 #include <QSignalSpy>
 
@@ -59,6 +60,40 @@ TEST_F(FontListModelTest, AReloadShowsTheFontsInstalledThen)
     ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(rows(), (QStringList{"Dee", "Sea"}));
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
+}
+
+// The warnings logged while it lives, such as QAbstractItemModelTester's reports.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings() { s_previous = qInstallMessageHandler(&LoggedWarnings::log); }
+    ~LoggedWarnings() { qInstallMessageHandler(s_previous); }
+    LoggedWarnings(const LoggedWarnings &) = delete;
+    LoggedWarnings &operator=(const LoggedWarnings &) = delete;
+    QString text() const { return s_messages.join(u'\n'); }
+
+private:
+    static void log(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type >= QtWarningMsg)
+            s_messages.append(message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_messages;
+};
+
+// Qt's own checker of models finds nothing wrong as catalogues come, grow, shrink and empty.
+TEST_F(FontListModelTest, KeepsTheRulesOfQtModelsThroughEveryReload)
+{
+    const LoggedWarnings warnings;
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    for (const QStringList &names : {QStringList{"Bee", "ay", "Sea"}, QStringList{"Dee", "Sea", "Eff", "Gee"},
+                                     QStringList{"Sea"}, QStringList{}}) {
+        faces = FakeFaceSource::fromNames(names);
+        ASSERT_TRUE(buildCatalogue(library));
+        EXPECT_EQ(model.rowCount(), names.size());
+    }
+    EXPECT_TRUE(warnings.text().isEmpty()) << warnings.text().toStdString();
 }
 
 TEST_F(FontListModelTest, SizesFollowTheSelectorSizeAtEveryRead)
