@@ -6,11 +6,12 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 THREAD_BUILD ?= build-tsan
+CLANG_BUILD ?= build-clang
 JOBS ?= $(shell nproc)
 
 PREFIX ?= $(HOME)/.local
 
-.PHONY: setup build run test install deb screenshots bench bench-fonts stress clean
+.PHONY: setup build run test lint install deb screenshots bench bench-fonts stress clean
 
 setup:
 	@scripts/setup.sh
@@ -25,7 +26,7 @@ run: build
 # Every test of the normal build, then the logic, font model and widget tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the font model's tests, which run the
 # background measuring's thread, under ThreadSanitizer (a report fails the test).
-test: build
+test: build lint
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target unit_tests fonts_tests widget_tests fixture_fonts
 	@cmake -S . -B $(THREAD_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE_THREAD=ON -DBUILD_TESTING=ON >/dev/null
@@ -35,6 +36,16 @@ test: build
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) -L 'unit|fonts|widget'
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" \
 	  ctest --test-dir $(THREAD_BUILD) --output-on-failure -j$(JOBS) -L fonts
+
+# The tree built by clang, laid out as .clang-format says and clean of the checks of .clang-tidy,
+# warnings as errors in all three.
+SOURCES_ROOT = $(CURDIR)/(app|bench|components|core|fonts|fontview|info|platform|tests|viewer|widgets)/
+lint: setup
+	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+	  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	@cmake --build $(CLANG_BUILD) -j$(JOBS)
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	run-clang-tidy -p $(CLANG_BUILD) -j$(JOBS) -quiet -header-filter='^$(SOURCES_ROOT)' '^$(SOURCES_ROOT)'
 
 # Installs the programs, the menu entry, the icons and the AppStream data under PREFIX.
 install: build
@@ -67,4 +78,4 @@ stress: build
 	/usr/bin/python3 bench/fontview_stress.py $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREAD_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREAD_BUILD) $(CLANG_BUILD)

@@ -88,7 +88,7 @@ QStringList build(const QStringList &reportedNames, const NameComparison &compar
             continue;
         QCollatorSortKey key = comparison.sortKey(name);
         if (key.compare(working.back().key) != 0)
-            working.push_back({name, std::move(key)});
+            working.push_back({name, key});
     }
     ::quickSort(working);
     const QCollatorSortKey placeholder = comparison.sortKey(kPlaceholder);

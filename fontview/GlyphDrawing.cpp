@@ -9,7 +9,7 @@ void GlyphDrawing::fill(QPainterPath path, const QColor &colour)
     if (path.isEmpty())
         return;
     path.setFillRule(Qt::WindingFill);
-    layers.append({std::move(path), colour});
+    layers.append({path, colour});
 }
 
 QRectF GlyphDrawing::boundingRect() const

@@ -300,8 +300,9 @@ const FreeTypeFontFiles::OpenFace *FreeTypeFontFiles::openFace(const FontFile &f
         } else
             FT_Done_Face(face);
     }
-    m_faces.insert(key, open);
-    return open->face ? open : nullptr;
+    const bool drawable = open->face != nullptr;
+    m_faces.insert(key, open); // the cache owns it from here on
+    return drawable ? m_faces.object(key) : nullptr;
 }
 
 std::optional<DesignMetrics> FreeTypeFontFiles::measure(const FontFile &file, const QString &text) const

@@ -4,7 +4,7 @@
 # Installs the Debian packages that building, running and testing Typorama need, when missing.
 set -eu
 
-PACKAGES="cmake make g++ pkg-config
+PACKAGES="cmake make g++ pkg-config clang clang-tidy clang-format
 qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
 libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev fontconfig libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libgtest-dev
 python3 python3-fonttools fonts-dejavu-core libharfbuzz-bin poppler-utils

@@ -26,7 +26,7 @@ inline QList<PlacedGlyph> harfBuzzShape(const QString &font, const QString &text
         return {};
     QList<PlacedGlyph> glyphs;
     double pen = 0;
-    for (const QJsonValue &value : QJsonDocument::fromJson(shape.readAllStandardOutput()).array()) {
+    for (const QJsonValue value : QJsonDocument::fromJson(shape.readAllStandardOutput()).array()) {
         const QJsonObject glyph = value.toObject();
         glyphs.append(PlacedGlyph{unsigned(glyph[u"g"].toInt()), pen + glyph[u"dx"].toDouble(), glyph[u"dy"].toDouble(),
                                   glyph[u"ax"].toDouble(), glyph[u"cl"].toInteger()});

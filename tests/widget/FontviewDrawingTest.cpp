@@ -113,7 +113,7 @@ Shaped harfBuzzShaping(const QString &font, const QString &text, qreal scale)
     EXPECT_TRUE(shape.waitForFinished()) << "hb-shape, of libharfbuzz-bin";
     Shaped shaped;
     qreal x = 0;
-    for (const QJsonValue &value : QJsonDocument::fromJson(shape.readAllStandardOutput()).array()) {
+    for (const QJsonValue value : QJsonDocument::fromJson(shape.readAllStandardOutput()).array()) {
         const QJsonObject glyph = value.toObject();
         shaped.glyphs.append(
             {quint32(glyph[QStringLiteral("g")].toInt()),
