@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "core/settings/SettingsStore.h"
+#include "core/registry/SettingsStore.h"
 
 // The per-user settings store file. Every write is a read-modify-write under a lock file: the
 // file is read afresh, only this write's changes are applied, and the result replaces the file

@@ -2,7 +2,7 @@
 
 #include "core/registry/UserRegistry.h"
 
-#include "core/settings/SettingsStore.h"
+#include "core/registry/SettingsStore.h"
 
 const QString UserRegistry::kShellFoldersKey =
     QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");

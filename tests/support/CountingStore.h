@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "core/settings/SettingsStore.h"
+#include "core/registry/SettingsStore.h"
 
 // A settings store that passes everything on to another and counts the reads and writes that reach
 // it.
