@@ -105,6 +105,8 @@ private:
     void pnlWindowResize();
     void pgcSelectorChange();
     void showHoveredName(const QString &name);
+    void showFilterSummary(const QString &summary);
+    void showStatus(const QString &text);
     void ckbTopMostClick();
     void ckbStatusbarClick();
     void ckbEnableAboutClick();

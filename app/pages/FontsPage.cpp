@@ -18,10 +18,13 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,13 +70,20 @@ void FontsPage::createControls()
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
+    edtFilter = make<QLineEdit>(this, "edtFilter");
+    edtFilter->setPlaceholderText(QStringLiteral("Filter"));
+    edtFilter->setAccessibleName(QStringLiteral("Filter"));
+    setHint(edtFilter, QStringLiteral("Words of the name; :TEXT, characters the font must have; lang:CODE, a language "
+                                      "it must write (Ctrl+F)."));
+    page->addWidget(edtFilter);
+
     pnlListBox = make<Panel>(this, "pnlListBox");
     pnlListBox->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
     pnlListBox->setCaption(QStringLiteral("Generating fontlist..."));
     auto *listLayout = new QVBoxLayout(pnlListBox);
     listLayout->setContentsMargins(0, 0, 0, 0); // the panel's bevel and border make the margin
     ltbFonts = make<OwnerDrawListBox>(pnlListBox, "ltbFonts");
-    ltbFonts->setModel(&m_fonts);
+    ltbFonts->setModel(&m_filter);
     ltbFonts->setFrameShape(QFrame::NoFrame);
     ltbFonts->setAccessibleName(QStringLiteral("Fonts"));
     ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -118,6 +128,7 @@ void FontsPage::createControls()
     tbbChangeText->setPopupMode(QToolButton::InstantPopup);
     tbbChangeText->setAccessibleName(QStringLiteral("Change Text"));
     setHint(tbbChangeText, QStringLiteral("Change text in sample-window."));
+    setTabOrder(edtFilter, ltbFonts);
     setTabOrder(ltbFonts, memSample);
 }
 
@@ -166,16 +177,23 @@ void FontsPage::bindHandlers()
 {
     pnlStyles->installEventFilter(this);
     ltbFonts->viewport()->installEventFilter(this);
+    ltbFonts->installEventFilter(this);
+    edtFilter->installEventFilter(this);
+    connect(edtFilter, &QLineEdit::textChanged, this, &FontsPage::edtFilterChange);
+    // Ctrl+F reaches the filter from anywhere in the window while this page shows.
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, edtFilter, [this] { edtFilter->setFocus(Qt::ShortcutFocusReason); });
     // The user's selection changes; the program selects with the list's signals blocked.
     connect(ltbFonts, &OwnerDrawListBox::currentRowChanged, this, &FontsPage::ltbFontsClick);
     ltbFonts->setHandlers(
         [this](int index, int &height) {
             bool estimated = false;
-            m_delegate.ltbFontsMeasureItem(index, height, ltbFonts->font(), estimated);
+            m_delegate.ltbFontsMeasureItem(m_filter.sourceRow(index), height, ltbFonts->font(), estimated);
             m_listEstimated = m_listEstimated || estimated;
         },
         [this](QPainter &canvas, int index, const QRect &rect) {
-            m_delegate.ltbFontsDrawItem(canvas, index, rect, maxNameWidth(*this), ltbFonts->font(), palette().button());
+            m_delegate.ltbFontsDrawItem(canvas, m_filter.sourceRow(index), rect, maxNameWidth(*this), ltbFonts->font(),
+                                        palette().button());
         });
     connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
@@ -202,6 +220,8 @@ bool FontsPage::eventFilter(QObject *watched, QEvent *event)
         pnlStylesResize();
     else if (watched == ltbFonts->viewport() && event->type() == QEvent::MouseMove)
         ltbFontsMouseMove(static_cast<QMouseEvent *>(event));
+    else if ((watched == edtFilter || watched == ltbFonts) && event->type() == QEvent::KeyPress)
+        return edtFilterKeyPress(static_cast<QKeyEvent &>(*event)) || Page::eventFilter(watched, event);
     return Page::eventFilter(watched, event);
 }
 
@@ -209,7 +229,7 @@ void FontsPage::keepPlace()
 {
     m_keptSelected = selectedFace();
     const int top = ltbFonts->topRow();
-    m_keptTop = top >= 0 ? std::optional(m_fonts.face(top)) : std::nullopt;
+    m_keptTop = top >= 0 ? std::optional(m_filter.face(top)) : std::nullopt;
 }
 
 // The families that were selected and at the top stay so in the new catalogue; where one is gone,
@@ -218,7 +238,9 @@ void FontsPage::keepPlace()
 void FontsPage::findPlace()
 {
     if (m_keptTop)
-        ltbFonts->keepTopRow(m_fonts.rowAtOrAfter(*std::exchange(m_keptTop, std::nullopt)));
+        ltbFonts->keepTopRow(m_filter.rowAtOrAfter(*std::exchange(m_keptTop, std::nullopt)));
+    if (m_filter.filters())
+        emit filtered(m_filter.summary());
     if (!m_keptSelected) {
         const QSignalBlocker programSelects(ltbFonts);
         if (ltbFonts->count() > 0)
@@ -227,7 +249,7 @@ void FontsPage::findPlace()
     }
     {
         const QSignalBlocker programSelects(ltbFonts);
-        ltbFonts->setCurrentRow(m_fonts.rowAtOrAfter(*m_keptSelected));
+        ltbFonts->setCurrentRow(m_filter.rowAtOrAfter(*m_keptSelected));
     }
     if (selectedFace() != std::exchange(m_keptSelected, std::nullopt))
         ltbFontsClick();
@@ -238,7 +260,38 @@ std::optional<QString> FontsPage::selectedFace() const
     const int row = ltbFonts->currentRow();
     if (row < 0 || row >= ltbFonts->count())
         return std::nullopt;
-    return m_fonts.face(row);
+    return m_filter.face(row);
+}
+
+// The selected family stays selected while it passes the filter, and shows at the top; else the
+// first family that passes is selected. Either way the selection goes to the sample, as the user's.
+void FontsPage::edtFilterChange()
+{
+    const std::optional<QString> before = selectedFace();
+    {
+        const QSignalBlocker programSelects(ltbFonts);
+        m_filter.setFilterText(edtFilter->text());
+        if (!selectedFace() && ltbFonts->count() > 0)
+            ltbFonts->setCurrentRow(0);
+    }
+    ltbFonts->keepTopRow(std::max(ltbFonts->currentRow(), 0));
+    if (selectedFace() != before)
+        ltbFontsClick();
+    emit filtered(m_filter.filters() ? m_filter.summary() : QString());
+}
+
+// Escape empties the filter, in the field and in the list; Down leaves the field for the list.
+bool FontsPage::edtFilterKeyPress(const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && !edtFilter->text().isEmpty()) {
+        edtFilter->clear();
+        return true;
+    }
+    if (event.key() == Qt::Key_Down && ltbFonts->isVisible() && edtFilter->hasFocus()) {
+        ltbFonts->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void FontsPage::enter()
@@ -278,7 +331,7 @@ void FontsPage::ltbFontsMouseMove(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int row = ltbFonts->viewport()->rect().contains(at) ? ltbFonts->indexAt(at).row() : -1;
-    emit hovered(row >= 0 ? visibleText(m_fonts.face(row)) : QString());
+    emit hovered(row >= 0 ? visibleText(m_filter.face(row)) : QString());
 }
 
 // The sample shows the face the user selects. While the list draws the faces itself the sample is

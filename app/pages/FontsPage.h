@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/pages/Page.h"
+#include "fonts/FontFilterModel.h"
 
 #include <optional>
 
@@ -14,6 +15,8 @@ class OptionsPage;
 class OwnerDrawListBox;
 class Panel;
 class QAction;
+class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QToolButton;
@@ -21,8 +24,9 @@ class Splitter;
 class ViewerSession;
 
 // The Fonts page: the list of installed families, drawn in a standard readable font with the
-// sample pane below it, or each name in its own face; the list's menu views or prints the
-// selected family's font in the font viewer, or removes a family the user installed.
+// sample pane below it, or each name in its own face, and the filter above it that narrows it down;
+// the list's menu views or prints the selected family's font in the font viewer, or removes a
+// family the user installed.
 class FontsPage : public Page
 {
     Q_OBJECT
@@ -50,6 +54,9 @@ public:
 signals:
     // The pointer moved over the list: the name under it, empty when it is over no row.
     void hovered(const QString &name);
+    // The filter or the catalogue changed: "N of M families" while the filter asks anything, else
+    // empty.
+    void filtered(const QString &summary);
 
 private:
     void createControls();
@@ -58,6 +65,8 @@ private:
 
     void keepPlace();
     void findPlace();
+    void edtFilterChange();
+    bool edtFilterKeyPress(const QKeyEvent &event);
     void ltbFontsMouseMove(QMouseEvent *event);
     void ltbFontsClick();
     void ltbFontsDblClick();
@@ -83,6 +92,7 @@ private:
     ViewerSession &m_viewer;
     const FaceSource &m_faces;
     const FontInstaller &m_installer;
+    FontFilterModel m_filter{m_fonts}; // what the list shows
     bool SelectorSizeChanged = false;
     bool m_listEstimated = false; // rows sized before their faces were measured
     QString m_sampleFace;         // selected for the sample, not given to it yet
@@ -90,6 +100,7 @@ private:
     std::optional<QString> m_keptSelected;
     std::optional<QString> m_keptTop;
 
+    QLineEdit *edtFilter = nullptr;
     Panel *pnlListBox = nullptr;
     OwnerDrawListBox *ltbFonts = nullptr;
     Splitter *splSelector = nullptr;

@@ -95,7 +95,7 @@ def save_debian_fonts(out_dir):
             typorama.open()
             desktop.run(["xdotool", "windowsize", typorama.window, "440", "460"])
             time.sleep(1)
-            typorama.click(60, 45)
+            typorama.click(60, 69)
             typorama.key(*["space" if c == " " else c for c in "noto sans bu"])
             time.sleep(1.5)
             left, top, width, height = typorama.geometry()
@@ -131,7 +131,7 @@ def main(program, fixtures, out_dir):
         time.sleep(0.7)
         save(desktop, out_dir, "fonts", crop)
         # The Information page of a face with Cyrillic letters: Cyrillic chosen, character 192.
-        typorama.click(60, 45)
+        typorama.click(60, 69)
         typorama.key(*["Down"] * 6)
         typorama.key("ctrl+Tab")
         typorama.key("alt+r", "Down", "Up")
@@ -162,7 +162,7 @@ def main(program, fixtures, out_dir):
         typorama.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")
         typorama.click(*STANDARD_FONT)
         typorama.click(*FONTS_TAB)
-        typorama.click(60, 64)
+        typorama.click(60, 88)
         time.sleep(0.7)
         save(desktop, out_dir, "fonts-standard", crop)
         # The window rolled up to its caption by the roller's button, left of the minimise button.
