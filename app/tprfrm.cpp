@@ -82,6 +82,7 @@ TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &f
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
     createIcons();
+    FFonts.setFavourites(FFavourites, picture("favourite"));
     showTrayIconFirst();
     createControls();
     FormCreate();
@@ -155,7 +156,7 @@ void TfrmMain::createWindowFrame()
 void TfrmMain::createPages()
 {
     tbsOptions = new OptionsPage(pgcSelector);
-    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, FInstaller, pgcSelector);
+    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, FInstaller, FFavourites, pgcSelector);
     tbsInformation = new InformationPage(FFaces, FLibrary, *tbsSelector, pgcSelector);
     tbsAbout = new AboutPage(pgcSelector);
     for (Page *page : pages())

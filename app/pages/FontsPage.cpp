@@ -6,6 +6,7 @@
 #include "app/pages/OptionsPage.h"
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontInstaller.h"
+#include "core/settings/Favourites.h"
 #include "core/text/VisibleText.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QToolButton>
@@ -56,9 +58,10 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
 } // namespace
 
 FontsPage::FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options,
-                     ViewerSession &viewer, const FaceSource &faces, const FontInstaller &installer, QWidget *parent)
+                     ViewerSession &viewer, const FaceSource &faces, const FontInstaller &installer,
+                     Favourites &favourites, QWidget *parent)
     : Page(QStringLiteral("tbsSelector"), QStringLiteral(" Fonts "), 20, parent), m_fonts(fonts), m_delegate(delegate),
-      m_options(options), m_viewer(viewer), m_faces(faces), m_installer(installer)
+      m_options(options), m_viewer(viewer), m_faces(faces), m_installer(installer), m_favourites(favourites)
 {
     createControls();
     createMenus();
@@ -170,6 +173,9 @@ void FontsPage::createMenus()
     pitCopyName->setShortcut(QKeySequence::Copy);
     pitCopyName->setShortcutContext(Qt::WidgetShortcut);
     ltbFonts->addAction(pitCopyName);
+    pitFavourite = pomList->addAction(QStringLiteral("Add to &Favourites"));
+    pitFavourite->setObjectName(QStringLiteral("pitFavourite"));
+    pitFavourite->setStatusTip(QStringLiteral("Mark the family, which QuickView then lists first."));
     makeDefaultItem(pitViewFont);
 }
 
@@ -194,6 +200,7 @@ void FontsPage::bindHandlers()
         [this](QPainter &canvas, int index, const QRect &rect) {
             m_delegate.ltbFontsDrawItem(canvas, m_filter.sourceRow(index), rect, maxNameWidth(*this), ltbFonts->font(),
                                         palette().button());
+            drawFavouriteMark(canvas, index, rect);
         });
     connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
@@ -209,6 +216,7 @@ void FontsPage::bindHandlers()
     for (QAction *item : {pitViewFont, pitPrintFont})
         connect(item, &QAction::triggered, this, [this, item] { pitViewPrintFontClick(item); });
     connect(pitCopyName, &QAction::triggered, this, &FontsPage::pitCopyNameClick);
+    connect(pitFavourite, &QAction::triggered, this, &FontsPage::pitFavouriteClick);
     connect(pitRemoveFont, &QAction::triggered, this, &FontsPage::pitRemoveFontClick);
     connect(&m_fonts, &QAbstractItemModel::modelAboutToBeReset, this, &FontsPage::keepPlace);
     connect(&m_fonts, &QAbstractItemModel::modelReset, this, &FontsPage::findPlace);
@@ -353,6 +361,9 @@ void FontsPage::pomListPopup()
     pitViewFont->setEnabled(known);
     pitPrintFont->setEnabled(known);
     pitCopyName->setEnabled(face.has_value());
+    const bool favourite = face && m_favourites.contains(*face);
+    pitFavourite->setText(favourite ? QStringLiteral("Remove from &Favourites") : QStringLiteral("Add to &Favourites"));
+    pitFavourite->setEnabled(face && (favourite || m_favourites.canAdd(*face)));
     pitRemoveFont->setEnabled(!removableFiles().isEmpty());
 }
 
@@ -385,6 +396,31 @@ void FontsPage::pitCopyNameClick()
 {
     if (const std::optional<QString> face = selectedFace())
         QGuiApplication::clipboard()->setText(*face);
+}
+
+void FontsPage::pitFavouriteClick()
+{
+    const std::optional<QString> face = selectedFace();
+    if (!face)
+        return;
+    QString error;
+    const bool saved =
+        m_favourites.contains(*face) ? m_favourites.remove(*face, &error) : m_favourites.add(*face, &error);
+    if (!saved && !error.isEmpty())
+        plainBox(window(), QMessageBox::Critical, QStringLiteral("Error"), error);
+}
+
+// A favourite's mark stands at the row's right edge, over the end of a name too long for the row,
+// as the standard style's list shows it before the name.
+void FontsPage::drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) const
+{
+    const QModelIndex index = m_filter.index(row, 0);
+    if (!index.data(FontListModel::FavouriteRole).toBool())
+        return;
+    const int side = qMin(12, rect.height() - 4);
+    const QRect mark(rect.right() - side - 2, rect.top() + (rect.height() - side) / 2, side, side);
+    canvas.fillRect(mark.adjusted(-2, 0, 2, 0), canvas.brush());
+    index.data(Qt::DecorationRole).value<QIcon>().paint(&canvas, mark);
 }
 
 void FontsPage::ltbFontsDblClick()

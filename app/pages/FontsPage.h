@@ -8,6 +8,7 @@
 #include <optional>
 
 class FaceNameDelegate;
+class Favourites;
 class FaceSource;
 class FontInstaller;
 class FontListModel;
@@ -18,6 +19,7 @@ class QAction;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPlainTextEdit;
 class QToolButton;
 class Splitter;
@@ -33,9 +35,10 @@ class FontsPage : public Page
 public:
     // fonts and delegate give the list its rows and draw them; options holds how the list and the
     // sample are drawn; viewer shows the families' fonts; faces gives the stand-ins of the faces
-    // this platform lacks and the files of a family's fonts; installer removes the user's fonts.
+    // this platform lacks and the files of a family's fonts; installer removes the user's fonts;
+    // favourites holds the families the user marked.
     FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options, ViewerSession &viewer,
-              const FaceSource &faces, const FontInstaller &installer, QWidget *parent);
+              const FaceSource &faces, const FontInstaller &installer, Favourites &favourites, QWidget *parent);
 
     void bindHandlers() override;
     void enter() override;
@@ -73,6 +76,8 @@ private:
     void pomListPopup();
     void pitViewPrintFontClick(QAction *sender);
     void pitCopyNameClick();
+    void pitFavouriteClick();
+    void drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) const;
     QStringList removableFiles() const;
     void pitRemoveFontClick();
     void applySampleSettings();
@@ -92,6 +97,7 @@ private:
     ViewerSession &m_viewer;
     const FaceSource &m_faces;
     const FontInstaller &m_installer;
+    Favourites &m_favourites;
     FontFilterModel m_filter{m_fonts}; // what the list shows
     bool SelectorSizeChanged = false;
     bool m_listEstimated = false; // rows sized before their faces were measured
@@ -123,4 +129,5 @@ private:
     QAction *pitPrintFont = nullptr;
     QAction *pitRemoveFont = nullptr;
     QAction *pitCopyName = nullptr;
+    QAction *pitFavourite = nullptr;
 };
