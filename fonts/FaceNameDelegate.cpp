@@ -73,6 +73,12 @@ void FaceNameDelegate::ltbFontsMeasureItem(int index, int &height, const QFont &
     height = itemSize(index, m_model.selectorPixelSize(), standIn, estimated).height();
 }
 
+int FaceNameDelegate::ltbFontsNameWidth(int index, const QFont &standIn) const
+{
+    bool estimated = false;
+    return itemSize(index, m_model.selectorPixelSize(), standIn, estimated).width();
+}
+
 void FaceNameDelegate::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth,
                                         const QFont &standIn, const QBrush &separator) const
 {

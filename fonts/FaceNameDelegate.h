@@ -26,6 +26,8 @@ public:
 
     // The height of a row of the font list; estimated tells whether it stands in for the face's.
     void ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const;
+    // How wide a row of the font list draws its name whole, with its margins.
+    int ltbFontsNameWidth(int index, const QFont &standIn) const;
     // Paints a row of the font list: its name, cut short past maxWidth, and a line in the
     // separator's colour on the row's bottom pixel row, which sets it apart from the next.
     void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn,

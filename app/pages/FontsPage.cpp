@@ -27,12 +27,17 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Controls;
 
 namespace {
+
+// The room of a favourite's mark at the right edge of a row drawn in its face.
+constexpr int kFavouriteMarkWidth = 16;
 
 // The preset sample texts, by the Tag of their menu items.
 const QString SampleTexts[] = {
@@ -228,6 +233,8 @@ bool FontsPage::eventFilter(QObject *watched, QEvent *event)
         pnlStylesResize();
     else if (watched == ltbFonts->viewport() && event->type() == QEvent::MouseMove)
         ltbFontsMouseMove(static_cast<QMouseEvent *>(event));
+    else if (watched == ltbFonts->viewport() && event->type() == QEvent::ToolTip)
+        return ltbFontsToolTip(static_cast<QHelpEvent &>(*event));
     else if ((watched == edtFilter || watched == ltbFonts) && event->type() == QEvent::KeyPress)
         return edtFilterKeyPress(static_cast<QKeyEvent &>(*event)) || Page::eventFilter(watched, event);
     return Page::eventFilter(watched, event);
@@ -342,6 +349,37 @@ void FontsPage::ltbFontsMouseMove(QMouseEvent *event)
     emit hovered(row >= 0 ? visibleText(m_filter.face(row)) : QString());
 }
 
+// A name cut at the list's edge shows whole in a tooltip, in the tooltip's font; a name that fits
+// shows none.
+bool FontsPage::ltbFontsToolTip(const QHelpEvent &event)
+{
+    const QModelIndex index = ltbFonts->indexAt(event.pos());
+    const QRect row = ltbFonts->visualRect(index);
+    if (!index.isValid() || drawnNameWidth(index) <= ltbFonts->viewport()->width()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event.globalPos(), visibleText(m_filter.face(index.row())), ltbFonts->viewport(), row);
+    return true;
+}
+
+// How wide a row draws its name and its favourite's mark, were the row wide enough.
+int FontsPage::drawnNameWidth(const QModelIndex &index) const
+{
+    if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable) {
+        const int mark = index.data(FontListModel::FavouriteRole).toBool() ? kFavouriteMarkWidth : 0;
+        return m_delegate.ltbFontsNameWidth(m_filter.sourceRow(index.row()), ltbFonts->font()) + mark;
+    }
+    // As the standard style lays its rows out: the mark, then the name, in the list's font.
+    QStyleOptionViewItem option;
+    option.initFrom(ltbFonts);
+    option.font = ltbFonts->font();
+    option.widget = ltbFonts;
+    const int icon = ltbFonts->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, ltbFonts);
+    option.decorationSize = QSize(icon, icon);
+    return ltbFonts->itemDelegate()->sizeHint(option, index).width();
+}
+
 // The sample shows the face the user selects. While the list draws the faces itself the sample is
 // hidden and gets the face when it shows: Qt's way to a font by family name searches the whole
 // collection, which would make each step through the list cost more the more fonts are installed.
@@ -417,9 +455,10 @@ void FontsPage::drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) 
     const QModelIndex index = m_filter.index(row, 0);
     if (!index.data(FontListModel::FavouriteRole).toBool())
         return;
-    const int side = qMin(12, rect.height() - 4);
-    const QRect mark(rect.right() - side - 2, rect.top() + (rect.height() - side) / 2, side, side);
-    canvas.fillRect(mark.adjusted(-2, 0, 2, 0), canvas.brush());
+    const int side = qMin(kFavouriteMarkWidth - 4, rect.height() - 4);
+    const QRect mark(rect.right() - side - 1, rect.top() + (rect.height() - side) / 2, side, side);
+    canvas.fillRect(QRect(rect.right() - kFavouriteMarkWidth + 1, rect.top(), kFavouriteMarkWidth, rect.height() - 1),
+                    canvas.brush());
     index.data(Qt::DecorationRole).value<QIcon>().paint(&canvas, mark);
 }
 

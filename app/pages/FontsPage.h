@@ -16,6 +16,7 @@ class OptionsPage;
 class OwnerDrawListBox;
 class Panel;
 class QAction;
+class QHelpEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
@@ -71,6 +72,8 @@ private:
     void edtFilterChange();
     bool edtFilterKeyPress(const QKeyEvent &event);
     void ltbFontsMouseMove(QMouseEvent *event);
+    bool ltbFontsToolTip(const QHelpEvent &event);
+    int drawnNameWidth(const QModelIndex &index) const;
     void ltbFontsClick();
     void ltbFontsDblClick();
     void pomListPopup();

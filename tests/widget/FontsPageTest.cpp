@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,32 @@ TEST_F(FontsPage, HoveringShowsTheNameInBoldAndNothingBelowTheLastRow)
     QTest::mouseMove(list()->viewport(), rowRect(1).center());
     QCoreApplication::sendEvent(list()->viewport(), &outside);
     EXPECT_TRUE(panel->text().isEmpty()) << "a move outside the list while a button is held";
+}
+
+TEST_F(FontsPage, ANameCutAtTheListsEdgeShowsWholeInATooltip)
+{
+    const QString cut = QStringLiteral("Typorama Fixture Family With A Really Long Name");
+    const auto tooltipOver = [&](const QString &family) {
+        const QModelIndex row = index(int(fontList().indexOf(family)));
+        list()->scrollTo(row);
+        QCoreApplication::processEvents();
+        const QPoint at = list()->visualRect(row).center();
+        QHelpEvent help(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list()->viewport(), &help);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })); // it fades out
+        return shown;
+    };
+    for (const bool standard : {false, true}) {
+        if (standard)
+            useStandardFont();
+        EXPECT_EQ(tooltipOver(cut), cut) << "standard style: " << standard;
+        EXPECT_EQ(tooltipOver(QStringLiteral("Tpr Sans")), QString()) << "a name that fits; standard: " << standard;
+    }
+    window.resize(1000, window.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tooltipOver(cut), QString()) << "the name fits a wider window";
 }
 
 TEST_F(FontsPage, TheSampleTakesTheFaceOnlyWhenTheUserSelects)
