@@ -97,6 +97,9 @@ void FontsPage::createControls()
     ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
     ltbFonts->setMouseTracking(true);
     ltbFonts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A favourite's mark as high as the standard style's rows leave room for.
+    const int mark = ltbFonts->fontMetrics().height() - 3;
+    ltbFonts->setIconSize(QSize(mark, mark));
     listLayout->addWidget(ltbFonts);
     page->addWidget(pnlListBox, 1);
 
@@ -375,8 +378,7 @@ int FontsPage::drawnNameWidth(const QModelIndex &index) const
     option.initFrom(ltbFonts);
     option.font = ltbFonts->font();
     option.widget = ltbFonts;
-    const int icon = ltbFonts->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, ltbFonts);
-    option.decorationSize = QSize(icon, icon);
+    option.decorationSize = ltbFonts->iconSize();
     return ltbFonts->itemDelegate()->sizeHint(option, index).width();
 }
 
@@ -449,7 +451,7 @@ void FontsPage::pitFavouriteClick()
 }
 
 // A favourite's mark stands at the row's right edge, over the end of a name too long for the row,
-// as the standard style's list shows it before the name.
+// where the standard style draws it too.
 void FontsPage::drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) const
 {
     const QModelIndex index = m_filter.index(row, 0);

@@ -53,13 +53,13 @@ protected:
             texts.append(rows->index(row, 0).data(Qt::AccessibleTextRole).toString());
         return texts.join(u'|');
     }
-    // Whether the list's row of family shows the star at its right edge.
+    // Whether the list's row of family shows the star at the list's right edge.
     bool marked(const QString &family)
     {
         QCoreApplication::processEvents();
         const QImage image = list()->viewport()->grab().toImage();
         const QRect row = list()->visualRect(list()->model()->index(int(fontList().indexOf(family)), 0));
-        for (int x = row.right() - 16; x < row.right(); ++x) {
+        for (int x = image.width() - 18; x < image.width(); ++x) {
             if (isGold(image.pixelColor(x, row.center().y())))
                 return true;
         }
@@ -84,15 +84,18 @@ TEST_F(FavouritesTest, TheListsMenuAddsAndRemovesAFavouriteAfterCopyName)
     EXPECT_FALSE(marked(QStringLiteral("Tpr Sans")));
 }
 
-TEST_F(FavouritesTest, TheStandardStyleMarksAFavouriteBeforeItsName)
+TEST_F(FavouritesTest, TheStandardStyleMarksAFavouriteAtTheRowsEndToo)
 {
     toggle(QStringLiteral("Tpr Variable"));
     control<QRadioButton>("robStandard")->setChecked(true);
     control<QTabWidget>("pgcSelector")->setCurrentWidget(control("tbsOptions"));
     control<QTabWidget>("pgcSelector")->setCurrentWidget(control("tbsSelector"));
-    const QModelIndex row = list()->model()->index(int(fontList().indexOf(QStringLiteral("Tpr Variable"))), 0);
-    EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_TRUE(list()->model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    select(QStringLiteral("Tpr Sans")); // the mark on the base colour
+    EXPECT_TRUE(marked(QStringLiteral("Tpr Variable")));
+    EXPECT_FALSE(marked(QStringLiteral("Tpr Sans")));
+    const QRect favourite = list()->visualRect(list()->model()->index(int(fontList().indexOf("Tpr Variable")), 0));
+    const QRect plain = list()->visualRect(list()->model()->index(int(fontList().indexOf("Tpr Sans")), 0));
+    EXPECT_EQ(favourite.height(), plain.height()) << "the mark fits the row";
 }
 
 TEST_F(FavouritesTest, QuickViewListsTheFavouritesFirstThenEveryFamily)
