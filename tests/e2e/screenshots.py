@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
-picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
+picture of its tray menu with the QuickView submenu (two favourites first), of each of its four
+pages, of the list filtered by the characters of a Hungarian word, of the help
 window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,
 and of fontview's window, also with its Install button for a file that no font folder holds; and
 where Debian's Noto fonts are installed, of the list over the machine's own fonts, where most
@@ -20,10 +21,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Desktop, Typorama, wait_until  # noqa: E402
+from harness import HEADER, KEY, Desktop, Typorama, wait_until  # noqa: E402
 from test_fonts_page import FONTS_TAB, STANDARD_FONT  # noqa: E402
 
 MARGIN = 12
+# Two favourites, which QuickView lists first and the list marks.
+FAVOURITES = HEADER + KEY + b'"Favourites"="[\\"Tpr Collection Two\\",\\"Tpr Sans\\"]"\n\n'
 
 
 def save(desktop, out_dir, name, crop):
@@ -115,13 +118,13 @@ def main(program, fixtures, out_dir):
     desktop = Desktop(size="800x600")
     typorama = None
     try:
-        typorama = Typorama(desktop)
+        typorama = Typorama(desktop, FAVOURITES)
         # The tray menu with its QuickView submenu open.
         typorama.click_tray_icon(button=3)
         left, top, width, height = typorama.popup()
         desktop.run(["xdotool", "mousemove", str(left + 30), str(top + 33), "sleep", "0.5",
                      "mousemove", str(left + 40), str(top + 34), "sleep", "1"])
-        desktop.screenshot(os.path.join(out_dir, "tray.png"), (0, 150, 800, 450))
+        desktop.screenshot(os.path.join(out_dir, "tray.png"), (0, 100, 800, 500))
         desktop.run(["xdotool", "key", "Escape", "Escape"])
         time.sleep(0.5)
         typorama.open()
@@ -130,6 +133,12 @@ def main(program, fixtures, out_dir):
         desktop.screenshot(os.path.join(out_dir, "desktop.png"))
         time.sleep(0.7)
         save(desktop, out_dir, "fonts", crop)
+        # The families that can write "Őrült", then the filter emptied again.
+        typorama.key("ctrl+f")
+        desktop.run(["xdotool", "type", "--delay", "50", ":Őrült"])
+        time.sleep(0.7)
+        save(desktop, out_dir, "filter", crop)
+        typorama.key("Escape")
         # The Information page of a face with Cyrillic letters: Cyrillic chosen, character 192.
         typorama.click(60, 69)
         typorama.key(*["Down"] * 6)
