@@ -37,6 +37,8 @@ constexpr Row kTable[] = {
     {SampleColor, "colbtnSampletext_Color", Form::Colour, "0"},
     {StandardFont, "robStandard_Checked", Form::Boolean, "False"},
     {OwnFont, "robCustom_Checked", Form::Boolean, "True"},
+    {ListNames, "robListNames_Checked", Form::Boolean, "True"},
+    {ListSample, "robListSample_Checked", Form::Boolean, "False"},
     {Favourites, "Favourites", Form::Names, "[]"},
 };
 

@@ -48,6 +48,8 @@ enum Id {
     SampleColor,
     StandardFont,
     OwnFont,
+    ListNames,
+    ListSample,
     // Kept by the program as they change, not bound to a control.
     Favourites,
 };
