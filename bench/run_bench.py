@@ -298,6 +298,20 @@ def filter_keys(bench, program):
     return times, escape
 
 
+def show_sample_rows(bench, text):
+    """Has the next start's list show text in every face rather than the names, as the Options
+    page's "the sample text" does, with text as the sample's: written into the store that the last
+    run left."""
+    store = os.path.join(bench.desktop.home, "config", "typorama", "user.reg")
+    with open(store, encoding="utf-8") as stored:
+        content = stored.read()
+    content = content.replace('"robListNames_Checked"="True"', '"robListNames_Checked"="False"')
+    content = content.replace('"robListSample_Checked"="False"', '"robListSample_Checked"="True"')
+    content += f'[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama\\.memSample_Lines]\n"Count"="1"\n"Item0"="{text}"\n\n'
+    with open(store, "w", encoding="utf-8") as stored:
+        stored.write(content)
+
+
 def measure(build, name, fontconfig_file, families):
     print(f"\n## {name}: {families} families\n")
     bench = Bench(build, fontconfig_file)
@@ -358,6 +372,17 @@ def measure(build, name, fontconfig_file, families):
         time.sleep(2)
         print(f"| once the window is minimised into the tray: private dirty memory (RSS) "
               f"| {program.private_dirty_mb():.0f} MiB ({program.rss_mb():.0f} MB) |")
+        program.end()
+
+        show_sample_rows(bench, "Őrült kép 1234")
+        program = Program(bench, typorama)
+        time.sleep(1)
+        _, rows, _ = open_window(bench, program)
+        pages = scroll(bench, program, 100000)
+        if pages:
+            print(f"| the list showing a sample text in every face: double click to rows painted / Page Down, "
+                  f"median / worst page ({len(pages)} pages) | {rows:.0f} / {median(pages):.0f} / "
+                  f"{max(pages):.0f} ms |")
         program.end()
     finally:
         bench.close()

@@ -202,12 +202,22 @@ void FontsPage::bindHandlers()
     ltbFonts->setHandlers(
         [this](int index, int &height) {
             bool estimated = false;
-            m_delegate.ltbFontsMeasureItem(m_filter.sourceRow(index), height, ltbFonts->font(), estimated);
+            const int family = m_filter.sourceRow(index);
+            if (m_rowText.isEmpty())
+                m_delegate.ltbFontsMeasureItem(family, height, ltbFonts->font(), estimated);
+            else
+                m_delegate.ltbFontsMeasureText(family, m_rowText, height, ltbFonts->font(), estimated);
             m_listEstimated = m_listEstimated || estimated;
         },
         [this](QPainter &canvas, int index, const QRect &rect) {
-            m_delegate.ltbFontsDrawItem(canvas, m_filter.sourceRow(index), rect, maxNameWidth(*this), ltbFonts->font(),
-                                        palette().button());
+            const int family = m_filter.sourceRow(index);
+            if (m_rowText.isEmpty())
+                m_delegate.ltbFontsDrawItem(canvas, family, rect, maxNameWidth(*this), ltbFonts->font(),
+                                            palette().button());
+            else
+                m_delegate.ltbFontsDrawText(canvas, family, m_rowText, rect,
+                                            favouriteMarkWidth(m_filter.index(index, 0)), ltbFonts->font(),
+                                            palette().button());
             drawFavouriteMark(canvas, index, rect);
         });
     connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
@@ -317,6 +327,7 @@ void FontsPage::enter()
     // The rows are measured again after a change of the selector size; otherwise names of the
     // new size would be drawn in rows of the old heights, over their neighbours.
     remeasureIfSizeChanged();
+    followRowText();
     if (m_options.standardFont()) {
         if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable) {
             ltbFonts->setListStyle(OwnerDrawListBox::Style::Standard);
@@ -358,7 +369,7 @@ bool FontsPage::ltbFontsToolTip(const QHelpEvent &event)
 {
     const QModelIndex index = ltbFonts->indexAt(event.pos());
     const QRect row = ltbFonts->visualRect(index);
-    if (!index.isValid() || drawnNameWidth(index) <= ltbFonts->viewport()->width()) {
+    if (!index.isValid() || showsNameWhole(index)) {
         QToolTip::hideText();
         return true;
     }
@@ -366,20 +377,42 @@ bool FontsPage::ltbFontsToolTip(const QHelpEvent &event)
     return true;
 }
 
-// How wide a row draws its name and its favourite's mark, were the row wide enough.
-int FontsPage::drawnNameWidth(const QModelIndex &index) const
+// Whether a row shows its family's name whole: the name and its favourite's mark fit the list's
+// width, or a row that shows the sample's text has room for the name after it.
+bool FontsPage::showsNameWhole(const QModelIndex &index) const
 {
-    if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable) {
-        const int mark = index.data(FontListModel::FavouriteRole).toBool() ? kFavouriteMarkWidth : 0;
-        return m_delegate.ltbFontsNameWidth(m_filter.sourceRow(index.row()), ltbFonts->font()) + mark;
+    const int width = ltbFonts->viewport()->width();
+    const int family = m_filter.sourceRow(index.row());
+    if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard) {
+        // As the standard style lays its rows out: the name, then the mark, in the list's font.
+        QStyleOptionViewItem option;
+        option.initFrom(ltbFonts);
+        option.font = ltbFonts->font();
+        option.widget = ltbFonts;
+        option.decorationSize = ltbFonts->iconSize();
+        return ltbFonts->itemDelegate()->sizeHint(option, index).width() <= width;
     }
-    // As the standard style lays its rows out: the mark, then the name, in the list's font.
-    QStyleOptionViewItem option;
-    option.initFrom(ltbFonts);
-    option.font = ltbFonts->font();
-    option.widget = ltbFonts;
-    option.decorationSize = ltbFonts->iconSize();
-    return ltbFonts->itemDelegate()->sizeHint(option, index).width();
+    if (!m_rowText.isEmpty())
+        return m_delegate.ltbFontsTextLeavesRoomForName(
+            family, m_rowText, QSize(width - favouriteMarkWidth(index), ltbFonts->visualRect(index).height()),
+            ltbFonts->font());
+    return m_delegate.ltbFontsNameWidth(family, ltbFonts->font()) + favouriteMarkWidth(index) <= width;
+}
+
+int FontsPage::favouriteMarkWidth(const QModelIndex &index) const
+{
+    return index.data(FontListModel::FavouriteRole).toBool() ? kFavouriteMarkWidth : 0;
+}
+
+// The rows drawn in their faces show the sample's text, on one line, where the Options page says so
+// and the sample has any; a change of what they show measures them anew.
+void FontsPage::followRowText()
+{
+    const QString text = m_options.listShowsSample() ? visibleText(memSample->toPlainText().simplified()) : QString();
+    if (text == std::exchange(m_rowText, text))
+        return;
+    if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable)
+        ltbFonts->recreate();
 }
 
 // The sample shows the face the user selects. While the list draws the faces itself the sample is
@@ -515,6 +548,7 @@ void FontsPage::pitChangeTextClick(QAction *sender)
 void FontsPage::memSampleChange()
 {
     pitCustom->setChecked(true);
+    followRowText();
 }
 
 void FontsPage::setSampleStyle(QToolButton *button, void (QFont::*set)(bool))

@@ -73,7 +73,9 @@ private:
     bool edtFilterKeyPress(const QKeyEvent &event);
     void ltbFontsMouseMove(QMouseEvent *event);
     bool ltbFontsToolTip(const QHelpEvent &event);
-    int drawnNameWidth(const QModelIndex &index) const;
+    bool showsNameWhole(const QModelIndex &index) const;
+    int favouriteMarkWidth(const QModelIndex &index) const;
+    void followRowText();
     void ltbFontsClick();
     void ltbFontsDblClick();
     void pomListPopup();
@@ -105,6 +107,7 @@ private:
     bool SelectorSizeChanged = false;
     bool m_listEstimated = false; // rows sized before their faces were measured
     QString m_sampleFace;         // selected for the sample, not given to it yet
+    QString m_rowText;            // what the rows drawn in their faces show for their names, if not empty
     // While the catalogue is swapped: the selected family and the family at the top.
     std::optional<QString> m_keptSelected;
     std::optional<QString> m_keptTop;
