@@ -3,7 +3,8 @@
 
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
 picture of its tray menu with the QuickView submenu (two favourites first), of each of its four
-pages, of the list filtered by the characters of a Hungarian word, of the help
+pages, of the list filtered by the characters of a Hungarian word, of the list showing a sample text
+in every face, of the help
 window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,
 and of fontview's window, also with its Install button for a file that no font folder holds; and
 where Debian's Noto fonts are installed, of the list over the machine's own fonts, where most
@@ -27,6 +28,11 @@ from test_fonts_page import FONTS_TAB, STANDARD_FONT  # noqa: E402
 MARGIN = 12
 # Two favourites, which QuickView lists first and the list marks.
 FAVOURITES = HEADER + KEY + b'"Favourites"="[\\"Tpr Collection Two\\",\\"Tpr Sans\\"]"\n\n'
+# The list showing the sample's text, a Hungarian phrase, in every face.
+SAMPLE_ROWS = HEADER + KEY + ('"Favourites"="[\\"Tpr Sans\\"]"\n"pitCustom_Checked"="True"\n"pitMixed_Checked"="False"\n'
+               '"robListNames_Checked"="False"\n"robListSample_Checked"="True"\n\n'
+               '[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama\\.memSample_Lines]\n"Count"="1"\n'
+               '"Item0"="Őrült kép"\n\n').encode()
 
 
 def save(desktop, out_dir, name, crop):
@@ -111,6 +117,17 @@ def save_debian_fonts(out_dir):
             os.environ["TPR_FIXTURES"] = fixtures
 
 
+def save_sample_rows(desktop, out_dir):
+    typorama = Typorama(desktop, SAMPLE_ROWS)
+    try:
+        typorama.open()
+        time.sleep(1)
+        left, top, width, height = typorama.geometry()
+        save(desktop, out_dir, "sample-rows", (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN))
+    finally:
+        typorama.close()
+
+
 def main(program, fixtures, out_dir):
     os.environ["TYPORAMA"] = os.path.abspath(program)
     os.environ["TPR_FIXTURES"] = os.path.abspath(fixtures)
@@ -181,6 +198,7 @@ def main(program, fixtures, out_dir):
         typorama.click(width - 64, 13)
         typorama.click_close_button()
         typorama.wait_exit()
+        save_sample_rows(desktop, out_dir)
         fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
         save_fontview(desktop, out_dir, fontview)
         save_fontview_install(desktop, out_dir, fontview)
