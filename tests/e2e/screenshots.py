@@ -3,10 +3,9 @@
 
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
 picture of its tray menu with the QuickView submenu (two favourites first), of each of its four
-pages, of the list filtered by the characters of a Hungarian word, of the list showing a sample text
-in every face, of the help
-window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,
-and of fontview's window, also with its Install button for a file that no font folder holds; and
+pages (the Options page also scrolled to its end), of the list filtered by the characters of a
+Hungarian word, of the list showing a sample text in every face, of the help window, of the Fonts
+page in the standard mode, of the window rolled up, of the whole desktop, and of fontview's window, also with its Install button for a file that no font folder holds; and
 where Debian's Noto fonts are installed, of the list over the machine's own fonts, where most
 families have no Latin letters.
 
@@ -117,6 +116,15 @@ def save_debian_fonts(out_dir):
             os.environ["TPR_FIXTURES"] = fixtures
 
 
+def save_options_end(desktop, out_dir, crop):
+    """The Options page scrolled to its end, where "Show in the list" stands, and back."""
+    desktop.run(["xdotool", "mousemove", str(crop[0] + MARGIN + 120), str(crop[1] + MARGIN + 200)])
+    desktop.run(["xdotool", "click", "--repeat", "10", "--delay", "20", "5"])
+    time.sleep(0.7)
+    save(desktop, out_dir, "options-list", crop)
+    desktop.run(["xdotool", "click", "--repeat", "10", "--delay", "20", "4"])
+
+
 def save_sample_rows(desktop, out_dir):
     typorama = Typorama(desktop, SAMPLE_ROWS)
     try:
@@ -168,6 +176,8 @@ def main(program, fixtures, out_dir):
             typorama.key("ctrl+Tab")
             time.sleep(0.7)
             save(desktop, out_dir, page, crop)
+            if page == "options":
+                save_options_end(desktop, out_dir, crop)
         # The help window, opened by the About page's button.
         typorama.key("alt+h")
         help_window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama Help$"],
