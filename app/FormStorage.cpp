@@ -61,6 +61,8 @@ constexpr FormStorage::Binding kBindings[] = {
     {Settings::SampleColor, "colbtnSampletext", "color", true},
     {Settings::StandardFont, "robStandard", "checked", false},
     {Settings::OwnFont, "robCustom", "checked", false},
+    {Settings::ListNames, "robListNames", "checked", false},
+    {Settings::ListSample, "robListSample", "checked", false},
 };
 constexpr int kFirstState = Settings::SampleLines;
 
@@ -70,7 +72,7 @@ constexpr bool inIdOrder()
         if (kBindings[i].id != Settings::Id(kFirstState + i))
             return false;
     }
-    return kFirstState + int(std::size(kBindings)) == Settings::OwnFont + 1;
+    return kFirstState + int(std::size(kBindings)) == Settings::ListSample + 1;
 }
 static_assert(inIdOrder(), "one binding for every control state, in the order of Settings::Id");
 

@@ -9,30 +9,69 @@
 #include "fonts/FontListModel.h"
 #include "widgets/MenuList.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidgetAction>
+
+namespace {
+
+// The separator's height, as the style sizes a menu's separators.
+int separatorHeight(const QWidget &menu)
+{
+    QStyleOptionMenuItem separator;
+    separator.initFrom(&menu);
+    separator.menuItemType = QStyleOptionMenuItem::Separator;
+    return menu.style()->sizeFromContents(QStyle::CT_MenuItem, &separator, QSize(0, 0), &menu).height();
+}
+
+} // namespace
 
 QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWidget *parent)
     : QMenu(parent), m_fonts(fonts), m_delegate(delegate)
 {
     setObjectName(QStringLiteral("mitQuickView"));
     setTitle(QStringLiteral("QuickView"));
+    m_favourites.setSourceModel(&m_fonts);
+    m_favourites.setFilterRole(FontListModel::FavouriteRole);
+    m_favourites.setFilterFixedString(QStringLiteral("true"));
+    m_rows.addSourceModel(&m_favourites);
+    m_rows.addSourceModel(&m_fonts);
     // The selector size and the width bound are read once for all the rows of one measuring.
     const auto measure = [this](int row, int &width, int &height) {
         bool estimated = false;
-        m_delegate.QuickViewMeasureItem(row, m_pixelSize, width, height, font(), m_maxWidth, estimated);
+        bool lastFavourite = false;
+        m_delegate.QuickViewMeasureItem(familyRow(row, &lastFavourite), m_pixelSize, width, height, font(), m_maxWidth,
+                                        estimated);
         m_estimated = m_estimated || estimated;
+        if (lastFavourite)
+            height += separatorHeight(*this);
     };
     const auto draw = [this](QPainter &canvas, int row, const QRect &rect) {
-        m_delegate.QuickViewDrawItem(canvas, row, rect, Controls::maxNameWidth(*this), font());
+        bool lastFavourite = false;
+        const int family = familyRow(row, &lastFavourite);
+        QRect item = rect;
+        if (lastFavourite) {
+            // The separator stands on the menu's background, below the item's highlight.
+            item.setBottom(rect.bottom() - separatorHeight(*this));
+            const QRect below(rect.left(), item.bottom() + 1, rect.width(), rect.bottom() - item.bottom());
+            canvas.fillRect(below, palette().window());
+            canvas.fillRect(QRect(below.left(), below.center().y(), below.width(), 1), palette().mid());
+        }
+        m_delegate.QuickViewDrawItem(canvas, family, item, Controls::maxNameWidth(*this), font());
     };
     lstQuickView = new MenuList(measure, draw, this);
     lstQuickView->setObjectName(QStringLiteral("lstQuickView"));
     lstQuickView->setAccessibleName(QStringLiteral("QuickView"));
-    lstQuickView->setModel(&m_fonts);
+    lstQuickView->setModel(&m_rows);
     auto *items = new QWidgetAction(this);
     items->setDefaultWidget(lstQuickView);
     addAction(items);
-    connect(&m_fonts, &QAbstractItemModel::modelReset, this, [this] { m_stale = true; });
+    const auto stale = [this] { m_stale = true; };
+    connect(&m_rows, &QAbstractItemModel::modelReset, this, stale);
+    connect(&m_rows, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(&m_rows, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(&m_rows, &QAbstractItemModel::layoutChanged, this, stale);
     connect(this, &QMenu::aboutToShow, this, &QuickView::measureIfDue);
     m_ahead.setInterval(0);
     connect(&m_ahead, &QTimer::timeout, this, &QuickView::measureSliceAhead);
@@ -47,6 +86,14 @@ void QuickView::measureSliceAhead()
     constexpr int kSlice = 100; // about 3 ms
     if (!m_fonts.library().renderer().measureAhead(m_fonts.selectorPixelSize(), font(), kSlice))
         m_ahead.stop();
+}
+
+int QuickView::familyRow(int row, bool *lastFavourite) const
+{
+    const int favourites = m_favourites.rowCount();
+    if (lastFavourite)
+        *lastFavourite = row == favourites - 1;
+    return row < favourites ? m_favourites.mapToSource(m_favourites.index(row, 0)).row() : row - favourites;
 }
 
 void QuickView::measureIfDue()

@@ -2,17 +2,19 @@
 
 #pragma once
 
+#include <QConcatenateTablesProxyModel>
 #include <QMenu>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 
 class FaceNameDelegate;
 class FontListModel;
 class MenuList;
 
-// The tray menu's QuickView submenu: every family of the font list, each name drawn in its own face
-// at the selector size. Its items are the rows of one list inside the menu, measured as it opens
-// when their sizes may have changed (a new catalogue or selector size, or faces that were estimated
-// since measured), and otherwise kept from the last opening, so that the tray menu itself opens
+// The tray menu's QuickView submenu: the favourite families first, above a separator, then every
+// family of the font list, each name drawn in its own face at the selector size. Its items are the rows of one list
+// inside the menu, measured as it opens when their sizes may have changed (a new catalogue or selector size, or faces
+// that were estimated since measured), and otherwise kept from the last opening, so that the tray menu itself opens
 // without measuring thousands of names; choosing one only closes the menu.
 //
 // Used on the GUI thread only.
@@ -23,11 +25,16 @@ public:
     QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWidget *parent);
 
 private:
+    // The font list's row of one of the menu's rows, and whether it is the last favourite, under
+    // which the separator stands.
+    int familyRow(int row, bool *lastFavourite = nullptr) const;
     void measureIfDue();
     void measureSliceAhead();
 
     FontListModel &m_fonts;
     const FaceNameDelegate &m_delegate;
+    QSortFilterProxyModel m_favourites;  // the favourite rows of m_fonts
+    QConcatenateTablesProxyModel m_rows; // they, then every row of m_fonts
     MenuList *lstQuickView = nullptr;
     bool m_stale = true;      // the rows changed since they were measured
     bool m_estimated = false; // rows were sized before their faces were measured

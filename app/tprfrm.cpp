@@ -82,6 +82,7 @@ TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &f
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
     createIcons();
+    FFonts.setFavourites(FFavourites, picture("favourite"));
     showTrayIconFirst();
     createControls();
     FormCreate();
@@ -155,7 +156,7 @@ void TfrmMain::createWindowFrame()
 void TfrmMain::createPages()
 {
     tbsOptions = new OptionsPage(pgcSelector);
-    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, FInstaller, pgcSelector);
+    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, FInstaller, FFavourites, pgcSelector);
     tbsInformation = new InformationPage(FFaces, FLibrary, *tbsSelector, pgcSelector);
     tbsAbout = new AboutPage(pgcSelector);
     for (Page *page : pages())
@@ -197,6 +198,7 @@ void TfrmMain::bindHandlers()
     pnlWindow->installEventFilter(this);
     connect(pgcSelector, &QTabWidget::currentChanged, this, &TfrmMain::pgcSelectorChange);
     connect(tbsSelector, &FontsPage::hovered, this, &TfrmMain::showHoveredName);
+    connect(tbsSelector, &FontsPage::filtered, this, &TfrmMain::showFilterSummary);
     connect(&FLibrary, &FontLibrary::measuringFinished, tbsSelector, &FontsPage::measuringFinished);
     connect(tbsOptions, &OptionsPage::selectorSizeChanged, tbsSelector, &FontsPage::selectorSizeChanged);
     connect(tbsOptions, &OptionsPage::remeasureDue, tbsSelector, &FontsPage::remeasureIfSizeChanged);
@@ -471,13 +473,24 @@ void TfrmMain::showContextHelp()
 
 void TfrmMain::HandleHint()
 {
+    showStatus(Application::instance()->hint());
+}
+
+// A filter that asks nothing leaves the panel to the hints.
+void TfrmMain::showFilterSummary(const QString &summary)
+{
+    showStatus(summary.isEmpty() ? Application::instance()->hint() : summary);
+}
+
+void TfrmMain::showStatus(const QString &text)
+{
     QFont normal = stbMainPanel->font();
     normal.setBold(false);
     normal.setItalic(false);
     normal.setUnderline(false);
     normal.setStrikeOut(false);
     stbMainPanel->setFont(normal);
-    stbMainPanel->setText(Application::instance()->hint());
+    stbMainPanel->setText(text);
 }
 
 // The name under the pointer stands in bold, apart from the hints.

@@ -4,6 +4,7 @@
 
 #include "app/FormStorage.h"
 #include "core/fonts/FontInstaller.h"
+#include "core/settings/Favourites.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
 #include "viewer/ViewerSession.h"
@@ -105,6 +106,8 @@ private:
     void pnlWindowResize();
     void pgcSelectorChange();
     void showHoveredName(const QString &name);
+    void showFilterSummary(const QString &summary);
+    void showStatus(const QString &text);
     void ckbTopMostClick();
     void ckbStatusbarClick();
     void ckbEnableAboutClick();
@@ -120,6 +123,7 @@ private:
     FontLibrary &FLibrary;
     const FaceSource &FFaces;
     const WindowSystem &FWindows;
+    Favourites FFavourites{FRegistry};
     FontListModel FFonts;
     FaceNameDelegate FDelegate{FFonts};
     ViewerSession FViewer;

@@ -31,7 +31,9 @@ from harness import Desktop, TRAY_ICON_MAX, wait_until  # noqa: E402
 RUNS = 5
 SCREEN = (1024, 768)
 TASKBAR = 25  # IceWM's taskbar at the bottom of the screen
-PAGE_DOWN, ESCAPE, HOME = "ff56", "ff1b", "ff50"
+PAGE_DOWN, ESCAPE, HOME, BACKSPACE = "ff56", "ff1b", "ff50", "ff08"
+# Where the list's filter field and the list's top row are, in window coordinates.
+FILTER_FIELD, TOP_ROW = (100, 38), (100, 74)
 
 
 class Program:
@@ -272,7 +274,7 @@ def open_window(bench, program):
 def scroll(bench, program, pages):
     """Page Down from the list's top row, clicked first as a user would, until the list's end."""
     _, left, top, _, _ = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0]
-    bench.watch(["click", left + 100, top + 50, 1, 1], quiet=150)
+    bench.watch(["click", left + TOP_ROW[0], top + TOP_ROW[1], 1, 1], quiet=150)
     times = []
     for _ in range(pages):
         out = bench.watch(["key", PAGE_DOWN], quiet=120, ignore_taskbar=True)
@@ -280,6 +282,34 @@ def scroll(bench, program, pages):
             break  # the end of the list: nothing moved
         times.append(out["last"])
     return times
+
+
+def filter_keys(bench, program):
+    """Typing "family 0012" into the list's filter field, clicked first, one key at a time, then
+    taking the digits back with Backspace and emptying the field with Escape: each key to the list
+    painted. Every family passes "family"; the digits narrow the list down to a few, Backspace
+    widens it again, and Escape gives back the whole list."""
+    _, left, top, _, _ = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0]
+    bench.watch(["click", left + FILTER_FIELD[0], top + FILTER_FIELD[1], 1, 1], quiet=150)
+    typed = [f"{ord(c):x}" for c in "family 0012"]
+    keys = typed + [BACKSPACE] * 4
+    times = [max(bench.watch(["key", key], quiet=120, ignore_taskbar=True)["last"], 0) for key in keys]
+    escape = max(bench.watch(["key", ESCAPE], quiet=120, ignore_taskbar=True)["last"], 0)
+    return times, escape
+
+
+def show_sample_rows(bench, text):
+    """Has the next start's list show text in every face rather than the names, as the Options
+    page's "the sample text" does, with text as the sample's: written into the store that the last
+    run left."""
+    store = os.path.join(bench.desktop.home, "config", "typorama", "user.reg")
+    with open(store, encoding="utf-8") as stored:
+        content = stored.read()
+    content = content.replace('"robListNames_Checked"="True"', '"robListNames_Checked"="False"')
+    content = content.replace('"robListSample_Checked"="False"', '"robListSample_Checked"="True"')
+    content += f'[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama\\.memSample_Lines]\n"Count"="1"\n"Item0"="{text}"\n\n'
+    with open(store, "w", encoding="utf-8") as stored:
+        stored.write(content)
 
 
 def measure(build, name, fontconfig_file, families):
@@ -334,11 +364,25 @@ def measure(build, name, fontconfig_file, families):
                   f"{max(pages):.0f} ms |")
             print(f"| whole list by Page Down | {sum(pages) / 1000:.1f} s |")
         print(f"| RSS after scrolling the whole list | {program.rss_mb():.0f} MB |")
+        keys, escape = filter_keys(bench, program)
+        print(f"| a key typed into the filter, to the list painted: median / worst of {len(keys)} keys | "
+              f"{median(keys):.0f} / {max(keys):.0f} ms (Escape, back to the whole list: {escape:.0f} ms) |")
         window = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0][0]
         bench.desktop.run(["xdotool", "windowminimize", window], check=False)
         time.sleep(2)
         print(f"| once the window is minimised into the tray: private dirty memory (RSS) "
               f"| {program.private_dirty_mb():.0f} MiB ({program.rss_mb():.0f} MB) |")
+        program.end()
+
+        show_sample_rows(bench, "Őrült kép 1234")
+        program = Program(bench, typorama)
+        time.sleep(1)
+        _, rows, _ = open_window(bench, program)
+        pages = scroll(bench, program, 100000)
+        if pages:
+            print(f"| the list showing a sample text in every face: double click to rows painted / Page Down, "
+                  f"median / worst page ({len(pages)} pages) | {rows:.0f} / {median(pages):.0f} / "
+                  f"{max(pages):.0f} ms |")
         program.end()
     finally:
         bench.close()

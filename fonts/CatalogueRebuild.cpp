@@ -31,8 +31,8 @@ void CatalogueRebuild::run(bool changed)
     std::optional<Catalogue> catalogue;
     if (m_faces.bringUpToDate() || changed) {
         InstalledFaces installed = m_faces.installedFaces();
-        catalogue =
-            Catalogue{FontCatalogue::build(installed.faceNames, NameComparison()), std::move(installed.regularFonts)};
+        catalogue = Catalogue{FontCatalogue::build(installed.faceNames, NameComparison()),
+                              std::move(installed.regularFonts), std::move(installed.coverage)};
     }
     {
         const std::lock_guard lock(m_outboxMutex);

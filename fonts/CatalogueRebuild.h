@@ -16,6 +16,7 @@
 struct Catalogue {
     QStringList fontList;
     QHash<QString, FontFile> regularFonts;
+    std::shared_ptr<const FaceCoverage> coverage;
 };
 
 // Brings the installed fonts up to date and, when they changed, builds their catalogue anew, on a

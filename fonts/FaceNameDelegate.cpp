@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kMargin = 2;
+// Between a sample and the family's name after it.
+constexpr int kNameGap = 12;
 
 QFont atSize(QFont font, int pixelSize)
 {
@@ -71,6 +73,59 @@ void FaceNameDelegate::drawName(QPainter &canvas, int index, const QRect &rect, 
 void FaceNameDelegate::ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const
 {
     height = itemSize(index, m_model.selectorPixelSize(), standIn, estimated).height();
+}
+
+int FaceNameDelegate::ltbFontsNameWidth(int index, const QFont &standIn) const
+{
+    bool estimated = false;
+    return itemSize(index, m_model.selectorPixelSize(), standIn, estimated).width();
+}
+
+void FaceNameDelegate::ltbFontsMeasureText(int index, const QString &text, int &height, const QFont &standIn,
+                                           bool &estimated) const
+{
+    const QString face = m_model.face(index);
+    const int pixelSize = m_model.selectorPixelSize();
+    estimated = m_model.library().waitsForMeasures(face);
+    if (estimated) {
+        height = estimatedSize(text, standIn, pixelSize).height() + 2 * kMargin;
+        return;
+    }
+    QList<char32_t> characters;
+    for (const uint c : text.toUcs4())
+        characters.append(c);
+    const bool lacking = !m_model.library().coverage().hasCharacters(face, characters);
+    height = m_model.library().renderer().textHeight(face, lacking, pixelSize, standIn) + 2 * kMargin;
+}
+
+bool FaceNameDelegate::ltbFontsTextLeavesRoomForName(int index, const QString &text, QSize size,
+                                                     const QFont &standIn) const
+{
+    const QString face = m_model.face(index);
+    const int textWidth =
+        m_model.library().renderer().textSize(face, text, m_model.selectorPixelSize(), standIn).width();
+    const QFontMetrics metrics(standIn);
+    return textWidth + kNameGap + metrics.horizontalAdvance(visibleText(face)) + 2 * kMargin <= size.width() &&
+           metrics.height() + 2 * kMargin <= size.height();
+}
+
+void FaceNameDelegate::ltbFontsDrawText(QPainter &canvas, int index, const QString &text, const QRect &rect,
+                                        int reserved, const QFont &standIn, const QBrush &separator) const
+{
+    canvas.fillRect(rect, canvas.brush());
+    const QString face = m_model.face(index);
+    const int pixelSize = m_model.selectorPixelSize();
+    FaceRenderer &renderer = m_model.library().renderer();
+    const QRect room = rect.adjusted(kMargin, kMargin, -kMargin - reserved, -kMargin);
+    if (ltbFontsTextLeavesRoomForName(index, text, rect.size() - QSize(reserved, 0), standIn)) {
+        const int textWidth = renderer.textSize(face, text, pixelSize, standIn).width();
+        renderer.drawText(canvas, room.topLeft(), face, text, pixelSize, textWidth, standIn);
+        canvas.setFont(standIn);
+        canvas.drawText(room, Qt::AlignRight | Qt::AlignVCenter, visibleText(face));
+    } else {
+        renderer.drawText(canvas, room.topLeft(), face, text, pixelSize, room.width(), standIn);
+    }
+    canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), separator);
 }
 
 void FaceNameDelegate::ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth,

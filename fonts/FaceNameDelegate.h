@@ -26,6 +26,17 @@ public:
 
     // The height of a row of the font list; estimated tells whether it stands in for the face's.
     void ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const;
+    // How wide a row of the font list draws its name whole, with its margins.
+    int ltbFontsNameWidth(int index, const QFont &standIn) const;
+    // A row of the font list that shows other text in its face than its name (a sample): its height,
+    // from the face's measures and whether the face has the text's characters, without a file read;
+    // and the row painted as ltbFontsDrawItem() paints a name, with the family's name after the text,
+    // in the stand-in, where the row has room for it before the reserved pixels at its end.
+    void ltbFontsMeasureText(int index, const QString &text, int &height, const QFont &standIn, bool &estimated) const;
+    void ltbFontsDrawText(QPainter &canvas, int index, const QString &text, const QRect &rect, int reserved,
+                          const QFont &standIn, const QBrush &separator) const;
+    // Whether a row of size that shows text has room for the family's name after it.
+    bool ltbFontsTextLeavesRoomForName(int index, const QString &text, QSize size, const QFont &standIn) const;
     // Paints a row of the font list: its name, cut short past maxWidth, and a line in the
     // separator's colour on the row's bottom pixel row, which sets it apart from the next.
     void ltbFontsDrawItem(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn,

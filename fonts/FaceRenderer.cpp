@@ -12,8 +12,10 @@
 
 namespace {
 
-// The drawn names of a few screens of rows; a name of 14 px takes about 5 KB.
+// The drawn names of a few screens of rows; a name of 14 px takes about 5 KB. Other text is drawn
+// for the rows that show alone.
 constexpr qsizetype kCachedNameBytes = 4 * 1024 * 1024;
+constexpr qsizetype kCachedTextBytes = 1024 * 1024;
 
 QFont atSize(QFont font, int pixelSize)
 {
@@ -75,25 +77,40 @@ struct Line {
     int faceTop = 0;    // where that height starts in the line
 };
 
-// The line holds both fonts' ascents and descents on their shared baseline, so that neither is
-// cut; where the face has every character, it is the face's line as the face alone draws it.
+// The line's height and baseline, and the place of the face's height in it: with a stand-in (at
+// the pixel size), the line holds both fonts' ascents and descents on their shared baseline, so
+// that neither is cut; without one, it is the face's line as the face alone draws it.
+void box(Line &line, const DesignMetrics &metrics, int pixelSize, const QFont *standIn)
+{
+    line.faceHeight = qMin(metrics.heightAt(pixelSize), FontSize::maxTextHeight(pixelSize));
+    const double scale = double(pixelSize) / metrics.unitsPerEm;
+    const int faceBaseline =
+        int(std::lround(FontSize::baseline(metrics.ascent * scale, metrics.descent * scale, line.faceHeight)));
+    if (!standIn) {
+        line.height = line.faceHeight;
+        line.baseline = faceBaseline;
+        return;
+    }
+    const QFontMetrics standInMetrics(*standIn);
+    line.baseline = qMax(faceBaseline, standInMetrics.ascent());
+    line.faceTop = line.baseline - faceBaseline;
+    const int bottom = qMax(line.faceTop + line.faceHeight, line.baseline + standInMetrics.descent());
+    line.height = qMin(bottom, FontSize::maxTextHeight(pixelSize));
+}
+
 // standInKey is the stand-in's key, and standInWidths the widths of its pieces kept by it.
 Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, const QFont &standIn,
          const QString &standInKey, QHash<QString, int> &standInWidths)
 {
     Line line;
-    line.faceHeight = qMin(metrics.heightAt(pixelSize), FontSize::maxTextHeight(pixelSize));
-    const double scale = double(pixelSize) / metrics.unitsPerEm;
-    const int faceBaseline =
-        int(std::lround(FontSize::baseline(metrics.ascent * scale, metrics.descent * scale, line.faceHeight)));
     if (metrics.runs.isEmpty()) {
+        box(line, metrics, pixelSize, nullptr);
         line.width = metrics.advanceAt(pixelSize);
         line.pieces = {{shown, true, line.width}};
-        line.height = line.faceHeight;
-        line.baseline = faceBaseline;
         return line;
     }
     line.standIn = atSize(standIn, pixelSize);
+    box(line, metrics, pixelSize, &line.standIn);
     const QFontMetrics standInMetrics(line.standIn);
     const QString piecesKey = standInKey + QChar(0) + QString::number(pixelSize) + QChar(0);
     for (const TextRun &run : metrics.runs) {
@@ -104,10 +121,6 @@ Line lay(const DesignMetrics &metrics, const QString &shown, int pixelSize, cons
         line.pieces.append({text, run.inFace, width});
         line.width += width;
     }
-    line.baseline = qMax(faceBaseline, standInMetrics.ascent());
-    line.faceTop = line.baseline - faceBaseline;
-    const int bottom = qMax(line.faceTop + line.faceHeight, line.baseline + standInMetrics.descent());
-    line.height = qMin(bottom, FontSize::maxTextHeight(pixelSize));
     return line;
 }
 
@@ -179,7 +192,8 @@ DrawnName drawLine(const FontFiles &files, const FontFile &file, const Line &lin
 } // namespace
 
 FaceRenderer::FaceRenderer(QHash<QString, FontFile> files, const FontFiles &fontFiles, const FaceSource &faces)
-    : m_files(std::move(files)), m_fontFiles(fontFiles), m_faces(faces), m_names(kCachedNameBytes)
+    : m_files(std::move(files)), m_fontFiles(fontFiles), m_faces(faces), m_names(kCachedNameBytes),
+      m_texts(kCachedTextBytes)
 {
 }
 
@@ -196,6 +210,8 @@ void FaceRenderer::followFiles(const QHash<QString, FontFile> &files)
     m_familyNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
     m_mixedNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
     m_names.clear();
+    m_textMeasures.clear();
+    m_texts.clear();
     m_files = files;
 }
 
@@ -229,6 +245,7 @@ bool FaceRenderer::measureAhead(int pixelSize, const QFont &standIn, int count)
 void FaceRenderer::release()
 {
     m_names.clear();
+    m_texts.clear();
     m_fontFiles.release();
 }
 
@@ -275,55 +292,112 @@ QSize FaceRenderer::nameSize(const QString &face, int pixelSize, const QFont &st
 
 QSize FaceRenderer::familyNameSize(const QString &face, int pixelSize)
 {
-    return remembered(m_familyNameSizes, Key{face, pixelSize, 0, {}}, [&] {
-        const QFontMetrics metrics(familyFont(face, pixelSize));
-        return QSize(metrics.horizontalAdvance(visibleText(face)),
-                     qMin(metrics.height(), FontSize::maxTextHeight(pixelSize)));
-    });
+    return remembered(m_familyNameSizes, Key{face, pixelSize, 0, {}},
+                      [&] { return familyTextSize(face, visibleText(face), pixelSize); });
+}
+
+QSize FaceRenderer::familyTextSize(const QString &face, const QString &text, int pixelSize) const
+{
+    const QFontMetrics metrics(familyFont(face, pixelSize));
+    return QSize(metrics.horizontalAdvance(text), qMin(metrics.height(), FontSize::maxTextHeight(pixelSize)));
 }
 
 const DrawnName *FaceRenderer::nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn)
 {
-    const std::optional<DesignMetrics> &designed = measures(face);
+    return lineImage(m_names, measures(face), visibleText(face), face, pixelSize, maxWidth, standIn);
+}
+
+const DrawnName *FaceRenderer::lineImage(QCache<Key, DrawnName> &cache, const std::optional<DesignMetrics> &designed,
+                                         const QString &measured, const QString &face, int pixelSize, int maxWidth,
+                                         const QFont &standIn)
+{
     if (!designed)
         return nullptr;
     const Key key{face, pixelSize, maxWidth, keyOf(standIn)};
-    if (const DrawnName *drawn = m_names.object(key))
+    if (const DrawnName *drawn = cache.object(key))
         return drawn;
-    const Line line =
-        lay(*designed, designed->shown(visibleText(face)), pixelSize, standIn, keyOf(standIn), m_standInWidths);
+    const Line line = lay(*designed, designed->shown(measured), pixelSize, standIn, keyOf(standIn), m_standInWidths);
     auto drawn = std::make_unique<DrawnName>(drawLine(m_fontFiles, m_files.value(face), line, pixelSize, maxWidth));
     if (drawn->coverage.isNull())
         return nullptr;
     const qsizetype bytes = qMax<qsizetype>(1, drawn->coverage.sizeInBytes() + drawn->colour.sizeInBytes());
-    m_names.insert(key, drawn.release(), bytes);
-    return m_names.object(key);
+    cache.insert(key, drawn.release(), bytes);
+    return cache.object(key);
 }
 
 void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth,
                             const QFont &standIn)
 {
-    const int height = nameSize(face, pixelSize, standIn).height();
+    paintLine(painter, topLeft, nameImage(face, pixelSize, maxWidth, standIn), face, visibleText(face), pixelSize,
+              nameSize(face, pixelSize, standIn).height(), maxWidth);
+}
+
+// Every face's measures of the text before go when another text is asked for: only the rows that
+// show are drawn, and a new sample text makes them all be measured anew.
+const std::optional<DesignMetrics> &FaceRenderer::textMeasures(const QString &face, const QString &text)
+{
+    if (text != m_measuredText) {
+        m_measuredText = text;
+        m_textMeasures.clear();
+        m_texts.clear();
+    }
+    if (const auto known = m_textMeasures.constFind(face); known != m_textMeasures.constEnd())
+        return *known;
+    const auto file = m_files.constFind(face);
+    return *m_textMeasures.insert(face, file != m_files.constEnd() ? m_fontFiles.measure(*file, text) : std::nullopt);
+}
+
+QSize FaceRenderer::textSize(const QString &face, const QString &text, int pixelSize, const QFont &standIn)
+{
+    const std::optional<DesignMetrics> &designed = textMeasures(face, text);
+    if (!designed)
+        return familyTextSize(face, text, pixelSize);
+    const Line line = lay(*designed, designed->shown(text), pixelSize, standIn, keyOf(standIn), m_standInWidths);
+    return QSize(line.width, line.height);
+}
+
+void FaceRenderer::drawText(QPainter &painter, QPoint topLeft, const QString &face, const QString &text, int pixelSize,
+                            int maxWidth, const QFont &standIn)
+{
+    const int height = textSize(face, text, pixelSize, standIn).height();
+    paintLine(painter, topLeft, lineImage(m_texts, textMeasures(face, text), text, face, pixelSize, maxWidth, standIn),
+              face, text, pixelSize, height, maxWidth);
+}
+
+int FaceRenderer::textHeight(const QString &face, bool lacking, int pixelSize, const QFont &standIn)
+{
+    const std::optional<DesignMetrics> &designed = measures(face);
+    if (!designed)
+        return familyNameSize(face, pixelSize).height();
+    Line line;
+    const QFont standInAtSize = atSize(standIn, pixelSize);
+    box(line, *designed, pixelSize, lacking ? &standInAtSize : nullptr);
+    return line.height;
+}
+
+void FaceRenderer::paintLine(QPainter &painter, QPoint topLeft, const DrawnName *drawn, const QString &face,
+                             const QString &shown, int pixelSize, int height, int maxWidth)
+{
     painter.save();
     // Glyphs that reach out of their box, as a damaged font's may, are not drawn over the neighbours.
     painter.setClipRect(QRect(topLeft, QSize(maxWidth, height)), Qt::IntersectClip);
-    if (const DrawnName *drawn = nameImage(face, pixelSize, maxWidth, standIn)) {
+    if (drawn) {
         painter.fillRect(QRect(topLeft, drawn->coverage.size()), painter.brush());
         painter.drawImage(topLeft, coloured(drawn->coverage, painter.pen().color()));
         if (!drawn->colour.isNull())
             painter.drawImage(topLeft, drawn->colour);
     } else {
-        drawFamilyName(painter, topLeft, face, pixelSize, height, maxWidth);
+        drawFamilyText(painter, topLeft, face, shown, pixelSize, height, maxWidth);
     }
     painter.restore();
 }
 
-void FaceRenderer::drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int height,
-                                  int maxWidth)
+void FaceRenderer::drawFamilyText(QPainter &painter, QPoint topLeft, const QString &face, const QString &text,
+                                  int pixelSize, int height, int maxWidth)
 {
     const QFont font = familyFont(face, pixelSize);
     const QFontMetrics metrics(font);
-    const QString shown = metrics.elidedText(visibleText(face), Qt::ElideRight, maxWidth);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, maxWidth);
     painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(shown), height)), painter.brush());
     painter.setFont(font);
     painter.drawText(QPointF(topLeft) + QPointF(0, FontSize::baseline(metrics.ascent(), metrics.descent(), height)),

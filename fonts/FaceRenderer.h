@@ -52,6 +52,17 @@ public:
     // and the sample of its own script where it has one.
     QString shownName(const QString &face);
 
+    // Other text than the name, measured and drawn in face as its name is (nameSize(), drawName()),
+    // with the face's sample of its script after text that has none of its letters. The measures of
+    // the last text asked for are kept, for every face.
+    QSize textSize(const QString &face, const QString &text, int pixelSize, const QFont &standIn);
+    void drawText(QPainter &painter, QPoint topLeft, const QString &face, const QString &text, int pixelSize,
+                  int maxWidth, const QFont &standIn);
+    // The height of a line of other text than the name in face at pixelSize, from the face's own
+    // measures, without measuring the text: lacking tells whether the face lacks some of the text's
+    // characters, which the stand-in then draws on the same baseline.
+    int textHeight(const QString &face, bool lacking, int pixelSize, const QFont &standIn);
+
     // Takes the faces' files as they are now: the faces whose file changed, or that have none any
     // more, are measured and drawn anew.
     void followFiles(const QHash<QString, FontFile> &files);
@@ -79,20 +90,33 @@ private:
     }
     // The face's measures, measured at its first use.
     const std::optional<DesignMetrics> &measures(const QString &face);
+    // The face's measures of the last text asked for, measured at its first use.
+    const std::optional<DesignMetrics> &textMeasures(const QString &face, const QString &text);
     // The face's name drawn from its file, or nullptr.
     const DrawnName *nameImage(const QString &face, int pixelSize, int maxWidth, const QFont &standIn);
+    // The measured text drawn from the face's file into cache, or nullptr where it has no file.
+    const DrawnName *lineImage(QCache<Key, DrawnName> &cache, const std::optional<DesignMetrics> &designed,
+                               const QString &measured, const QString &face, int pixelSize, int maxWidth,
+                               const QFont &standIn);
+    // Draws a line of height drawn, or shown in the face's font by its family name where drawn is nullptr.
+    void paintLine(QPainter &painter, QPoint topLeft, const DrawnName *drawn, const QString &face, const QString &shown,
+                   int pixelSize, int height, int maxWidth);
     const QString &keyOf(const QFont &standIn);
     // The face's font by its family name, which Qt's database is given.
     QFont familyFont(const QString &face, int pixelSize) const;
     QSize familyNameSize(const QString &face, int pixelSize);
-    void drawFamilyName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int height,
-                        int maxWidth);
+    QSize familyTextSize(const QString &face, const QString &text, int pixelSize) const;
+    void drawFamilyText(QPainter &painter, QPoint topLeft, const QString &face, const QString &text, int pixelSize,
+                        int height, int maxWidth);
 
     QHash<QString, FontFile> m_files;
     const FontFiles &m_fontFiles;
     const FaceSource &m_faces;
     FaceMeasures m_measures;
     QCache<Key, DrawnName> m_names;      // the names drawn lately, by their bytes
+    QString m_measuredText;              // the other text than the names last asked for
+    FaceMeasures m_textMeasures;         // the faces' measures of it
+    QCache<Key, DrawnName> m_texts;      // it drawn lately, by its bytes
     QHash<Key, QSize> m_familyNameSizes; // of faces drawn the family-name way, by face and size
     QHash<Key, QSize> m_mixedNameSizes;  // of faces drawn partly in a stand-in, by face, size and stand-in
     // The widths of the pieces of names drawn in a stand-in, by the stand-in's key, a NUL and the

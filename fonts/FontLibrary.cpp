@@ -28,6 +28,14 @@ QString watchablePath(QString path)
     return path;
 }
 
+// A face source that cannot tell what its fonts cover says that no font covers anything.
+class NoCoverage : public FaceCoverage
+{
+public:
+    bool hasCharacters(const QString &, const QList<char32_t> &) const override { return false; }
+    bool coversLanguages(const QString &, const QStringList &) const override { return false; }
+};
+
 } // namespace
 
 FontLibrary::FontLibrary(const FaceSource &faces, const FontFiles &fontFiles, QObject *parent)
@@ -54,6 +62,12 @@ FontLibrary::FontLibrary(const FaceSource &faces, const FontFiles &fontFiles, QO
 }
 
 FontLibrary::~FontLibrary() = default;
+
+const FaceCoverage &FontLibrary::coverage() const
+{
+    static const NoCoverage none;
+    return m_coverage ? *m_coverage : none;
+}
 
 // With thousands of fonts, fontconfig's listing and the sort take a second of the processor: the
 // program answers its user meanwhile.
@@ -124,6 +138,7 @@ void FontLibrary::swapIn(const Catalogue &catalogue)
     emit catalogueAboutToChange();
     FFontList = catalogue.fontList;
     m_regularFonts = catalogue.regularFonts;
+    m_coverage = catalogue.coverage;
     m_hasCatalogue = true;
     if (m_renderer)
         m_renderer->followFiles(m_regularFonts);

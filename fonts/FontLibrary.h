@@ -48,6 +48,8 @@ public:
     const FontFiles &fontFiles() const { return m_fontFiles; }
     // For every face name, the file of its most regular font.
     const QHash<QString, FontFile> &regularFonts() const { return m_regularFonts; }
+    // What each face's regular font covers, as the listing the catalogue was built from says.
+    const FaceCoverage &coverage() const;
 
     // Looks, in the background, whether fonts were installed or removed since the last look, for a
     // change that no notification told; a catalogue built anew is swapped in when it is there.
@@ -94,6 +96,7 @@ private:
     const FontFiles &m_fontFiles;
     QStringList FFontList;
     QHash<QString, FontFile> m_regularFonts;
+    std::shared_ptr<const FaceCoverage> m_coverage;
     std::unique_ptr<FaceRenderer> m_renderer;
     BackgroundMeasuring *m_measuring = nullptr;
     bool m_measuringUnderway = false;

@@ -2,6 +2,7 @@
 
 #include "fonts/FontListModel.h"
 
+#include "core/settings/Favourites.h"
 #include "core/text/NameComparison.h"
 #include "core/text/VisibleText.h"
 #include "fonts/FontLibrary.h"
@@ -13,6 +14,21 @@ FontListModel::FontListModel(FontLibrary &library, std::function<int()> selector
 {
     connect(&library, &FontLibrary::catalogueAboutToChange, this, &FontListModel::beginResetModel);
     connect(&library, &FontLibrary::catalogueChanged, this, &FontListModel::endResetModel);
+}
+
+void FontListModel::setFavourites(const Favourites &favourites, const QIcon &mark)
+{
+    m_favourites = &favourites;
+    m_mark = mark;
+    connect(&favourites, &Favourites::changed, this, [this] {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole, FavouriteRole});
+    });
+}
+
+bool FontListModel::isFavourite(const QString &face) const
+{
+    return m_favourites && m_favourites->contains(face);
 }
 
 QString FontListModel::face(int row) const
@@ -40,9 +56,19 @@ int FontListModel::rowCount(const QModelIndex &parent) const
 // Screen readers read a name as it shows, with its control characters made visible.
 QVariant FontListModel::data(const QModelIndex &index, int role) const
 {
-    if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const QString &face = m_library.fontList().at(index.row());
-    return role == Qt::DisplayRole ? face : visibleText(face);
+    switch (role) {
+    case Qt::DisplayRole:
+        return face;
+    case Qt::AccessibleTextRole:
+        return visibleText(face);
+    case Qt::DecorationRole:
+        return isFavourite(face) ? QVariant(m_mark) : QVariant();
+    case FavouriteRole:
+        return isFavourite(face);
+    default:
+        return {};
+    }
 }

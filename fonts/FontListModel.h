@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QIcon>
 
 #include <functional>
 
+class Favourites;
 class FontLibrary;
 
 // The font families of the library's catalogue, one row each in catalogue order: what the font
@@ -21,8 +23,15 @@ public:
     // afresh at every use.
     FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent = nullptr);
 
+    // Whether a row's family is a favourite (a bool).
+    static constexpr int FavouriteRole = Qt::UserRole;
+    // The rows of favourites answer FavouriteRole, and mark as their Qt::DecorationRole.
+    void setFavourites(const Favourites &favourites, const QIcon &mark);
+
     FontLibrary &library() const { return m_library; }
     int selectorPixelSize() const { return m_selectorPixelSize(); }
+    // Whether face is a favourite.
+    bool isFavourite(const QString &face) const;
     // The family of a row: the name as the font states it (Qt::DisplayRole; Qt::AccessibleTextRole
     // is the name as it shows).
     QString face(int row) const;
@@ -36,4 +45,6 @@ public:
 private:
     FontLibrary &m_library;
     std::function<int()> m_selectorPixelSize;
+    const Favourites *m_favourites = nullptr;
+    QIcon m_mark;
 };

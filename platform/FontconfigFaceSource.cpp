@@ -2,6 +2,7 @@
 
 #include "platform/FontconfigFaceSource.h"
 
+#include "platform/FontconfigCoverage.h"
 #include "platform/InstalledFontSet.h"
 #include "platform/ToolkitFonts.h"
 
@@ -369,6 +370,7 @@ InstalledFaces FontconfigFaceSource::installedFaces() const
     seen.reserve(fonts->nfont);
     InstalledFaces installed;
     installed.regularFonts.reserve(fonts->nfont);
+    auto coverage = std::make_shared<FontconfigCoverage>(now);
     const FreeTypeLibrary freetype;
     for (const FcPattern *p : ordered) {
         const QString name = legacyFamily(freetype.library, p);
@@ -384,7 +386,9 @@ InstalledFaces FontconfigFaceSource::installedFaces() const
             family->distance = distance;
         }
         installed.regularFonts.insert(name, FontFile{stringAt(p, FC_FILE), faceIndex(p)});
+        coverage->setRegularFont(name, p);
     }
+    installed.coverage = std::move(coverage);
     installed.faceNames.reserve(fonts->nfont);
     for (const QStringList &family : families)
         installed.faceNames += family;

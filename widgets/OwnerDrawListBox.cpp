@@ -42,9 +42,36 @@ private:
     OwnerDrawListBox *m_list;
 };
 
-OwnerDrawListBox::OwnerDrawListBox(QWidget *parent)
-    : QListView(parent), m_standardDelegate(itemDelegate()), m_ownerDelegate(new Delegate(this))
+// The standard style draws a row's decoration after its text, so that the texts of rows with and
+// without one start alike, and ends a row at the list's edge: the rows are all as wide as the widest
+// when one is wider than the list, which left the decoration out of sight.
+class OwnerDrawListBox::StandardDelegate : public QStyledItemDelegate
 {
+public:
+    explicit StandardDelegate(OwnerDrawListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        row.rect.setRight(qMin(row.rect.right(), m_list->viewport()->width() - 1));
+        QStyledItemDelegate::paint(painter, row, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationPosition = QStyleOptionViewItem::Right;
+    }
+
+private:
+    OwnerDrawListBox *m_list;
+};
+
+OwnerDrawListBox::OwnerDrawListBox(QWidget *parent)
+    : QListView(parent), m_standardDelegate(new StandardDelegate(this)), m_ownerDelegate(new Delegate(this))
+{
+    setItemDelegate(m_standardDelegate);
     setUniformItemSizes(true);
     setLayoutMode(QListView::Batched);
     setBatchSize(25);

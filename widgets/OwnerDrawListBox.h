@@ -7,10 +7,10 @@
 #include <functional>
 
 // A list box over a list model, in one of two styles: standard (the list draws its items in its own font, all rows
-// alike) or owner-drawn with variable row heights (a measure handler gives each row its height
-// and a draw handler paints it). A change of style, or recreate(), makes the list measure every
-// row again, the rows that show first at once and the rest in batches without blocking; the row
-// at the top stays at the top.
+// alike, a row's decoration after its text) or owner-drawn with variable row heights (a measure
+// handler gives each row its height and a draw handler paints it). A change of style, or recreate(), makes the list
+// measure every row again, the rows that show first at once and the rest in batches without blocking; the row at the
+// top stays at the top.
 class OwnerDrawListBox : public QListView
 {
     Q_OBJECT
@@ -51,6 +51,7 @@ protected:
 
 private:
     class Delegate;
+    class StandardDelegate;
 
     Style m_style = Style::Standard;
     Measure m_measure;

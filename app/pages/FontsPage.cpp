@@ -6,6 +6,7 @@
 #include "app/pages/OptionsPage.h"
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontInstaller.h"
+#include "core/settings/Favourites.h"
 #include "core/text/VisibleText.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
@@ -18,16 +19,25 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Controls;
 
 namespace {
+
+// The room of a favourite's mark at the right edge of a row drawn in its face.
+constexpr int kFavouriteMarkWidth = 16;
 
 // The preset sample texts, by the Tag of their menu items.
 const QString SampleTexts[] = {
@@ -53,9 +63,10 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
 } // namespace
 
 FontsPage::FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options,
-                     ViewerSession &viewer, const FaceSource &faces, const FontInstaller &installer, QWidget *parent)
+                     ViewerSession &viewer, const FaceSource &faces, const FontInstaller &installer,
+                     Favourites &favourites, QWidget *parent)
     : Page(QStringLiteral("tbsSelector"), QStringLiteral(" Fonts "), 20, parent), m_fonts(fonts), m_delegate(delegate),
-      m_options(options), m_viewer(viewer), m_faces(faces), m_installer(installer)
+      m_options(options), m_viewer(viewer), m_faces(faces), m_installer(installer), m_favourites(favourites)
 {
     createControls();
     createMenus();
@@ -67,18 +78,28 @@ void FontsPage::createControls()
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
+    edtFilter = make<QLineEdit>(this, "edtFilter");
+    edtFilter->setPlaceholderText(QStringLiteral("Filter"));
+    edtFilter->setAccessibleName(QStringLiteral("Filter"));
+    setHint(edtFilter, QStringLiteral("Words of the name; :TEXT, characters the font must have; lang:CODE, a language "
+                                      "it must write (Ctrl+F)."));
+    page->addWidget(edtFilter);
+
     pnlListBox = make<Panel>(this, "pnlListBox");
     pnlListBox->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
     pnlListBox->setCaption(QStringLiteral("Generating fontlist..."));
     auto *listLayout = new QVBoxLayout(pnlListBox);
     listLayout->setContentsMargins(0, 0, 0, 0); // the panel's bevel and border make the margin
     ltbFonts = make<OwnerDrawListBox>(pnlListBox, "ltbFonts");
-    ltbFonts->setModel(&m_fonts);
+    ltbFonts->setModel(&m_filter);
     ltbFonts->setFrameShape(QFrame::NoFrame);
     ltbFonts->setAccessibleName(QStringLiteral("Fonts"));
     ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
     ltbFonts->setMouseTracking(true);
     ltbFonts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A favourite's mark as high as the standard style's rows leave room for.
+    const int mark = ltbFonts->fontMetrics().height() - 3;
+    ltbFonts->setIconSize(QSize(mark, mark));
     listLayout->addWidget(ltbFonts);
     page->addWidget(pnlListBox, 1);
 
@@ -118,6 +139,7 @@ void FontsPage::createControls()
     tbbChangeText->setPopupMode(QToolButton::InstantPopup);
     tbbChangeText->setAccessibleName(QStringLiteral("Change Text"));
     setHint(tbbChangeText, QStringLiteral("Change text in sample-window."));
+    setTabOrder(edtFilter, ltbFonts);
     setTabOrder(ltbFonts, memSample);
 }
 
@@ -159,6 +181,9 @@ void FontsPage::createMenus()
     pitCopyName->setShortcut(QKeySequence::Copy);
     pitCopyName->setShortcutContext(Qt::WidgetShortcut);
     ltbFonts->addAction(pitCopyName);
+    pitFavourite = pomList->addAction(QStringLiteral("Add to &Favourites"));
+    pitFavourite->setObjectName(QStringLiteral("pitFavourite"));
+    pitFavourite->setStatusTip(QStringLiteral("Mark the family, which QuickView then lists first."));
     makeDefaultItem(pitViewFont);
 }
 
@@ -166,16 +191,34 @@ void FontsPage::bindHandlers()
 {
     pnlStyles->installEventFilter(this);
     ltbFonts->viewport()->installEventFilter(this);
+    ltbFonts->installEventFilter(this);
+    edtFilter->installEventFilter(this);
+    connect(edtFilter, &QLineEdit::textChanged, this, &FontsPage::edtFilterChange);
+    // Ctrl+F reaches the filter from anywhere in the window while this page shows.
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, edtFilter, [this] { edtFilter->setFocus(Qt::ShortcutFocusReason); });
     // The user's selection changes; the program selects with the list's signals blocked.
     connect(ltbFonts, &OwnerDrawListBox::currentRowChanged, this, &FontsPage::ltbFontsClick);
     ltbFonts->setHandlers(
         [this](int index, int &height) {
             bool estimated = false;
-            m_delegate.ltbFontsMeasureItem(index, height, ltbFonts->font(), estimated);
+            const int family = m_filter.sourceRow(index);
+            if (m_rowText.isEmpty())
+                m_delegate.ltbFontsMeasureItem(family, height, ltbFonts->font(), estimated);
+            else
+                m_delegate.ltbFontsMeasureText(family, m_rowText, height, ltbFonts->font(), estimated);
             m_listEstimated = m_listEstimated || estimated;
         },
         [this](QPainter &canvas, int index, const QRect &rect) {
-            m_delegate.ltbFontsDrawItem(canvas, index, rect, maxNameWidth(*this), ltbFonts->font(), palette().button());
+            const int family = m_filter.sourceRow(index);
+            if (m_rowText.isEmpty())
+                m_delegate.ltbFontsDrawItem(canvas, family, rect, maxNameWidth(*this), ltbFonts->font(),
+                                            palette().button());
+            else
+                m_delegate.ltbFontsDrawText(canvas, family, m_rowText, rect,
+                                            favouriteMarkWidth(m_filter.index(index, 0)), ltbFonts->font(),
+                                            palette().button());
+            drawFavouriteMark(canvas, index, rect);
         });
     connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
@@ -191,6 +234,7 @@ void FontsPage::bindHandlers()
     for (QAction *item : {pitViewFont, pitPrintFont})
         connect(item, &QAction::triggered, this, [this, item] { pitViewPrintFontClick(item); });
     connect(pitCopyName, &QAction::triggered, this, &FontsPage::pitCopyNameClick);
+    connect(pitFavourite, &QAction::triggered, this, &FontsPage::pitFavouriteClick);
     connect(pitRemoveFont, &QAction::triggered, this, &FontsPage::pitRemoveFontClick);
     connect(&m_fonts, &QAbstractItemModel::modelAboutToBeReset, this, &FontsPage::keepPlace);
     connect(&m_fonts, &QAbstractItemModel::modelReset, this, &FontsPage::findPlace);
@@ -202,6 +246,10 @@ bool FontsPage::eventFilter(QObject *watched, QEvent *event)
         pnlStylesResize();
     else if (watched == ltbFonts->viewport() && event->type() == QEvent::MouseMove)
         ltbFontsMouseMove(static_cast<QMouseEvent *>(event));
+    else if (watched == ltbFonts->viewport() && event->type() == QEvent::ToolTip)
+        return ltbFontsToolTip(static_cast<QHelpEvent &>(*event));
+    else if ((watched == edtFilter || watched == ltbFonts) && event->type() == QEvent::KeyPress)
+        return edtFilterKeyPress(static_cast<QKeyEvent &>(*event)) || Page::eventFilter(watched, event);
     return Page::eventFilter(watched, event);
 }
 
@@ -209,7 +257,7 @@ void FontsPage::keepPlace()
 {
     m_keptSelected = selectedFace();
     const int top = ltbFonts->topRow();
-    m_keptTop = top >= 0 ? std::optional(m_fonts.face(top)) : std::nullopt;
+    m_keptTop = top >= 0 ? std::optional(m_filter.face(top)) : std::nullopt;
 }
 
 // The families that were selected and at the top stay so in the new catalogue; where one is gone,
@@ -218,7 +266,9 @@ void FontsPage::keepPlace()
 void FontsPage::findPlace()
 {
     if (m_keptTop)
-        ltbFonts->keepTopRow(m_fonts.rowAtOrAfter(*std::exchange(m_keptTop, std::nullopt)));
+        ltbFonts->keepTopRow(m_filter.rowAtOrAfter(*std::exchange(m_keptTop, std::nullopt)));
+    if (m_filter.filters())
+        emit filtered(m_filter.summary());
     if (!m_keptSelected) {
         const QSignalBlocker programSelects(ltbFonts);
         if (ltbFonts->count() > 0)
@@ -227,7 +277,7 @@ void FontsPage::findPlace()
     }
     {
         const QSignalBlocker programSelects(ltbFonts);
-        ltbFonts->setCurrentRow(m_fonts.rowAtOrAfter(*m_keptSelected));
+        ltbFonts->setCurrentRow(m_filter.rowAtOrAfter(*m_keptSelected));
     }
     if (selectedFace() != std::exchange(m_keptSelected, std::nullopt))
         ltbFontsClick();
@@ -238,7 +288,38 @@ std::optional<QString> FontsPage::selectedFace() const
     const int row = ltbFonts->currentRow();
     if (row < 0 || row >= ltbFonts->count())
         return std::nullopt;
-    return m_fonts.face(row);
+    return m_filter.face(row);
+}
+
+// The selected family stays selected while it passes the filter, and shows at the top; else the
+// first family that passes is selected. Either way the selection goes to the sample, as the user's.
+void FontsPage::edtFilterChange()
+{
+    const std::optional<QString> before = selectedFace();
+    {
+        const QSignalBlocker programSelects(ltbFonts);
+        m_filter.setFilterText(edtFilter->text());
+        if (!selectedFace() && ltbFonts->count() > 0)
+            ltbFonts->setCurrentRow(0);
+    }
+    ltbFonts->keepTopRow(std::max(ltbFonts->currentRow(), 0));
+    if (selectedFace() != before)
+        ltbFontsClick();
+    emit filtered(m_filter.filters() ? m_filter.summary() : QString());
+}
+
+// Escape empties the filter, in the field and in the list; Down leaves the field for the list.
+bool FontsPage::edtFilterKeyPress(const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && !edtFilter->text().isEmpty()) {
+        edtFilter->clear();
+        return true;
+    }
+    if (event.key() == Qt::Key_Down && ltbFonts->isVisible() && edtFilter->hasFocus()) {
+        ltbFonts->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void FontsPage::enter()
@@ -246,6 +327,7 @@ void FontsPage::enter()
     // The rows are measured again after a change of the selector size; otherwise names of the
     // new size would be drawn in rows of the old heights, over their neighbours.
     remeasureIfSizeChanged();
+    followRowText();
     if (m_options.standardFont()) {
         if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable) {
             ltbFonts->setListStyle(OwnerDrawListBox::Style::Standard);
@@ -278,7 +360,59 @@ void FontsPage::ltbFontsMouseMove(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int row = ltbFonts->viewport()->rect().contains(at) ? ltbFonts->indexAt(at).row() : -1;
-    emit hovered(row >= 0 ? visibleText(m_fonts.face(row)) : QString());
+    emit hovered(row >= 0 ? visibleText(m_filter.face(row)) : QString());
+}
+
+// A name cut at the list's edge shows whole in a tooltip, in the tooltip's font; a name that fits
+// shows none.
+bool FontsPage::ltbFontsToolTip(const QHelpEvent &event)
+{
+    const QModelIndex index = ltbFonts->indexAt(event.pos());
+    const QRect row = ltbFonts->visualRect(index);
+    if (!index.isValid() || showsNameWhole(index)) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event.globalPos(), visibleText(m_filter.face(index.row())), ltbFonts->viewport(), row);
+    return true;
+}
+
+// Whether a row shows its family's name whole: the name and its favourite's mark fit the list's
+// width, or a row that shows the sample's text has room for the name after it.
+bool FontsPage::showsNameWhole(const QModelIndex &index) const
+{
+    const int width = ltbFonts->viewport()->width();
+    const int family = m_filter.sourceRow(index.row());
+    if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard) {
+        // As the standard style lays its rows out: the name, then the mark, in the list's font.
+        QStyleOptionViewItem option;
+        option.initFrom(ltbFonts);
+        option.font = ltbFonts->font();
+        option.widget = ltbFonts;
+        option.decorationSize = ltbFonts->iconSize();
+        return ltbFonts->itemDelegate()->sizeHint(option, index).width() <= width;
+    }
+    if (!m_rowText.isEmpty())
+        return m_delegate.ltbFontsTextLeavesRoomForName(
+            family, m_rowText, QSize(width - favouriteMarkWidth(index), ltbFonts->visualRect(index).height()),
+            ltbFonts->font());
+    return m_delegate.ltbFontsNameWidth(family, ltbFonts->font()) + favouriteMarkWidth(index) <= width;
+}
+
+int FontsPage::favouriteMarkWidth(const QModelIndex &index) const
+{
+    return index.data(FontListModel::FavouriteRole).toBool() ? kFavouriteMarkWidth : 0;
+}
+
+// The rows drawn in their faces show the sample's text, on one line, where the Options page says so
+// and the sample has any; a change of what they show measures them anew.
+void FontsPage::followRowText()
+{
+    const QString text = m_options.listShowsSample() ? visibleText(memSample->toPlainText().simplified()) : QString();
+    if (text == std::exchange(m_rowText, text))
+        return;
+    if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable)
+        ltbFonts->recreate();
 }
 
 // The sample shows the face the user selects. While the list draws the faces itself the sample is
@@ -300,6 +434,9 @@ void FontsPage::pomListPopup()
     pitViewFont->setEnabled(known);
     pitPrintFont->setEnabled(known);
     pitCopyName->setEnabled(face.has_value());
+    const bool favourite = face && m_favourites.contains(*face);
+    pitFavourite->setText(favourite ? QStringLiteral("Remove from &Favourites") : QStringLiteral("Add to &Favourites"));
+    pitFavourite->setEnabled(face && (favourite || m_favourites.canAdd(*face)));
     pitRemoveFont->setEnabled(!removableFiles().isEmpty());
 }
 
@@ -332,6 +469,32 @@ void FontsPage::pitCopyNameClick()
 {
     if (const std::optional<QString> face = selectedFace())
         QGuiApplication::clipboard()->setText(*face);
+}
+
+void FontsPage::pitFavouriteClick()
+{
+    const std::optional<QString> face = selectedFace();
+    if (!face)
+        return;
+    QString error;
+    const bool saved =
+        m_favourites.contains(*face) ? m_favourites.remove(*face, &error) : m_favourites.add(*face, &error);
+    if (!saved && !error.isEmpty())
+        plainBox(window(), QMessageBox::Critical, QStringLiteral("Error"), error);
+}
+
+// A favourite's mark stands at the row's right edge, over the end of a name too long for the row,
+// where the standard style draws it too.
+void FontsPage::drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) const
+{
+    const QModelIndex index = m_filter.index(row, 0);
+    if (!index.data(FontListModel::FavouriteRole).toBool())
+        return;
+    const int side = qMin(kFavouriteMarkWidth - 4, rect.height() - 4);
+    const QRect mark(rect.right() - side - 1, rect.top() + (rect.height() - side) / 2, side, side);
+    canvas.fillRect(QRect(rect.right() - kFavouriteMarkWidth + 1, rect.top(), kFavouriteMarkWidth, rect.height() - 1),
+                    canvas.brush());
+    index.data(Qt::DecorationRole).value<QIcon>().paint(&canvas, mark);
 }
 
 void FontsPage::ltbFontsDblClick()
@@ -385,6 +548,7 @@ void FontsPage::pitChangeTextClick(QAction *sender)
 void FontsPage::memSampleChange()
 {
     pitCustom->setChecked(true);
+    followRowText();
 }
 
 void FontsPage::setSampleStyle(QToolButton *button, void (QFont::*set)(bool))

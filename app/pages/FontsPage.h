@@ -3,10 +3,12 @@
 #pragma once
 
 #include "app/pages/Page.h"
+#include "fonts/FontFilterModel.h"
 
 #include <optional>
 
 class FaceNameDelegate;
+class Favourites;
 class FaceSource;
 class FontInstaller;
 class FontListModel;
@@ -14,24 +16,30 @@ class OptionsPage;
 class OwnerDrawListBox;
 class Panel;
 class QAction;
+class QHelpEvent;
+class QKeyEvent;
+class QLineEdit;
 class QMenu;
+class QPainter;
 class QPlainTextEdit;
 class QToolButton;
 class Splitter;
 class ViewerSession;
 
 // The Fonts page: the list of installed families, drawn in a standard readable font with the
-// sample pane below it, or each name in its own face; the list's menu views or prints the
-// selected family's font in the font viewer, or removes a family the user installed.
+// sample pane below it, or each name in its own face, and the filter above it that narrows it down;
+// the list's menu views or prints the selected family's font in the font viewer, or removes a
+// family the user installed.
 class FontsPage : public Page
 {
     Q_OBJECT
 public:
     // fonts and delegate give the list its rows and draw them; options holds how the list and the
     // sample are drawn; viewer shows the families' fonts; faces gives the stand-ins of the faces
-    // this platform lacks and the files of a family's fonts; installer removes the user's fonts.
+    // this platform lacks and the files of a family's fonts; installer removes the user's fonts;
+    // favourites holds the families the user marked.
     FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options, ViewerSession &viewer,
-              const FaceSource &faces, const FontInstaller &installer, QWidget *parent);
+              const FaceSource &faces, const FontInstaller &installer, Favourites &favourites, QWidget *parent);
 
     void bindHandlers() override;
     void enter() override;
@@ -50,6 +58,9 @@ public:
 signals:
     // The pointer moved over the list: the name under it, empty when it is over no row.
     void hovered(const QString &name);
+    // The filter or the catalogue changed: "N of M families" while the filter asks anything, else
+    // empty.
+    void filtered(const QString &summary);
 
 private:
     void createControls();
@@ -58,12 +69,20 @@ private:
 
     void keepPlace();
     void findPlace();
+    void edtFilterChange();
+    bool edtFilterKeyPress(const QKeyEvent &event);
     void ltbFontsMouseMove(QMouseEvent *event);
+    bool ltbFontsToolTip(const QHelpEvent &event);
+    bool showsNameWhole(const QModelIndex &index) const;
+    int favouriteMarkWidth(const QModelIndex &index) const;
+    void followRowText();
     void ltbFontsClick();
     void ltbFontsDblClick();
     void pomListPopup();
     void pitViewPrintFontClick(QAction *sender);
     void pitCopyNameClick();
+    void pitFavouriteClick();
+    void drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) const;
     QStringList removableFiles() const;
     void pitRemoveFontClick();
     void applySampleSettings();
@@ -83,13 +102,17 @@ private:
     ViewerSession &m_viewer;
     const FaceSource &m_faces;
     const FontInstaller &m_installer;
+    Favourites &m_favourites;
+    FontFilterModel m_filter{m_fonts}; // what the list shows
     bool SelectorSizeChanged = false;
     bool m_listEstimated = false; // rows sized before their faces were measured
     QString m_sampleFace;         // selected for the sample, not given to it yet
+    QString m_rowText;            // what the rows drawn in their faces show for their names, if not empty
     // While the catalogue is swapped: the selected family and the family at the top.
     std::optional<QString> m_keptSelected;
     std::optional<QString> m_keptTop;
 
+    QLineEdit *edtFilter = nullptr;
     Panel *pnlListBox = nullptr;
     OwnerDrawListBox *ltbFonts = nullptr;
     Splitter *splSelector = nullptr;
@@ -112,4 +135,5 @@ private:
     QAction *pitPrintFont = nullptr;
     QAction *pitRemoveFont = nullptr;
     QAction *pitCopyName = nullptr;
+    QAction *pitFavourite = nullptr;
 };

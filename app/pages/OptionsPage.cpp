@@ -73,8 +73,8 @@ void OptionsPage::createControls()
     scbOptions->setFocusPolicy(Qt::NoFocus); // Tab goes straight to the options inside
     page->addWidget(scbOptions);
     auto *content = make<QWidget>(nullptr, "scbOptionsContent");
-    // The lowest group ends 351 pixels down; the scroll box keeps a margin of 8 below it.
-    content->setMinimumHeight(351 + 8);
+    // The lowest group ends 424 pixels down; the scroll box keeps a margin of 8 below it.
+    content->setMinimumHeight(424 + 8);
 
     grbSelector = make<QGroupBox>(content, "grbSelector", QRect(8, 8, 161, 103));
     grbSelector->setTitle(QStringLiteral(" Draw &Selector using "));
@@ -112,6 +112,15 @@ void OptionsPage::createControls()
                             QStringLiteral("Show hints in bottom of window."), 70);
     ckbEnableAbout = checkBox(grbOther, "ckbEnableAbout", QStringLiteral("Show About tab"),
                               QStringLiteral("Show About-tab in bottom-right of window."), 95);
+    // What the rows of the list drawn in their faces show: below the rest, which keeps its places.
+    grbList = make<QGroupBox>(content, "grbList", QRect(8, 359, 162, 65));
+    grbList->setTitle(QStringLiteral(" Show in the &list "));
+    robListNames =
+        optionButton<QRadioButton>(grbList, "robListNames", QStringLiteral("the family names"), QRect(12, 20, 138, 17));
+    robListSample =
+        optionButton<QRadioButton>(grbList, "robListSample", QStringLiteral("the sample text"), QRect(12, 42, 138, 17));
+    setHint(robListSample,
+            QStringLiteral("Each family shows the sample's text in its face, its name where there is room."));
     scbOptions->setWidget(content);
     scbOptions->setWidgetResizable(true);
     setTabOrder(robStandard, robCustom);
@@ -123,6 +132,8 @@ void OptionsPage::createControls()
     setTabOrder(ckbTopMost, ckbTray);
     setTabOrder(ckbTray, ckbStatusbar);
     setTabOrder(ckbStatusbar, ckbEnableAbout);
+    setTabOrder(ckbEnableAbout, robListNames);
+    setTabOrder(robListNames, robListSample);
 }
 
 void OptionsPage::bindHandlers()
@@ -163,6 +174,7 @@ void OptionsPage::layOut()
     colbtnSampletext->move(grbSample->width() - colbtnSampletext->width() - 12, colbtnSampletext->y());
     cmbSampleSize->move(colbtnSampletext->x(), cmbSampleSize->y());
     grbOther->setFixedWidth(grbSelector->width());
+    grbList->setFixedWidth(grbSelector->width());
 }
 
 void OptionsPage::handleSampleControls()
@@ -172,11 +184,18 @@ void OptionsPage::handleSampleControls()
                                              ckbSampleHorizScroll};
     for (QWidget *control : sampleSettings)
         control->setEnabled(enabled);
+    // The rows show the sample's text only when they are drawn in their faces.
+    grbList->setEnabled(!enabled);
 }
 
 bool OptionsPage::standardFont() const
 {
     return robStandard->isChecked();
+}
+
+bool OptionsPage::listShowsSample() const
+{
+    return robListSample->isChecked();
 }
 
 int OptionsPage::selectorSize() const

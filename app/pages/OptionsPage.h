@@ -27,6 +27,8 @@ public:
 
     // "a standard readable font" is chosen for the font list.
     bool standardFont() const;
+    // "the sample text" is chosen for the rows of the list drawn in their faces.
+    bool listShowsSample() const;
     // The selector size in points: the field's integer, or its default.
     int selectorSize() const;
     // The sample's size in points: the field's integer, or its default, which then replaces the
@@ -70,4 +72,7 @@ private:
     QCheckBox *ckbTray = nullptr;
     QCheckBox *ckbStatusbar = nullptr;
     QCheckBox *ckbEnableAbout = nullptr;
+    QGroupBox *grbList = nullptr;
+    QRadioButton *robListNames = nullptr;
+    QRadioButton *robListSample = nullptr;
 };

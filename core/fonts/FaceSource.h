@@ -3,11 +3,14 @@
 #pragma once
 
 #include "core/fonts/CodePages.h"
+#include "core/fonts/FaceCoverage.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // One installed font in one of its character sets, as the font enumeration reports it.
 struct FaceReport {
@@ -38,6 +41,9 @@ struct InstalledFaces {
     QStringList faceNames;
     // For every face name, the file of its most regular font: the one a face name alone stands for.
     QHash<QString, FontFile> regularFonts;
+    // What each face name's regular font covers, from the same listing; none where the source
+    // cannot tell.
+    std::shared_ptr<const FaceCoverage> coverage;
 };
 
 // The installed fonts. The program's only way to them, so that tests can give it a fixed set.

@@ -37,6 +37,9 @@ constexpr Row kTable[] = {
     {SampleColor, "colbtnSampletext_Color", Form::Colour, "0"},
     {StandardFont, "robStandard_Checked", Form::Boolean, "False"},
     {OwnFont, "robCustom_Checked", Form::Boolean, "True"},
+    {ListNames, "robListNames_Checked", Form::Boolean, "True"},
+    {ListSample, "robListSample_Checked", Form::Boolean, "False"},
+    {Favourites, "Favourites", Form::Names, "[]"},
 };
 
 constexpr bool inIdOrder()
@@ -60,7 +63,7 @@ QList<Id> controlStates()
 {
     QList<Id> ids;
     for (const Row &r : kTable) {
-        if (r.form != Form::Dword)
+        if (r.form != Form::Dword && r.form != Form::Names)
             ids.append(r.id);
     }
     return ids;

@@ -48,6 +48,10 @@ enum Id {
     SampleColor,
     StandardFont,
     OwnFont,
+    ListNames,
+    ListSample,
+    // Kept by the program as they change, not bound to a control.
+    Favourites,
 };
 
 enum class Form {
@@ -57,6 +61,7 @@ enum class Form {
     Colour,  // the decimal number of the 32-bit colour value, red in the lowest byte
     String,  // the text, trimmed of blanks and control characters
     Lines,   // a subkey "." + value name with "Count" and "Item0", "Item1", ...
+    Names,   // a list of names: the text of a JSON array of strings
 };
 
 struct Row {
@@ -69,7 +74,8 @@ struct Row {
 inline constexpr Id kDirectValues[] = {TrayActive, X, Y, Width, Height};
 
 const Row &row(Id id);
-// The stored control states in their order.
+// The stored control states in their order: the rows that are neither direct values nor kept by
+// the program as they change.
 QList<Id> controlStates();
 
 QString valueName(Id id);

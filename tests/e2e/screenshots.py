@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Starts Typorama in a virtual display with the fixture fonts, opens its window and saves a
-picture of its tray menu with the QuickView submenu, of each of its four pages, of the help
-window, of the Fonts page in the standard mode, of the window rolled up, of the whole desktop,
-and of fontview's window, also with its Install button for a file that no font folder holds; and
+picture of its tray menu with the QuickView submenu (two favourites first), of each of its four
+pages (the Options page also scrolled to its end), of the list filtered by the characters of a
+Hungarian word, of the list showing a sample text in every face, of the help window, of the Fonts
+page in the standard mode, of the window rolled up, of the whole desktop, and of fontview's window, also with its Install button for a file that no font folder holds; and
 where Debian's Noto fonts are installed, of the list over the machine's own fonts, where most
 families have no Latin letters.
 
@@ -20,10 +21,17 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Desktop, Typorama, wait_until  # noqa: E402
+from harness import HEADER, KEY, Desktop, Typorama, wait_until  # noqa: E402
 from test_fonts_page import FONTS_TAB, STANDARD_FONT  # noqa: E402
 
 MARGIN = 12
+# Two favourites, which QuickView lists first and the list marks.
+FAVOURITES = HEADER + KEY + b'"Favourites"="[\\"Tpr Collection Two\\",\\"Tpr Sans\\"]"\n\n'
+# The list showing the sample's text, a Hungarian phrase, in every face.
+SAMPLE_ROWS = HEADER + KEY + ('"Favourites"="[\\"Tpr Sans\\"]"\n"pitCustom_Checked"="True"\n"pitMixed_Checked"="False"\n'
+               '"robListNames_Checked"="False"\n"robListSample_Checked"="True"\n\n'
+               '[HKEY_CURRENT_USER\\Software\\Quillfen\\Typorama\\.memSample_Lines]\n"Count"="1"\n'
+               '"Item0"="Őrült kép"\n\n').encode()
 
 
 def save(desktop, out_dir, name, crop):
@@ -95,7 +103,7 @@ def save_debian_fonts(out_dir):
             typorama.open()
             desktop.run(["xdotool", "windowsize", typorama.window, "440", "460"])
             time.sleep(1)
-            typorama.click(60, 45)
+            typorama.click(60, 69)
             typorama.key(*["space" if c == " " else c for c in "noto sans bu"])
             time.sleep(1.5)
             left, top, width, height = typorama.geometry()
@@ -108,6 +116,26 @@ def save_debian_fonts(out_dir):
             os.environ["TPR_FIXTURES"] = fixtures
 
 
+def save_options_end(desktop, out_dir, crop):
+    """The Options page scrolled to its end, where "Show in the list" stands, and back."""
+    desktop.run(["xdotool", "mousemove", str(crop[0] + MARGIN + 120), str(crop[1] + MARGIN + 200)])
+    desktop.run(["xdotool", "click", "--repeat", "10", "--delay", "20", "5"])
+    time.sleep(0.7)
+    save(desktop, out_dir, "options-list", crop)
+    desktop.run(["xdotool", "click", "--repeat", "10", "--delay", "20", "4"])
+
+
+def save_sample_rows(desktop, out_dir):
+    typorama = Typorama(desktop, SAMPLE_ROWS)
+    try:
+        typorama.open()
+        time.sleep(1)
+        left, top, width, height = typorama.geometry()
+        save(desktop, out_dir, "sample-rows", (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN))
+    finally:
+        typorama.close()
+
+
 def main(program, fixtures, out_dir):
     os.environ["TYPORAMA"] = os.path.abspath(program)
     os.environ["TPR_FIXTURES"] = os.path.abspath(fixtures)
@@ -115,13 +143,13 @@ def main(program, fixtures, out_dir):
     desktop = Desktop(size="800x600")
     typorama = None
     try:
-        typorama = Typorama(desktop)
+        typorama = Typorama(desktop, FAVOURITES)
         # The tray menu with its QuickView submenu open.
         typorama.click_tray_icon(button=3)
         left, top, width, height = typorama.popup()
         desktop.run(["xdotool", "mousemove", str(left + 30), str(top + 33), "sleep", "0.5",
                      "mousemove", str(left + 40), str(top + 34), "sleep", "1"])
-        desktop.screenshot(os.path.join(out_dir, "tray.png"), (0, 150, 800, 450))
+        desktop.screenshot(os.path.join(out_dir, "tray.png"), (0, 100, 800, 500))
         desktop.run(["xdotool", "key", "Escape", "Escape"])
         time.sleep(0.5)
         typorama.open()
@@ -130,8 +158,14 @@ def main(program, fixtures, out_dir):
         desktop.screenshot(os.path.join(out_dir, "desktop.png"))
         time.sleep(0.7)
         save(desktop, out_dir, "fonts", crop)
+        # The families that can write "Őrült", then the filter emptied again.
+        typorama.key("ctrl+f")
+        desktop.run(["xdotool", "type", "--delay", "50", ":Őrült"])
+        time.sleep(0.7)
+        save(desktop, out_dir, "filter", crop)
+        typorama.key("Escape")
         # The Information page of a face with Cyrillic letters: Cyrillic chosen, character 192.
-        typorama.click(60, 45)
+        typorama.click(60, 69)
         typorama.key(*["Down"] * 6)
         typorama.key("ctrl+Tab")
         typorama.key("alt+r", "Down", "Up")
@@ -142,6 +176,8 @@ def main(program, fixtures, out_dir):
             typorama.key("ctrl+Tab")
             time.sleep(0.7)
             save(desktop, out_dir, page, crop)
+            if page == "options":
+                save_options_end(desktop, out_dir, crop)
         # The help window, opened by the About page's button.
         typorama.key("alt+h")
         help_window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama Help$"],
@@ -162,7 +198,7 @@ def main(program, fixtures, out_dir):
         typorama.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")
         typorama.click(*STANDARD_FONT)
         typorama.click(*FONTS_TAB)
-        typorama.click(60, 64)
+        typorama.click(60, 88)
         time.sleep(0.7)
         save(desktop, out_dir, "fonts-standard", crop)
         # The window rolled up to its caption by the roller's button, left of the minimise button.
@@ -172,6 +208,7 @@ def main(program, fixtures, out_dir):
         typorama.click(width - 64, 13)
         typorama.click_close_button()
         typorama.wait_exit()
+        save_sample_rows(desktop, out_dir)
         fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
         save_fontview(desktop, out_dir, fontview)
         save_fontview_install(desktop, out_dir, fontview)

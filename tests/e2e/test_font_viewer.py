@@ -26,8 +26,8 @@ def settled(find, what):
         return first and first == find() and first
     return wait_until(same_twice, what=what)[0]
 
-# The list's first row, in window coordinates (fixture fonts, 242 x 430).
-FIRST_ROW = (60, 36)
+# The list's first row, below the filter field, in window coordinates (fixture fonts, 242 x 430).
+FIRST_ROW = (60, 60)
 
 
 class FontViewer(DesktopTest):

@@ -14,8 +14,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import DesktopTest, wait_until  # noqa: E402
 
-# The list's first row, in window coordinates (fixture fonts, 242 x 430).
-FIRST_ROW = (60, 36)
+# The list's first row, below the filter field, in window coordinates (fixture fonts, 242 x 430).
+FIRST_ROW = (60, 60)
 SPARE = os.path.join(os.environ["TPR_FIXTURES"], "spare", "TprSpare.ttf")
 
 

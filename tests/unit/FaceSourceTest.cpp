@@ -119,6 +119,38 @@ TEST_F(FixtureFaces, KnowsTheRegularFontOfEveryFace)
               (FontFile{folder + QStringLiteral("/quillmono-lower.ttf"), 0}));
 }
 
+// From the listing's own character and language sets, of each face's regular font.
+TEST_F(FixtureFaces, TellsWhatEachFacesRegularFontCovers)
+{
+    const std::shared_ptr<const FaceCoverage> coverage = faces.installedFaces().coverage;
+    ASSERT_TRUE(coverage);
+    const struct {
+        const char *face;
+        const char *characters;
+        const char *language;
+        bool covered;
+    } cases[] = {
+        {"Tpr Sans", "Őrült", "hu", true},      {"Tpr Greek Only", "αβγ", "el", true},
+        {"Tpr Greek Only", "a", "en", false},   {"TPR Half lower", "abc", "", true},
+        {"TPR Half lower", "A", "", false},     {"TPR Half lower", "", "de", false},
+        {"Tpr Cyrillic Greek", "", "ru", true}, {"Tpr Cyrillic Greek", "", "zh", false},
+        {"No Such Face", "a", "en", false},
+    };
+    for (const auto &c : cases) {
+        const QString face = QString::fromLatin1(c.face);
+        QList<char32_t> characters;
+        for (const uint u : QString::fromUtf8(c.characters).toUcs4())
+            characters.append(u);
+        if (!characters.isEmpty()) {
+            EXPECT_EQ(coverage->hasCharacters(face, characters), c.covered) << c.face << " " << c.characters;
+        }
+        if (*c.language) {
+            EXPECT_EQ(coverage->coversLanguages(face, {QString::fromLatin1(c.language)}), c.covered)
+                << c.face << " " << c.language;
+        }
+    }
+}
+
 TEST_F(FixtureFaces, AnswersFromTheFontsInstalledNow)
 {
     // Within the same second as the last look, and long before fontconfig's own next look.

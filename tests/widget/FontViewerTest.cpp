@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -100,6 +101,20 @@ TEST_F(FontViewer, TheViewerIsToldTheFaceOfACollection)
         ASSERT_EQ(launcher.starts.size(), 1);
         EXPECT_EQ(launcher.starts[0].arguments, viewerArguments(face, window, {collection}));
     }
+}
+
+// The rows stand for the families the filter shows: the first row is the first that passes.
+TEST_F(FontViewer, ADoubleClickViewsTheFamilyOfTheRowAsTheFilterShowsIt)
+{
+    const QString collection = TestEnvironment::fixtureFontsFolder() + QStringLiteral("/TprCollection.ttc");
+    control<QLineEdit>("edtFilter")->setText(QStringLiteral("collection two"));
+    ASSERT_EQ(list()->model()->rowCount(), 1);
+    const QRect first = list()->visualRect(list()->model()->index(0, 0));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, first.center());
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_EQ(launcher.starts[0].arguments,
+              viewerArguments(QStringLiteral("Tpr Collection Two"), window, {collection}));
 }
 
 TEST_F(FontViewer, ADoubleClickOnAFamilyWithoutAFileStartsNothing)

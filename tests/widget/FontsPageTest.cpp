@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,145 @@ TEST_F(FontsPage, HoveringShowsTheNameInBoldAndNothingBelowTheLastRow)
     QTest::mouseMove(list()->viewport(), rowRect(1).center());
     QCoreApplication::sendEvent(list()->viewport(), &outside);
     EXPECT_TRUE(panel->text().isEmpty()) << "a move outside the list while a button is held";
+}
+
+TEST_F(FontsPage, ANameCutAtTheListsEdgeShowsWholeInATooltip)
+{
+    const QString cut = QStringLiteral("Typorama Fixture Family With A Really Long Name");
+    const auto tooltipOver = [&](const QString &family) {
+        const QModelIndex row = index(int(fontList().indexOf(family)));
+        list()->scrollTo(row);
+        QCoreApplication::processEvents();
+        const QPoint at = list()->visualRect(row).center();
+        QHelpEvent help(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list()->viewport(), &help);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })); // it fades out
+        return shown;
+    };
+    for (const bool standard : {false, true}) {
+        if (standard)
+            useStandardFont();
+        EXPECT_EQ(tooltipOver(cut), cut) << "standard style: " << standard;
+        EXPECT_EQ(tooltipOver(QStringLiteral("Tpr Sans")), QString()) << "a name that fits; standard: " << standard;
+    }
+    window.resize(1000, window.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tooltipOver(cut), QString()) << "the name fits a wider window";
+}
+
+// The rows drawn in their faces show the sample's text: the Options page's "the sample text".
+class SampleRows : public FontsPage
+{
+protected:
+    void showSample(const QString &text)
+    {
+        sample()->setPlainText(text);
+        control<QRadioButton>("robListSample")->setChecked(true);
+        reenterFontsPage();
+        select(QStringLiteral("Tpr Variable")); // the rows looked at stand on the list's base colour
+    }
+    void select(const QString &family) { list()->setCurrentIndex(index(int(fontList().indexOf(family)))); }
+    QFont faceAt(const QString &family)
+    {
+        QFont font(family);
+        font.setPixelSize(pixels(14));
+        return font;
+    }
+    // The columns of family's row that hold ink: from the first to the end of the first run of
+    // them, and whether more follow at the row's end, where the name stands.
+    struct Ink {
+        int first = -1;
+        int last = -1;
+        bool atEnd = false;
+    };
+    Ink ink(const QString &family)
+    {
+        list()->scrollTo(index(int(fontList().indexOf(family))));
+        const QImage image = grabList();
+        const QRect row = rowRect(int(fontList().indexOf(family))).adjusted(0, 0, 0, -1); // not its separator
+        const QRgb base = image.pixel(row.left(), row.top());
+        const auto inked = [&](int x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if (image.pixel(x, y) != base)
+                    return true;
+            }
+            return false;
+        };
+        Ink found;
+        int gap = 0;
+        bool firstRunEnded = false;
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inked(x)) {
+                ++gap;
+                continue;
+            }
+            firstRunEnded = firstRunEnded || (found.first >= 0 && gap >= 8);
+            if (found.first < 0)
+                found.first = x;
+            if (!firstRunEnded)
+                found.last = x;
+            else
+                found.atEnd = found.atEnd || x > image.width() * 2 / 3;
+            gap = 0;
+        }
+        return found;
+    }
+};
+
+TEST_F(SampleRows, ShowTheSampleTextInEachFaceWithTheNameWhereThereIsRoom)
+{
+    showSample(QStringLiteral("1234"));
+    for (const char *family : {"Tpr Sans", "Default", "Tpr Legacy Heavy"}) {
+        const QString face = QString::fromLatin1(family);
+        const QFontMetrics metrics(faceAt(face));
+        EXPECT_EQ(rowRect(int(fontList().indexOf(face))).height(), metrics.height() + 4) << family;
+        const Ink drawn = ink(face);
+        EXPECT_EQ(drawn.first, 2 + metrics.leftBearing(u'1')) << family << ": the text starts where a name does";
+        EXPECT_NEAR(drawn.last - drawn.first + 1, metrics.boundingRect(QStringLiteral("1234")).width(), 2)
+            << family << ": the digits as wide as the face draws them";
+        EXPECT_TRUE(drawn.atEnd) << family << ": its name after them";
+    }
+}
+
+TEST_F(SampleRows, TheRowsFollowTheText)
+{
+    const QString greek = QStringLiteral("Tpr Greek Only");
+    showSample(QStringLiteral("αβγ"));
+    const int own = rowRect(int(fontList().indexOf(greek))).height();
+    EXPECT_EQ(own, QFontMetrics(faceAt(greek)).height() + 4) << "the face has the letters";
+    EXPECT_TRUE(ink(QStringLiteral("Tpr Sans")).atEnd);
+
+    sample()->setPlainText(QString(40, u'W')); // the text follows at once, without leaving the page
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ink(QStringLiteral("Tpr Sans")).atEnd) << "no room for the name";
+    const QModelIndex row = index(int(fontList().indexOf(QStringLiteral("Tpr Sans"))));
+    const QPoint at = list()->visualRect(row).center();
+    QHelpEvent help(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list()->viewport(), &help);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), QStringLiteral("Tpr Sans"))
+        << "the name in the tooltip";
+    QToolTip::hideText();
+    EXPECT_GE(rowRect(int(fontList().indexOf(greek))).height(), own) << "the stand-in draws the letters the face lacks";
+
+    control<QRadioButton>("robListNames")->setChecked(true);
+    reenterFontsPage();
+    const Ink name = ink(QStringLiteral("Tpr Sans"));
+    EXPECT_NEAR(name.last - name.first + 1,
+                QFontMetrics(faceAt(QStringLiteral("Tpr Sans"))).boundingRect(QStringLiteral("Tpr Sans")).width(), 2)
+        << "the names again";
+}
+
+TEST_F(SampleRows, AreAChoiceOnlyWhileTheRowsAreDrawnInTheirFaces)
+{
+    enter("tbsOptions");
+    EXPECT_TRUE(control("grbList")->isEnabled());
+    control<QRadioButton>("robStandard")->setChecked(true);
+    EXPECT_FALSE(control("grbList")->isEnabled());
+    EXPECT_EQ(control<QRadioButton>("robListSample")->text(), QStringLiteral("the sample text"));
+    EXPECT_EQ(control<QRadioButton>("robListNames")->text(), QStringLiteral("the family names"));
+    EXPECT_TRUE(control<QRadioButton>("robListNames")->isChecked()) << "the names, by default";
 }
 
 TEST_F(FontsPage, TheSampleTakesTheFaceOnlyWhenTheUserSelects)

@@ -108,6 +108,27 @@ TEST_F(InstalledFonts, AFontCopiedInShowsInTheListAndQuickViewAndGoesWithItsFile
     EXPECT_FALSE(quickView().contains(kSpare));
 }
 
+// Favourites are kept by name: a family taken away and brought back is one still.
+TEST_F(InstalledFonts, AFavouriteRemovedAndInstalledAgainIsAFavouriteStill)
+{
+    install();
+    ASSERT_TRUE(listed(true));
+    list()->setCurrentRow(int(fontList().indexOf(kSpare)));
+    emit list()->customContextMenuRequested(QPoint(2, 2));
+    window.findChild<QMenu *>(QStringLiteral("pomList"))->close();
+    window.findChild<QAction *>(QStringLiteral("pitFavourite"))->trigger();
+    EXPECT_EQ(quickView().first(), kSpare);
+
+    remove();
+    ASSERT_TRUE(listed(false));
+    EXPECT_FALSE(quickView().contains(kSpare)) << "a favourite that is not installed is not offered";
+    install();
+    ASSERT_TRUE(listed(true));
+    EXPECT_EQ(quickView().first(), kSpare);
+    EXPECT_EQ(quickView().count(kSpare), 2) << "first, and in its place among every family";
+    EXPECT_FALSE(list()->model()->index(int(fontList().indexOf(kSpare)), 0).data(Qt::DecorationRole).isNull());
+}
+
 // The rows after the new family move by one; the user's place stays on the same families.
 TEST_F(InstalledFonts, TheSelectedFamilyAndTheTopRowStay)
 {
