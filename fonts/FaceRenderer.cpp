@@ -191,7 +191,11 @@ QFont FaceRenderer::familyFont(const QString &face, int pixelSize) const
 
 void FaceRenderer::followFiles(const QHash<QString, FontFile> &files)
 {
-    const auto changed = [&](const QString &face) { return files.value(face) != m_files.value(face); };
+    const QSet<QString> rewritten = m_fontFiles.takeChangedFiles();
+    const auto changed = [&](const QString &face) {
+        const FontFile file = files.value(face);
+        return file != m_files.value(face) || rewritten.contains(file.path);
+    };
     m_measures.removeIf([&](const auto &entry) { return changed(entry.key()); });
     m_familyNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
     m_mixedNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });

@@ -53,7 +53,7 @@ public:
     QString shownName(const QString &face);
 
     // Takes the faces' files as they are now: the faces whose file changed, or that have none any
-    // more, are measured and drawn anew.
+    // more, or whose file was found rewritten since, are measured and drawn anew.
     void followFiles(const QHash<QString, FontFile> &files);
     // Takes the measures of faces measured elsewhere.
     void addMeasures(const FaceMeasures &measures);

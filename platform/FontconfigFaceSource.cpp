@@ -2,6 +2,7 @@
 
 #include "platform/FontconfigFaceSource.h"
 
+#include "platform/FontFileStream.h"
 #include "platform/InstalledFontSet.h"
 #include "platform/ToolkitFonts.h"
 
@@ -85,8 +86,7 @@ QString fullName(const FcPattern *p)
 QString windowsName(FT_Library library, const FcPattern *p, FT_UShort nameId)
 {
     FT_Face face = nullptr;
-    const QByteArray file = QFile::encodeName(stringAt(p, FC_FILE));
-    if (FT_New_Face(library, file.constData(), faceIndex(p), &face) != 0)
+    if (openFontFile(library, stringAt(p, FC_FILE), faceIndex(p), &face) != 0)
         return {};
     QString name;
     for (FT_UInt i = 0, count = FT_Get_Sfnt_Name_Count(face); i < count && name.isEmpty(); ++i) {
@@ -177,8 +177,7 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
 {
     QList<CharsetInfo> result;
     FT_Face face = nullptr;
-    const QByteArray file = QFile::encodeName(stringAt(p, FC_FILE));
-    if (FT_New_Face(library, file.constData(), faceIndex(p), &face) == 0) {
+    if (openFontFile(library, stringAt(p, FC_FILE), faceIndex(p), &face) == 0) {
         *symbolCmap = hasSymbolCmap(face);
         result = codePageCharsets(face);
         if (result.isEmpty())
@@ -200,7 +199,7 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
 bool hasOwnNames(FT_Library library, const FcPattern *p)
 {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, QFile::encodeName(stringAt(p, FC_FILE)).constData(), faceIndex(p), &face) != 0)
+    if (openFontFile(library, stringAt(p, FC_FILE), faceIndex(p), &face) != 0)
         return true; // what cannot be read is not known to lack names
     const bool named = face->family_name && *face->family_name;
     FT_Done_Face(face);
@@ -502,7 +501,7 @@ bool FontconfigFaceSource::hasSaneLines(const FcPattern *p) const
     if (stringAt(p, FC_FAMILY).isEmpty())
         return false;
     FT_Face face = nullptr;
-    if (FT_New_Face(m_freetype, QFile::encodeName(stringAt(p, FC_FILE)).constData(), faceIndex(p), &face) != 0)
+    if (openFontFile(m_freetype, stringAt(p, FC_FILE), faceIndex(p), &face) != 0)
         return false;
     const bool sane = !FT_IS_SCALABLE(face) ||
                       (face->units_per_EM >= kFewestUnits && tallestLine(face) <= kMostLineHeight * face->units_per_EM);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cmath>
@@ -94,4 +95,7 @@ public:
     // Gives back what it holds for the faces used lately, and what the program has freed, to the
     // system.
     virtual void release() const = 0;
+    // The files that were found changed (rewritten, cut short, replaced or removed) since they were
+    // first read, since the last call: what was measured of their faces no longer holds.
+    virtual QSet<QString> takeChangedFiles() const { return {}; }
 };

@@ -149,6 +149,8 @@ public:
 // processor under load.
 TEST_F(BackgroundMeasuringTest, MeasuresAtALowButNotTheIdlePriority)
 {
+    if (getpriority(PRIO_PROCESS, 0) >= 19)
+        GTEST_SKIP() << "the tests run at the lowest priority already (nice -n 19)";
     const PriorityNotingFontFiles files;
     run(files);
     EXPECT_EQ(files.policy, SCHED_OTHER);
