@@ -8,14 +8,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +29,7 @@
 namespace {
 
 const QString kSpare = QStringLiteral("Tpr Spare");
+using TestEnvironment::FileChange;
 
 // The window open while fonts come into the user's fonts folder and go from it, as a user or a
 // package installs and removes them.
@@ -148,6 +153,53 @@ TEST_F(InstalledFonts, ARemovedSelectedFamilyPassesTheSelectionToTheNext)
     remove();
     ASSERT_TRUE(listed(false));
     EXPECT_EQ(selected(), next);
+}
+
+// A family shown in the list, in QuickView and on the Information page, whose file is then cut
+// short, emptied, rewritten shorter, replaced or removed, draws on at every place and at another
+// size, before and after the fonts are read again: the program never reads it through a mapping
+// (a SIGBUS) nor from tables parsed from bytes it no longer has (a SIGSEGV).
+TEST_F(InstalledFonts, AShownFontWhoseFileChangesNeverTakesTheProgramDown)
+{
+    faces.shareWithToolkit(); // Qt draws the Information page's face as the program has it draw
+    auto *pages = control<QTabWidget>("pgcSelector");
+    const auto drawEverywhere = [&](const char *size) {
+        pages->setCurrentWidget(control("tbsOptions"));
+        control<QComboBox>("cmbSelectorSize")->setEditText(QLatin1String(size));
+        pages->setCurrentWidget(control("tbsSelector"));
+        if (const int row = int(fontList().indexOf(kSpare)); row >= 0) {
+            list()->setCurrentRow(row);
+            list()->scrollTo(list()->model()->index(row, 0));
+        }
+        EXPECT_FALSE(list()->viewport()->grab().isNull());
+        emit control<QMenu>("mitQuickView")->aboutToShow();
+        EXPECT_FALSE(control<MenuList>("lstQuickView")->viewport()->grab().isNull());
+        pages->setCurrentWidget(control("tbsInformation"));
+        for (const char *name : {"scbChar", "scbCharSize"}) {
+            auto *bar = control<QScrollBar>(name);
+            bar->setValue(bar->value() + 1);
+            EXPECT_FALSE(control("pnlChar")->grab().isNull());
+        }
+        EXPECT_FALSE(control("lblFaceName")->grab().isNull());
+    };
+    for (const auto &c : TestEnvironment::kFileChanges) {
+        SCOPED_TRACE(c.name);
+        install();
+        ASSERT_TRUE(listed(true));
+        drawEverywhere("14");
+        EXPECT_EQ(control<QLabel>("lblFaceName")->text(), kSpare);
+
+        ASSERT_TRUE(TestEnvironment::changeFile(installed, c.change));
+        drawEverywhere("20");
+        if (c.change == FileChange::Removed)
+            EXPECT_TRUE(listed(false));
+        else
+            QTest::qWait(1000); // for the folder's watch to read the fonts again
+        drawEverywhere("24");
+
+        QFile::remove(installed);
+        ASSERT_TRUE(listed(false));
+    }
 }
 
 // The fonts of the system stay; a font the user installed goes to the desktop's trash, whose place
