@@ -20,6 +20,7 @@
 
 #include <QFileInfo>
 
+#include <chrono>
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
@@ -108,5 +109,10 @@ int main(int argc, char **argv)
     else
         result = app.exec();
     delete std::exchange(frmMain, nullptr);
+    // The settings are written by now. A rebuild blocked in a font file for good (a file system
+    // that hangs) would keep the end waiting for it: the system takes back the rest.
+    constexpr std::chrono::milliseconds kLongestRebuildWait(1000);
+    if (!library.rebuildEndsWithin(kLongestRebuildWait))
+        std::_Exit(result);
     return result;
 }

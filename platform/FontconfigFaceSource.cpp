@@ -288,7 +288,11 @@ std::shared_ptr<const InstalledFontSet> FontconfigFaceSource::installed() const
 // until they are done with it.
 bool FontconfigFaceSource::bringUpToDate() const
 {
-    const std::lock_guard lock(m_upToDate);
+    // A call under way on another thread tells what changed; waiting for it would hold the GUI
+    // thread for as long as fontconfig reads, or for good where a file it reads hangs.
+    const std::unique_lock lock(m_upToDate, std::try_to_lock);
+    if (!lock.owns_lock())
+        return false;
     const QList<qint64> times = sourceTimes(installed()->config());
     if (times == m_sourceTimes)
         return false;
