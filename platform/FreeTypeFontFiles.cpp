@@ -263,14 +263,19 @@ FreeTypeFontFiles::~FreeTypeFontFiles()
     FT_Done_FreeType(m_freetype);
 }
 
+// With a library of its own, so that an install may ask on a thread of its own.
 bool FreeTypeFontFiles::isFont(const QByteArray &data) const
 {
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(m_freetype, reinterpret_cast<const FT_Byte *>(data.constData()), FT_Long(data.size()), 0,
-                           &face) != 0)
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
         return false;
-    FT_Done_Face(face);
-    return true;
+    FT_Face face = nullptr;
+    const bool font = FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte *>(data.constData()),
+                                         FT_Long(data.size()), 0, &face) == 0;
+    if (face)
+        FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return font;
 }
 
 void FreeTypeFontFiles::release() const

@@ -13,6 +13,9 @@
 // Installs font files for the user: copies them into the user's fonts folder, where fontconfig
 // finds them, and never over a file that is there; and removes the fonts found there, never one
 // from elsewhere (the system's).
+//
+// Threads: any; its calls only read its own members, and the font files' isFont(), which any
+// thread may ask.
 class FontInstaller
 {
 public:

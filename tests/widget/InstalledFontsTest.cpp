@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ protected:
             if (!box)
                 return answerBoxes(count); // not up yet
             boxTexts.append(box->text());
+            boxHeights.append(box->sizeHint().height());
             const QMessageBox::StandardButton answer =
                 box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
             box->button(answer)->click();
@@ -97,6 +99,7 @@ protected:
 
     const QString installed = Registry::userFontsFolder() + QStringLiteral("/TprSpare.ttf");
     QStringList boxTexts;
+    QList<int> boxHeights;
 };
 
 TEST_F(InstalledFonts, AFontCopiedInShowsInTheListAndQuickViewAndGoesWithItsFile)
@@ -247,6 +250,41 @@ TEST_F(InstalledFonts, DroppedFontsAreInstalledAndOtherFilesLeftAlone)
                   .arg(installed));
     EXPECT_TRUE(QFile::exists(notes));
     EXPECT_FALSE(QFile::exists(Registry::userFontsFolder() + QStringLiteral("/notes.txt")));
+}
+
+// A drop of a thousand files asks and reports in boxes that fit the screen, naming ten files and
+// how many more; the files are read while the window goes on answering.
+TEST_F(InstalledFonts, ADropOfAThousandFilesAsksAndReportsInBoxesThatFit)
+{
+    QTemporaryDir dropped;
+    QList<QUrl> urls{QUrl::fromLocalFile(TestEnvironment::fixtureSpareFont())};
+    for (int n = 1; n < 1000; ++n) {
+        const QString file = dropped.filePath(QStringLiteral("notes%1.txt").arg(n, 4, 10, QChar(u'0')));
+        ASSERT_TRUE(TestEnvironment::writeFile(file, "not a font"));
+        urls.append(QUrl::fromLocalFile(file));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &enter);
+    answerBoxes(2);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxTexts.size() == 2; }, 30000));
+
+    QStringList asked{QStringLiteral("TprSpare.ttf")};
+    for (int n = 1; n < 10; ++n)
+        asked.append(QStringLiteral("notes%1.txt").arg(n, 4, 10, QChar(u'0')));
+    EXPECT_EQ(boxTexts[0], QStringLiteral("Install into %1?\n\n%2\nand 990 more")
+                               .arg(Registry::userFontsFolder(), asked.join(u'\n')));
+    const QStringList report = boxTexts[1].split(u'\n');
+    ASSERT_EQ(report.size(), 11);
+    EXPECT_EQ(report[0], QStringLiteral("Installed TprSpare.ttf as %1").arg(installed));
+    EXPECT_EQ(report[1], QStringLiteral("notes0001.txt is not a font file. It was left alone."));
+    EXPECT_EQ(report[10], QStringLiteral("and 990 more"));
+    for (const int height : std::as_const(boxHeights))
+        EXPECT_LT(height, window.screen()->availableGeometry().height());
+    EXPECT_TRUE(listed(true));
 }
 
 } // namespace
