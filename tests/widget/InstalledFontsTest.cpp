@@ -224,6 +224,28 @@ TEST_F(InstalledFonts, RemovesOnlyTheUsersFontsIntoTheTrash)
     EXPECT_EQ(QDir(trash).entryList(QDir::Files).size(), trashed + 1);
 }
 
+// Where the trash cannot be used (a file has its name), "Remove Font..." moves nothing anywhere and
+// says why.
+TEST_F(InstalledFonts, AnUnusableTrashMovesNothingAndSaysWhy)
+{
+    const QString trash = QFileInfo(Registry::userFontsFolder()).path() + QStringLiteral("/Trash");
+    QDir(trash).removeRecursively();
+    ASSERT_TRUE(TestEnvironment::writeFile(trash, "a file"));
+    install();
+    ASSERT_TRUE(listed(true));
+    ASSERT_TRUE(removable(kSpare));
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    answerBoxes(2);
+    window.findChild<QAction *>(QStringLiteral("pitRemoveFont"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxTexts.size() == 2; }));
+    EXPECT_EQ(boxTexts[1], QStringLiteral("Nothing was moved to the trash: %1 is not a folder.").arg(trash));
+    EXPECT_TRUE(QFile::exists(installed));
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before)
+        << "nothing moved into the working folder";
+    QFile::remove(trash);
+}
+
 // Files dropped on the window are installed after one question; what is not a font is named and
 // stays where it is.
 TEST_F(InstalledFonts, DroppedFontsAreInstalledAndOtherFilesLeftAlone)
