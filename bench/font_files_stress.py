@@ -23,7 +23,6 @@ import random
 import re
 import shutil
 import signal
-import stat
 import subprocess
 import sys
 import tempfile
@@ -34,6 +33,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 sys.path.insert(0, HERE)
 from harness import Desktop, Typorama, wait_until  # noqa: E402
 import hostile_fonts  # noqa: E402
+from store_stress import make_device  # noqa: E402
 
 # The list's first row, in window coordinates (fixture fonts, 242 x 430).
 FIRST_ROW = (60, 36)
@@ -44,13 +44,17 @@ def peak_mib(pid):
         return int(re.search(r"VmHWM:\s+(\d+)", status.read()).group(1)) // 1024
 
 
-def user_fonts_configuration(folder, fixtures):
-    """The fixture fonts and, as on a desktop, the user's fonts folder in XDG_DATA_HOME."""
+def user_folder(fixtures):
+    """A folder for XDG_DATA_HOME, its fonts folder, and a configuration of the fixture fonts and,
+    as on a desktop, that fonts folder."""
+    folder = tempfile.mkdtemp(prefix="tpr-fontstress-")
+    fonts = os.path.join(folder, "data", "fonts")
+    os.makedirs(fonts)
     conf = os.path.join(folder, "fonts.conf")
     with open(conf, "w") as out:
         out.write(f'<?xml version="1.0"?>\n<fontconfig>\n  <cachedir>{folder}/fontcache</cachedir>\n'
                   f'  <include>{fixtures}/fonts.conf</include>\n  <dir prefix="xdg">fonts</dir>\n</fontconfig>\n')
-    return conf
+    return folder, fonts, conf
 
 
 def lists(program, letters, family):
@@ -73,15 +77,6 @@ def end_by_sigterm(program):
     return time.monotonic() - asked
 
 
-def make_device(path):
-    """A device node as /dev/zero is; False where only root may make one."""
-    try:
-        os.mknod(path, 0o600 | stat.S_IFCHR, os.makedev(1, 5))
-        return True
-    except PermissionError:
-        return False
-
-
 PLANTED = {
     "a pipe x.ttf in the fonts folder at start": (lambda fonts: os.mkfifo(os.path.join(fonts, "x.ttf")), False),
     "a pipe three folders down at start": (lambda fonts: (os.makedirs(os.path.join(fonts, "a/b/c")),
@@ -93,10 +88,7 @@ PLANTED = {
 
 
 def planted_run(desktop, typorama, fixtures, spare, what, plant, later):
-    folder = tempfile.mkdtemp(prefix="tpr-fontstress-")
-    fonts = os.path.join(folder, "data", "fonts")
-    os.makedirs(fonts)
-    conf = user_fonts_configuration(folder, fixtures)
+    folder, fonts, conf = user_folder(fixtures)
     if not later and plant(fonts) is False:
         print(f"{what}: left out (only root may make a device)")
         shutil.rmtree(folder)
@@ -158,10 +150,7 @@ def change(path, how, spare, short):
 
 def changed_while_shown(desktop, typorama, fixtures, spare, rounds):
     """A shown font's file changed round after round while the window steps through its pages."""
-    folder = tempfile.mkdtemp(prefix="tpr-fontstress-")
-    fonts = os.path.join(folder, "data", "fonts")
-    os.makedirs(fonts)
-    conf = user_fonts_configuration(folder, fixtures)
+    folder, fonts, conf = user_folder(fixtures)
     shown = os.path.join(fonts, "TprSpare.ttf")
     shutil.copy(spare, shown)
     short = os.path.join(fixtures, "fonts", "TprGreekOnly.ttf")
@@ -199,10 +188,7 @@ def changed_while_shown(desktop, typorama, fixtures, spare, rounds):
 
 def killed_installs(desktop, fontview, fixtures, spare, tries):
     """fontview killed at a random moment after Install was pressed, on a 300 MB font."""
-    folder = tempfile.mkdtemp(prefix="tpr-fontstress-")
-    fonts = os.path.join(folder, "data", "fonts")
-    os.makedirs(fonts)
-    conf = user_fonts_configuration(folder, fixtures)
+    folder, fonts, conf = user_folder(fixtures)
     big = os.path.join(folder, "Big.ttf")
     with open(spare, "rb") as source, open(big, "wb") as out:
         out.write(source.read() + bytes(300 << 20))  # FreeType reads past what follows the tables
@@ -248,10 +234,7 @@ def killed_installs(desktop, fontview, fixtures, spare, tries):
 
 def hostile_under_asan(desktop, sanitize, fixtures, count):
     """Hostile fonts installed while the ASan build shows the list and the pages."""
-    folder = tempfile.mkdtemp(prefix="tpr-fontstress-")
-    fonts = os.path.join(folder, "data", "fonts")
-    os.makedirs(fonts)
-    conf = user_fonts_configuration(folder, fixtures)
+    folder, fonts, conf = user_folder(fixtures)
     made = os.path.join(folder, "hostile")
     sources = sorted(glob.glob(os.path.join(fixtures, "fonts", "*.tt[fc]")) +
                      glob.glob(os.path.join(fixtures, "shaping", "*.ttf")))
