@@ -437,7 +437,8 @@ void TfrmMain::installNextDrop()
             outcomes.append(copy ? QStringLiteral("Installed %1 as %2").arg(QFileInfo(file).fileName(), *copy)
                                  : error + QStringLiteral(" It was left alone."));
         }
-        QMetaObject::invokeMethod(this, [this, outcomes] { reportDrop(outcomes); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, outcomes] { reportDrop(outcomes); }, Qt::QueuedConnection);
     });
 }
 

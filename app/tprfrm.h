@@ -127,7 +127,7 @@ private:
     FontListModel FFonts;
     FaceNameDelegate FDelegate{FFonts};
     ViewerSession FViewer;
-    FontInstaller FInstaller; // into the user's fonts folder; used by FDropInstall's thread too
+    FontInstaller FInstaller;         // into the user's fonts folder; used by FDropInstall's thread too
     QList<QStringList> FDropsWaiting; // the files of drops asked for, to install one drop after another
     std::jthread FDropInstall;        // installs a drop's files; joined on the GUI thread, or as the window goes
     bool FShown = false;

@@ -136,8 +136,8 @@ bool trashOne(const QString &trash, const QString &file, QString *why)
     const QFileInfo named(file);
     const QString base = named.suffix().isEmpty() ? named.fileName() : named.completeBaseName();
     const QByteArray record = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(named.absoluteFilePath(), "/") +
-                              "\nDeletionDate=" +
-                              QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toUtf8() + '\n';
+                              "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toUtf8() +
+                              '\n';
     for (int n = 1; n <= FreeFileName::kMaxCandidates; ++n) {
         const QString target = FreeFileName::candidate(trash + QStringLiteral("/files"), base, named.suffix(), n);
         const QString info =
@@ -270,9 +270,8 @@ QStringList FontInstaller::removableFiles(const QList<FaceReport> &reports) cons
 
 bool FontInstaller::moveToTrash(const QStringList &files, QString *error, const QString &trash)
 {
-    const QString folder = trash.isEmpty() && !UserFolders::data().isEmpty()
-                               ? UserFolders::data() + QStringLiteral("/Trash")
-                               : trash;
+    const QString folder =
+        trash.isEmpty() && !UserFolders::data().isEmpty() ? UserFolders::data() + QStringLiteral("/Trash") : trash;
     if (const QString problem = trashProblem(folder, files); !problem.isEmpty()) {
         *error = QStringLiteral("Nothing was moved to the trash: %1.").arg(problem);
         return false;

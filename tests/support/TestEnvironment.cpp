@@ -71,8 +71,8 @@ bool changeFile(const QString &path, FileChange change)
         return shorter.open(QIODevice::ReadOnly) && writeFile(path, shorter.readAll());
     case FileChange::Replaced: {
         const QString next = path + QStringLiteral(".next");
-        return QFile::copy(fixtureShortFont(), next) && std::rename(QFile::encodeName(next).constData(),
-                                                                   QFile::encodeName(path).constData()) == 0;
+        return QFile::copy(fixtureShortFont(), next) &&
+               std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0;
     }
     case FileChange::Removed:
         return QFile::remove(path);

@@ -80,7 +80,8 @@ TEST_F(FontInstallerTest, DropsLeadingDotsFromTheCopysName)
     const struct {
         const char *name;
         const char *copy;
-    } cases[] = {{".Hidden.ttf", "Hidden.ttf"}, {"..twice.otf", "twice.otf"}, {"...", "font"}, {"Plain.ttf", "Plain.ttf"}};
+    } cases[] = {
+        {".Hidden.ttf", "Hidden.ttf"}, {"..twice.otf", "twice.otf"}, {"...", "font"}, {"Plain.ttf", "Plain.ttf"}};
     const QByteArray font = contents(spare());
     for (const auto &c : cases) {
         QString error;
@@ -95,7 +96,8 @@ TEST_F(FontInstallerTest, InstallsTheBytesGivenAndLeavesNothingElse)
 {
     const QByteArray shown = contents(spare());
     QString error;
-    ASSERT_EQ(installer.installBytes(QStringLiteral("Shown.ttf"), shown, &error), folderPath(QStringLiteral("Shown.ttf")));
+    ASSERT_EQ(installer.installBytes(QStringLiteral("Shown.ttf"), shown, &error),
+              folderPath(QStringLiteral("Shown.ttf")));
     EXPECT_EQ(contents(folderPath(QStringLiteral("Shown.ttf"))), shown);
     EXPECT_EQ(QDir(folderPath({})).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Shown.ttf")});

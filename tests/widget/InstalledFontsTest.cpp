@@ -8,8 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -297,8 +297,9 @@ TEST_F(InstalledFonts, ADropOfAThousandFilesAsksAndReportsInBoxesThatFit)
     QStringList asked{QStringLiteral("TprSpare.ttf")};
     for (int n = 1; n < 10; ++n)
         asked.append(QStringLiteral("notes%1.txt").arg(n, 4, 10, QChar(u'0')));
-    EXPECT_EQ(boxTexts[0], QStringLiteral("Install into %1?\n\n%2\nand 990 more")
-                               .arg(Registry::userFontsFolder(), asked.join(u'\n')));
+    EXPECT_EQ(
+        boxTexts[0],
+        QStringLiteral("Install into %1?\n\n%2\nand 990 more").arg(Registry::userFontsFolder(), asked.join(u'\n')));
     const QStringList report = boxTexts[1].split(u'\n');
     ASSERT_EQ(report.size(), 11);
     EXPECT_EQ(report[0], QStringLiteral("Installed TprSpare.ttf as %1").arg(installed));
