@@ -116,6 +116,22 @@ TEST_F(InstalledFonts, AFontCopiedInShowsInTheListAndQuickViewAndGoesWithItsFile
     EXPECT_FALSE(quickView().contains(kSpare));
 }
 
+// New folders are watched at any depth, and so is the fonts folder removed and made again.
+TEST_F(InstalledFonts, FollowsFontsInNewFoldersAtAnyDepthAndAFolderMadeAgain)
+{
+    const QString deep = Registry::userFontsFolder() + QStringLiteral("/a/b/c");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), deep + QStringLiteral("/TprSpare.ttf")));
+    EXPECT_TRUE(listed(true));
+    ASSERT_TRUE(QDir(Registry::userFontsFolder()).removeRecursively());
+    EXPECT_TRUE(listed(false));
+
+    ASSERT_TRUE(QDir().mkpath(Registry::userFontsFolder()));
+    QTest::qWait(1000); // the folder made again is watched again
+    install();
+    EXPECT_TRUE(listed(true));
+}
+
 // The rows after the new family move by one; the user's place stays on the same families.
 TEST_F(InstalledFonts, TheSelectedFamilyAndTheTopRowStay)
 {
