@@ -23,19 +23,7 @@ void CatalogueRebuild::start(bool changed)
     if (!m_wakeUp.isValid())
         return;
     m_running = true;
-    m_ended = false;
     m_thread = std::jthread([this, changed] { run(changed); });
-}
-
-bool CatalogueRebuild::endsWithin(std::chrono::milliseconds timeout) const
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!m_ended) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 void CatalogueRebuild::run(bool changed)
@@ -51,7 +39,6 @@ void CatalogueRebuild::run(bool changed)
         m_outbox = std::move(catalogue);
     }
     m_wakeUp.wake();
-    m_ended = true;
 }
 
 void CatalogueRebuild::takeOutcome()

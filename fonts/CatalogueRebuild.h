@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <atomic>
-#include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -32,16 +30,13 @@ class CatalogueRebuild : public QObject
     Q_OBJECT
 public:
     explicit CatalogueRebuild(const FaceSource &faces, QObject *parent = nullptr);
-    // Waits for a run under way (see endsWithin()).
+    // Waits for a run under way.
     ~CatalogueRebuild() override;
 
     // Looks whether the installed fonts changed, and builds the catalogue when they did, or when
     // changed says they did (a look elsewhere found it). Asked for while a run is under way, a look
     // follows that run: the changes it may have missed.
     void start(bool changed = false);
-    // Whether no run is under way, or the one under way ends within timeout: a run blocked in a
-    // file that fontconfig reads (of a file system that hangs) may never end.
-    bool endsWithin(std::chrono::milliseconds timeout) const;
 
 signals:
     // The installed fonts changed: their catalogue.
@@ -60,6 +55,5 @@ private:
     bool m_running = false;            // on the GUI thread
     bool m_again = false;              // on the GUI thread: a look is due when the run ends
     bool m_againChanged = false;       // on the GUI thread: and a build
-    std::atomic<bool> m_ended = true;  // set by the rebuild's thread as its run ends
     std::jthread m_thread;
 };

@@ -75,9 +75,6 @@ public:
     void takeMeasures(const FaceMeasures &measures);
     // Gives back the memory of the names drawn so far.
     void release();
-    // Whether the catalogue's rebuild under way, if any, ends within timeout; one that does not is
-    // blocked in a font file, and the library cannot be destroyed then, for that waits for it.
-    bool rebuildEndsWithin(std::chrono::milliseconds timeout) const { return m_rebuild.endsWithin(timeout); }
 
 signals:
     // The catalogue is about to be replaced, and has been: its readers look at it again.

@@ -9,7 +9,6 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
 #include "tests/support/BuiltCatalogue.h"
-#include "tests/support/FakeFaceSource.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -20,10 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 
 namespace {
 
@@ -117,45 +113,6 @@ TEST_F(FixtureLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
     ASSERT_TRUE(QFile::remove(installed));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listed(); }, 10000));
     EXPECT_EQ(model.rowCount(), library.fontList().size());
-}
-
-// A face source whose look at the installed fonts hangs until it is let go, as a look at a file of a
-// file system that hangs does.
-class HangingFaceSource : public FakeFaceSource
-{
-public:
-    bool bringUpToDate() const override
-    {
-        std::unique_lock lock(m_lock);
-        m_released.wait(lock, [this] { return m_free; });
-        return false;
-    }
-    void letGo()
-    {
-        {
-            const std::lock_guard lock(m_lock);
-            m_free = true;
-        }
-        m_released.notify_all();
-    }
-
-private:
-    mutable std::mutex m_lock;
-    mutable std::condition_variable m_released;
-    bool m_free = false; // under m_lock
-};
-
-// The program's end asks whether the rebuild ends in time, rather than waiting on one that hangs.
-TEST(FontLibrary, TellsWhetherTheRebuildEndsInTime)
-{
-    HangingFaceSource faces;
-    const FreeTypeFontFiles fontFiles;
-    FontLibrary library(faces, fontFiles);
-    EXPECT_TRUE(library.rebuildEndsWithin(std::chrono::milliseconds(0))) << "none under way";
-    library.build();
-    EXPECT_FALSE(library.rebuildEndsWithin(std::chrono::milliseconds(200)));
-    faces.letGo();
-    EXPECT_TRUE(library.rebuildEndsWithin(std::chrono::seconds(10)));
 }
 
 } // namespace
