@@ -166,8 +166,9 @@ def changed_while_shown(desktop, typorama, fixtures, spare, rounds):
             how = rng.choice(["cut short", "emptied", "rewritten shorter", "replaced", "removed"])
             change(shown, how, spare, short)
             changes += 1
-            # The next page and back (Information, its character and size bars), the list a row on.
-            program.key("ctrl+Tab", "Right", "Right", "ctrl+shift+Tab", "Down", "Up")
+            # The Information page, a step of its character and of its size bar (through their
+            # labels' accelerators), and back to the list, a row down and up again.
+            program.key("ctrl+Tab", "alt+c", "Right", "alt+s", "Right", "ctrl+shift+Tab", "Down", "Up")
             change(shown, "restored", spare, short)
             program.key("ctrl+Tab", "ctrl+shift+Tab")
             if program.process.poll() is not None:
