@@ -173,6 +173,12 @@ ToolkitFonts::ToolkitFonts(const InstalledFontSet &installed)
         fill(installed);
 }
 
+ToolkitFonts::~ToolkitFonts()
+{
+    for (const HeldBytes &held : std::as_const(m_held))
+        QFontDatabase::removeApplicationFont(held.id);
+}
+
 void ToolkitFonts::fill(const InstalledFontSet &installed)
 {
     const Families generic = genericFamilies(installed.config());

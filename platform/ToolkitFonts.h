@@ -44,6 +44,8 @@ public:
     // Makes Qt's configuration from the installed fonts, and has Qt read it. Where the installed
     // configuration's files cannot be read again, Qt reads the whole of the installed fonts.
     explicit ToolkitFonts(const InstalledFontSet &installed);
+    // Takes back the bytes Qt holds, which would outlive the configuration otherwise.
+    ~ToolkitFonts();
     ToolkitFonts(const ToolkitFonts &) = delete;
     ToolkitFonts &operator=(const ToolkitFonts &) = delete;
 

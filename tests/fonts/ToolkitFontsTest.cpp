@@ -102,6 +102,7 @@ TEST(ToolkitFonts, DrawsAUsersFontOnWhateverBecomesOfItsFile)
     const QString folder = Registry::userFontsFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString shown = folder + QStringLiteral("/TprSpare.ttf");
+    QFile::remove(shown); // as another test left it
     for (const auto &c : TestEnvironment::kFileChanges) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), shown));
