@@ -192,15 +192,34 @@ QFont FaceRenderer::familyFont(const QString &face, int pixelSize) const
 void FaceRenderer::followFiles(const QHash<QString, FontFile> &files)
 {
     const QSet<QString> rewritten = m_fontFiles.takeChangedFiles();
-    const auto changed = [&](const QString &face) {
+    forget([&](const QString &face) {
         const FontFile file = files.value(face);
         return file != m_files.value(face) || rewritten.contains(file.path);
-    };
+    });
+    m_names.clear();
+    m_files = files;
+}
+
+// A file rewritten in place tells no folder's watch: the faces whose file the font files found
+// changed as they read it are measured and drawn anew from here on.
+void FaceRenderer::forgetRewrittenFiles()
+{
+    const QSet<QString> rewritten = m_fontFiles.takeChangedFiles();
+    if (rewritten.isEmpty())
+        return;
+    const auto changed = [&](const QString &face) { return rewritten.contains(m_files.value(face).path); };
+    forget(changed);
+    for (const Key &key : m_names.keys()) {
+        if (changed(key.face))
+            m_names.remove(key);
+    }
+}
+
+void FaceRenderer::forget(const std::function<bool(const QString &face)> &changed)
+{
     m_measures.removeIf([&](const auto &entry) { return changed(entry.key()); });
     m_familyNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
     m_mixedNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
-    m_names.clear();
-    m_files = files;
 }
 
 // The faces that cannot be measured from their files are drawn by Qt, by their family names: Qt's
@@ -307,6 +326,7 @@ const DrawnName *FaceRenderer::nameImage(const QString &face, int pixelSize, int
 void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth,
                             const QFont &standIn)
 {
+    forgetRewrittenFiles();
     const int height = nameSize(face, pixelSize, standIn).height();
     painter.save();
     // Glyphs that reach out of their box, as a damaged font's may, are not drawn over the neighbours.
