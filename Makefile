@@ -72,10 +72,15 @@ bench-fonts:
 
 # Kills writers of the settings store, runs two at once and feeds it damaged files; starts the
 # program on pipes, devices, links and big files in place of its store and cache; gives fontview
-# collections of thousands of faces and a font of 1,000 named instances.
+# collections of thousands of faces and a font of 1,000 named instances; puts pipes and devices in
+# the fonts folder, changes a shown font's file under the program, kills fontview during installs,
+# and installs hundreds of hostile fonts while the AddressSanitizer build runs.
 stress: build
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target typorama install_fonts fixture_fonts
 	/usr/bin/python3 bench/store_stress.py $(BUILD)
 	/usr/bin/python3 bench/fontview_stress.py $(BUILD)
+	/usr/bin/python3 bench/font_files_stress.py $(BUILD) $(SANITIZE_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREAD_BUILD) $(CLANG_BUILD)

@@ -20,9 +20,11 @@
 
 #include <QFileInfo>
 
+#include <chrono>
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -62,6 +64,17 @@ void keepLargeBlocksMapped()
 {
     constexpr int kLargeBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+// The settings are written by now. The threads that are left end with the objects they serve, and
+// one blocked in a font file for good (of a file system that hangs) would keep the end waiting for
+// it: whatever still runs after timeout is ended, and the system takes back the rest.
+void endWithin(std::chrono::milliseconds timeout, int status)
+{
+    std::thread([timeout, status] {
+        std::this_thread::sleep_for(timeout);
+        std::_Exit(status);
+    }).detach();
 }
 
 } // namespace
@@ -108,5 +121,6 @@ int main(int argc, char **argv)
     else
         result = app.exec();
     delete std::exchange(frmMain, nullptr);
+    endWithin(std::chrono::milliseconds(1000), result);
     return result;
 }

@@ -17,6 +17,7 @@
 #include "core/registry/UserRegistry.h"
 #include "core/settings/Settings.h"
 #include "core/system/WindowSystem.h"
+#include "core/text/ShortList.h"
 #include "fonts/FontLibrary.h"
 #include "viewer/FontFileLookup.h"
 #include "widgets/Application.h"
@@ -380,6 +381,8 @@ void TfrmMain::writeDirectValues()
 
 namespace {
 
+const QString kInstallTitle = QStringLiteral("Install Fonts");
+
 // The local files among dropped things.
 QStringList droppedFiles(const QMimeData *data)
 {
@@ -409,24 +412,45 @@ void TfrmMain::dropEvent(QDropEvent *event)
 }
 
 // One question for all the files; then one message says where each went, or why it stayed. The
-// list follows the new files, as it follows every change of the installed fonts.
+// files are read and copied on a thread of their own, one at a time, while the window goes on
+// answering; a drop while one is being installed waits its turn. The list follows the new files,
+// as it follows every change of the installed fonts.
 void TfrmMain::installDroppedFonts(const QStringList &files)
 {
     QStringList names;
     for (const QString &file : files)
         names.append(QFileInfo(file).fileName());
-    const QString question = QStringLiteral("Install into %1?\n\n%2").arg(FInstaller.folder(), names.join(u'\n'));
-    const QString title = QStringLiteral("Install Fonts");
-    if (plainBox(this, QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    const QString question = QStringLiteral("Install into %1?\n\n%2").arg(FInstaller.folder(), shortList(names));
+    if (plainBox(this, QMessageBox::Question, kInstallTitle, question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
         return;
-    QStringList outcomes;
-    for (const QString &file : files) {
-        QString error;
-        const std::optional<QString> copy = FInstaller.install(file, &error);
-        outcomes.append(copy ? QStringLiteral("Installed %1 as %2").arg(QFileInfo(file).fileName(), *copy)
-                             : error + QStringLiteral(" It was left alone."));
-    }
-    plainBox(this, QMessageBox::Information, title, outcomes.join(u'\n'));
+    FDropsWaiting.append(files);
+    if (!FDropInstall.joinable())
+        installNextDrop();
+}
+
+void TfrmMain::installNextDrop()
+{
+    FDropInstall = std::jthread([this, files = FDropsWaiting.takeFirst()] {
+        QStringList outcomes;
+        for (const QString &file : files) {
+            QString error;
+            const std::optional<QString> copy = FInstaller.install(file, &error);
+            outcomes.append(copy ? QStringLiteral("Installed %1 as %2").arg(QFileInfo(file).fileName(), *copy)
+                                 : error + QStringLiteral(" It was left alone."));
+        }
+        QMetaObject::invokeMethod(
+            this, [this, outcomes] { reportDrop(outcomes); }, Qt::QueuedConnection);
+    });
+}
+
+void TfrmMain::reportDrop(const QStringList &outcomes)
+{
+    FDropInstall.join();
+    FDropInstall = {};
+    if (!FDropsWaiting.isEmpty())
+        installNextDrop();
+    plainBox(this, QMessageBox::Information, kInstallTitle, shortList(outcomes));
 }
 
 // The names drawn while the window showed are given back; the tray's menu draws few.

@@ -12,6 +12,8 @@
 
 #include <QMetaObject>
 
+#include <thread>
+
 class AboutPage;
 class FaceSource;
 class FontLibrary;
@@ -118,6 +120,8 @@ private:
     void HandleHint();
     void HandleMinimize();
     void installDroppedFonts(const QStringList &files);
+    void installNextDrop();
+    void reportDrop(const QStringList &outcomes);
 
     UserRegistry &FRegistry;
     FontLibrary &FLibrary;
@@ -127,7 +131,9 @@ private:
     FontListModel FFonts;
     FaceNameDelegate FDelegate{FFonts};
     ViewerSession FViewer;
-    FontInstaller FInstaller; // into the user's fonts folder
+    FontInstaller FInstaller;         // into the user's fonts folder; used by FDropInstall's thread too
+    QList<QStringList> FDropsWaiting; // the files of drops asked for, to install one drop after another
+    std::jthread FDropInstall;        // installs a drop's files; joined on the GUI thread, or as the window goes
     bool FShown = false;
     bool FUnattended = false;    // the program ends with nobody to answer a box
     bool FTrayWanted = false;    // the window was minimised to live in the tray

@@ -205,14 +205,40 @@ QFont FaceRenderer::familyFont(const QString &face, int pixelSize) const
 
 void FaceRenderer::followFiles(const QHash<QString, FontFile> &files)
 {
-    const auto changed = [&](const QString &face) { return files.value(face) != m_files.value(face); };
-    m_measures.removeIf([&](const auto &entry) { return changed(entry.key()); });
-    m_familyNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
-    m_mixedNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
+    const QSet<QString> rewritten = m_fontFiles.takeChangedFiles();
+    forget([&](const QString &face) {
+        const FontFile file = files.value(face);
+        return file != m_files.value(face) || rewritten.contains(file.path);
+    });
     m_names.clear();
     m_textMeasures.clear();
     m_texts.clear();
     m_files = files;
+}
+
+// A file rewritten in place tells no folder's watch: the faces whose file the font files found
+// changed as they read it are measured and drawn anew from here on.
+void FaceRenderer::forgetRewrittenFiles()
+{
+    const QSet<QString> rewritten = m_fontFiles.takeChangedFiles();
+    if (rewritten.isEmpty())
+        return;
+    const auto changed = [&](const QString &face) { return rewritten.contains(m_files.value(face).path); };
+    forget(changed);
+    for (QCache<Key, DrawnName> *drawn : {&m_names, &m_texts}) {
+        for (const Key &key : drawn->keys()) {
+            if (changed(key.face))
+                drawn->remove(key);
+        }
+    }
+}
+
+void FaceRenderer::forget(const std::function<bool(const QString &face)> &changed)
+{
+    m_measures.removeIf([&](const auto &entry) { return changed(entry.key()); });
+    m_familyNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
+    m_mixedNameSizes.removeIf([&](const auto &entry) { return changed(entry.key().face); });
+    m_textMeasures.removeIf([&](const auto &entry) { return changed(entry.key()); });
 }
 
 // The faces that cannot be measured from their files are drawn by Qt, by their family names: Qt's
@@ -328,6 +354,7 @@ const DrawnName *FaceRenderer::lineImage(QCache<Key, DrawnName> &cache, const st
 void FaceRenderer::drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth,
                             const QFont &standIn)
 {
+    forgetRewrittenFiles();
     paintLine(painter, topLeft, nameImage(face, pixelSize, maxWidth, standIn), face, visibleText(face), pixelSize,
               nameSize(face, pixelSize, standIn).height(), maxWidth);
 }
@@ -359,6 +386,7 @@ QSize FaceRenderer::textSize(const QString &face, const QString &text, int pixel
 void FaceRenderer::drawText(QPainter &painter, QPoint topLeft, const QString &face, const QString &text, int pixelSize,
                             int maxWidth, const QFont &standIn)
 {
+    forgetRewrittenFiles();
     const int height = textSize(face, text, pixelSize, standIn).height();
     paintLine(painter, topLeft, lineImage(m_texts, textMeasures(face, text), text, face, pixelSize, maxWidth, standIn),
               face, text, pixelSize, height, maxWidth);

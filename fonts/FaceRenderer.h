@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -45,7 +46,8 @@ public:
     QSize nameSize(const QString &face, int pixelSize, const QFont &standIn);
     // Draws what face shows for its name at pixelSize with its top-left corner at topLeft, in the
     // painter's pen colour on an opaque background of its brush, and nothing outside its box. A
-    // name wider than maxWidth is cut short there with an ellipsis.
+    // name wider than maxWidth is cut short there with an ellipsis. The faces whose file was found
+    // rewritten since are measured and drawn anew.
     void drawName(QPainter &painter, QPoint topLeft, const QString &face, int pixelSize, int maxWidth,
                   const QFont &standIn);
     // The text that face shows for its name: the name with its control characters made visible,
@@ -64,7 +66,7 @@ public:
     int textHeight(const QString &face, bool lacking, int pixelSize, const QFont &standIn);
 
     // Takes the faces' files as they are now: the faces whose file changed, or that have none any
-    // more, are measured and drawn anew.
+    // more, or whose file was found rewritten since, are measured and drawn anew.
     void followFiles(const QHash<QString, FontFile> &files);
     // Takes the measures of faces measured elsewhere.
     void addMeasures(const FaceMeasures &measures);
@@ -102,6 +104,9 @@ private:
     void paintLine(QPainter &painter, QPoint topLeft, const DrawnName *drawn, const QString &face, const QString &shown,
                    int pixelSize, int height, int maxWidth);
     const QString &keyOf(const QFont &standIn);
+    void forgetRewrittenFiles();
+    // Drops what is measured and drawn of the faces for which changed is true.
+    void forget(const std::function<bool(const QString &face)> &changed);
     // The face's font by its family name, which Qt's database is given.
     QFont familyFont(const QString &face, int pixelSize) const;
     QSize familyNameSize(const QString &face, int pixelSize);

@@ -2,17 +2,16 @@
 
 #include "fontview/FontFaces.h"
 
+#include "core/fonts/FontFileSize.h"
 #include "core/fonts/ScriptSample.h"
+#include "core/system/RegularFile.h"
 #include "platform/FreeTypeGlyphs.h"
 #include "platform/TextShaper.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_COLOR_H
@@ -21,7 +20,6 @@
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 #include FT_TRUETYPE_TABLES_H
-#include <sys/stat.h>
 
 namespace {
 
@@ -323,13 +321,13 @@ QString firstParagraph(const QString &text)
 } // namespace
 
 // The file is opened once, as if an attacker had put it there: opening it does not wait on a pipe,
-// only a regular file is read, and every face reads the one mapping of its bytes, which the
-// process holds once however many faces it opens.
+// only a regular file is read, and every face reads the one copy of its bytes, which the process
+// holds once however many faces it opens.
 std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
 {
     std::unique_ptr<FontFaces> faces(new FontFaces);
     faces->m_path = path;
-    if (!faces->map(error))
+    if (!faces->read(error))
         return nullptr;
     if (FT_Init_FreeType(&faces->m_library) != 0) {
         *error = QStringLiteral("The font library could not be started.");
@@ -396,27 +394,32 @@ bool FontFaces::addFace(long index, QString *error)
     }
 }
 
-bool FontFaces::map(QString *error)
+// The bytes are read once and held: a file cut short or rewritten while the viewer shows it would
+// kill a mapping's reader with SIGBUS, or change the bytes under the faces' parsed tables.
+bool FontFaces::read(QString *error)
 {
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0) {
-        *error = errno == ENOENT ? QStringLiteral("The file \u201C%1\u201D does not exist.").arg(m_path)
-                                 : QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path);
+    RegularFile file(m_path, RegularFile::Links::Follow);
+    if (!file.isOpen() && file.openError() != 0) {
+        *error = file.isMissing() ? QStringLiteral("The file \u201C%1\u201D does not exist.").arg(m_path)
+                                  : QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path);
         return false;
     }
-    m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!file.isOpen()) {
         *error = QStringLiteral("\u201C%1\u201D is not a file.").arg(m_path);
         return false;
     }
-    const uchar *bytes = info.st_size > 0 ? m_file.map(0, info.st_size) : nullptr;
+    std::optional<QByteArray> bytes = file.readAll(kMaxFontFileBytes);
     if (!bytes) {
-        *error = info.st_size > 0 ? QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path)
-                                  : QStringLiteral("\u201C%1\u201D is not a font file.").arg(m_path);
+        *error = file.size() > kMaxFontFileBytes
+                     ? QStringLiteral("\u201C%1\u201D is too large for a font file.").arg(m_path)
+                     : QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path);
         return false;
     }
-    m_bytes = QByteArrayView(bytes, info.st_size);
+    if (bytes->isEmpty()) {
+        *error = QStringLiteral("\u201C%1\u201D is not a font file.").arg(m_path);
+        return false;
+    }
+    m_bytes = std::move(*bytes);
     return true;
 }
 

@@ -4,8 +4,7 @@
 
 #include "fontview/GlyphDrawing.h"
 
-#include <QByteArrayView>
-#include <QFile>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +44,8 @@ public:
     FontFaces &operator=(const FontFaces &) = delete;
 
     const QList<Face> &faces() const { return m_faces; }
+    // The file's bytes as they were read, which every face shows.
+    const QByteArray &bytes() const { return m_bytes; }
     // How many faces of the file were left out of faces(): the faces of a collection past the last
     // one read, and the named instances of that face past the last one read. The named instances
     // of the faces left out are not counted, for that would mean reading those faces.
@@ -76,15 +77,14 @@ public:
 
 private:
     FontFaces();
-    bool map(QString *error);
+    bool read(QString *error);
     int openFace(long faceIndex, FT_FaceRec_ **face) const;
     bool isDefaultInstanceAt(long index, long instance) const;
     bool addFace(long index, QString *error);
     void appendFace(FT_FaceRec_ *face, bool fromNameTable);
 
     QString m_path;
-    QFile m_file;
-    QByteArrayView m_bytes; // the whole file, mapped
+    QByteArray m_bytes; // the whole file, as it was read
     FT_LibraryRec_ *m_library = nullptr;
     QList<Face> m_faces;
     std::vector<std::unique_ptr<TextShaper>> m_shapers; // for each face that draws at any size

@@ -4,12 +4,13 @@
 
 #include "core/fonts/FontInstaller.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
-InstallBar::InstallBar(const FontInstaller &installer, QString path, QWidget *parent)
-    : QWidget(parent), m_installer(installer), m_path(std::move(path)),
+InstallBar::InstallBar(const FontInstaller &installer, QString path, QByteArray font, QWidget *parent)
+    : QWidget(parent), m_installer(installer), m_path(std::move(path)), m_font(std::move(font)),
       m_text(new QLabel(QStringLiteral("This font is not installed."))),
       m_install(new QPushButton(QStringLiteral("&Install")))
 {
@@ -30,7 +31,7 @@ InstallBar::InstallBar(const FontInstaller &installer, QString path, QWidget *pa
 void InstallBar::install()
 {
     QString error;
-    const std::optional<QString> copy = m_installer.install(m_path, &error);
+    const std::optional<QString> copy = m_installer.installBytes(QFileInfo(m_path).fileName(), m_font, &error);
     m_text->setText(copy ? QStringLiteral("Installed as %1").arg(*copy) : error);
     m_install->setEnabled(false);
 }

@@ -135,7 +135,7 @@ int main(int argc, char **argv)
     const FreeTypeFontFiles fontFiles;
     const FontInstaller installer(fontFiles, Registry::userFontsFolder());
     if (!FontInstaller::isWithinAny(arguments.first(), FontconfigFaceSource().fontFolders()))
-        column->addWidget(new InstallBar(installer, arguments.first()));
+        column->addWidget(new InstallBar(installer, arguments.first(), faces->bytes()));
     auto *scroll = new QScrollArea;
     scroll->setWidget(new SheetView(sheet));
     scroll->setWidgetResizable(true);

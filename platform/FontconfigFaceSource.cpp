@@ -2,6 +2,7 @@
 
 #include "platform/FontconfigFaceSource.h"
 
+#include "platform/FontFileStream.h"
 #include "platform/FontconfigCoverage.h"
 #include "platform/InstalledFontSet.h"
 #include "platform/ToolkitFonts.h"
@@ -86,8 +87,7 @@ QString fullName(const FcPattern *p)
 QString windowsName(FT_Library library, const FcPattern *p, FT_UShort nameId)
 {
     FT_Face face = nullptr;
-    const QByteArray file = QFile::encodeName(stringAt(p, FC_FILE));
-    if (FT_New_Face(library, file.constData(), faceIndex(p), &face) != 0)
+    if (openFontFile(library, stringAt(p, FC_FILE), faceIndex(p), &face) != 0)
         return {};
     QString name;
     for (FT_UInt i = 0, count = FT_Get_Sfnt_Name_Count(face); i < count && name.isEmpty(); ++i) {
@@ -178,8 +178,7 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
 {
     QList<CharsetInfo> result;
     FT_Face face = nullptr;
-    const QByteArray file = QFile::encodeName(stringAt(p, FC_FILE));
-    if (FT_New_Face(library, file.constData(), faceIndex(p), &face) == 0) {
+    if (openFontFile(library, stringAt(p, FC_FILE), faceIndex(p), &face) == 0) {
         *symbolCmap = hasSymbolCmap(face);
         result = codePageCharsets(face);
         if (result.isEmpty())
@@ -201,7 +200,7 @@ QList<CharsetInfo> charsetsOf(FT_Library library, const FcPattern *p, bool *symb
 bool hasOwnNames(FT_Library library, const FcPattern *p)
 {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, QFile::encodeName(stringAt(p, FC_FILE)).constData(), faceIndex(p), &face) != 0)
+    if (openFontFile(library, stringAt(p, FC_FILE), faceIndex(p), &face) != 0)
         return true; // what cannot be read is not known to lack names
     const bool named = face->family_name && *face->family_name;
     FT_Done_Face(face);
@@ -290,7 +289,11 @@ std::shared_ptr<const InstalledFontSet> FontconfigFaceSource::installed() const
 // until they are done with it.
 bool FontconfigFaceSource::bringUpToDate() const
 {
-    const std::lock_guard lock(m_upToDate);
+    // A call under way on another thread tells what changed; waiting for it would hold the GUI
+    // thread for as long as fontconfig reads, or for good where a file it reads hangs.
+    const std::unique_lock lock(m_upToDate, std::try_to_lock);
+    if (!lock.owns_lock())
+        return false;
     const QList<qint64> times = sourceTimes(installed()->config());
     if (times == m_sourceTimes)
         return false;
@@ -506,7 +509,7 @@ bool FontconfigFaceSource::hasSaneLines(const FcPattern *p) const
     if (stringAt(p, FC_FAMILY).isEmpty())
         return false;
     FT_Face face = nullptr;
-    if (FT_New_Face(m_freetype, QFile::encodeName(stringAt(p, FC_FILE)).constData(), faceIndex(p), &face) != 0)
+    if (openFontFile(m_freetype, stringAt(p, FC_FILE), faceIndex(p), &face) != 0)
         return false;
     const bool sane = !FT_IS_SCALABLE(face) ||
                       (face->units_per_EM >= kFewestUnits && tallestLine(face) <= kMostLineHeight * face->units_per_EM);

@@ -55,7 +55,7 @@ private:
     FT_Library m_freetype = nullptr;
     std::unique_ptr<ToolkitFonts> m_toolkit; // GUI thread
     mutable int m_toolkitGeneration = 0;     // GUI thread: the reading m_toolkit took its fonts from
-    mutable std::mutex m_upToDate;           // one bringUpToDate() at a time
+    mutable std::mutex m_upToDate;           // one bringUpToDate() at a time, the others not waiting
     mutable QList<qint64> m_sourceTimes;     // under m_upToDate: when each font folder and configuration
                                              // file last changed, as last seen
 };

@@ -4,10 +4,10 @@
 
 #include "core/fonts/FontSize.h"
 #include "core/fonts/ScriptSample.h"
+#include "platform/FontFileStream.h"
 #include "platform/FreeTypeGlyphs.h"
 #include "platform/TextShaper.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <ft2build.h>
@@ -243,6 +243,7 @@ std::optional<double> setSize(FT_Face face, int pixelSize)
 struct FreeTypeFontFiles::OpenFace {
     FT_Face face = nullptr;
     std::unique_ptr<TextShaper> shaper;
+    FileStamp stamp; // of the file as it was opened
     ~OpenFace()
     {
         shaper.reset();
@@ -262,14 +263,19 @@ FreeTypeFontFiles::~FreeTypeFontFiles()
     FT_Done_FreeType(m_freetype);
 }
 
+// With a library of its own, so that an install may ask on a thread of its own.
 bool FreeTypeFontFiles::isFont(const QByteArray &data) const
 {
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(m_freetype, reinterpret_cast<const FT_Byte *>(data.constData()), FT_Long(data.size()), 0,
-                           &face) != 0)
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
         return false;
-    FT_Done_Face(face);
-    return true;
+    FT_Face face = nullptr;
+    const bool font = FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte *>(data.constData()),
+                                         FT_Long(data.size()), 0, &face) == 0;
+    if (face)
+        FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return font;
 }
 
 void FreeTypeFontFiles::release() const
@@ -281,15 +287,21 @@ void FreeTypeFontFiles::release() const
 }
 
 // Faces with bitmap strikes beside their outlines go the toolkit's way, which draws the strikes at
-// their sizes; a colour font of bitmaps alone is drawn here, its strike scaled to the size.
+// their sizes; a colour font of bitmaps alone is drawn here, its strike scaled to the size. A face
+// whose file changed since it was opened (rewritten, cut short, replaced or removed) is closed and
+// its file read again: its tables as read before no longer tell what the file holds.
 const FreeTypeFontFiles::OpenFace *FreeTypeFontFiles::openFace(const FontFile &file) const
 {
     const QString key = file.path + u'\n' + QString::number(file.index);
-    if (const OpenFace *open = m_faces.object(key))
-        return open->face ? open : nullptr;
+    if (const OpenFace *open = m_faces.object(key)) {
+        if (open->stamp == FileStamp::of(file.path))
+            return open->face ? open : nullptr;
+        m_faces.remove(key);
+        m_changed.insert(file.path);
+    }
     auto *open = new OpenFace;
     FT_Face face = nullptr;
-    if (FT_New_Face(m_freetype, QFile::encodeName(file.path).constData(), file.index, &face) == 0) {
+    if (openFontFile(m_freetype, file.path, file.index, &face, &open->stamp) == 0) {
         const bool outlines = FT_IS_SCALABLE(face) && face->num_fixed_sizes == 0;
         if (FT_IS_SFNT(face) && FreeTypeGlyphs::unitsPerEm(face) > 0 &&
             (outlines || FreeTypeGlyphs::hasColourStrikes(face))) {
@@ -299,10 +311,17 @@ const FreeTypeFontFiles::OpenFace *FreeTypeFontFiles::openFace(const FontFile &f
             open->shaper = std::make_unique<TextShaper>(face);
         } else
             FT_Done_Face(face);
+    } else {
+        open->stamp = FileStamp::of(file.path); // a file that cannot be read is tried again once it changes
     }
     const bool drawable = open->face != nullptr;
     m_faces.insert(key, open); // the cache owns it from here on
     return drawable ? m_faces.object(key) : nullptr;
+}
+
+QSet<QString> FreeTypeFontFiles::takeChangedFiles() const
+{
+    return std::exchange(m_changed, {});
 }
 
 std::optional<DesignMetrics> FreeTypeFontFiles::measure(const FontFile &file, const QString &text) const

@@ -5,13 +5,14 @@
 #include "core/fonts/FontFiles.h"
 
 #include <QCache>
+#include <QSet>
 
 typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct FT_FaceRec_ *FT_Face;
 
 // Reads fonts' metrics from their files with FreeType, as Qt's font engine computes them, shapes
 // text with HarfBuzz and draws it from the faces' outlines and colour glyphs. The faces used last
-// stay open (their files mapped, not read).
+// stay open, their files read as they are needed (see openFontFile()).
 class FreeTypeFontFiles : public FontFiles
 {
 public:
@@ -28,6 +29,7 @@ public:
     bool isFont(const QByteArray &data) const override;
     // Closes the open faces and gives the memory freed by the program back to the system.
     void release() const override;
+    QSet<QString> takeChangedFiles() const override;
 
 private:
     struct OpenFace;
@@ -37,4 +39,5 @@ private:
 
     FT_Library m_freetype = nullptr;
     mutable QCache<QString, OpenFace> m_faces;
+    mutable QSet<QString> m_changed; // the files found changed since takeChangedFiles()
 };

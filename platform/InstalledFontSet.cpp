@@ -2,9 +2,105 @@
 
 #include "platform/InstalledFontSet.h"
 
-#include <fontconfig/fontconfig.h>
+#include <QList>
+#include <QSet>
 
-InstalledFontSet::InstalledFontSet() : m_config(FcInitLoadConfigAndFonts())
+#include <dirent.h>
+#include <fcntl.h>
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Deeper than any font folder goes; a bound for folders linked into themselves.
+constexpr int kDeepestFolder = 32;
+
+using FolderId = std::pair<dev_t, ino_t>;
+
+// Adds to found the pipes in folder and below it, walking the folders as fontconfig does: links
+// followed, names that start with a dot passed over. The type that the folder's entries tell
+// spares a look at each regular file.
+void addPipes(const QByteArray &folder, int depth, QSet<FolderId> &walked, QList<QByteArray> &found)
+{
+    struct stat info;
+    if (depth > kDeepestFolder || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        walked.contains({info.st_dev, info.st_ino}))
+        return;
+    walked.insert({info.st_dev, info.st_ino});
+    DIR *entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    QList<QByteArray> folders;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (entry->d_name[0] == '.' || entry->d_type == DT_REG)
+            continue;
+        const QByteArray path = folder + '/' + entry->d_name;
+        if (entry->d_type != DT_DIR && ::stat(path.constData(), &info) != 0)
+            continue; // a link that leads nowhere, which fontconfig fails to open at once
+        if (entry->d_type == DT_DIR || S_ISDIR(info.st_mode))
+            folders.append(path);
+        else if (S_ISFIFO(info.st_mode))
+            found.append(path);
+    }
+    ::closedir(entries);
+    for (const QByteArray &below : std::as_const(folders))
+        addPipes(below, depth + 1, walked, found);
+}
+
+// Holds the pipes of the font folders open, for reading and writing, while it lives. fontconfig
+// opens every file of a font folder that it reads, to see whether it is a font, and has no option
+// to pass over a file that is not regular: opening a pipe waits for a writer, for good where none
+// comes (a pipe named x.ttf in the user's fonts folder). A pipe held open has a writer, so that
+// fontconfig's opening returns at once, and FreeType refuses the file of no size it finds. (A
+// device opens at once, too, and has no size either.)
+class PipesHeld
+{
+public:
+    explicit PipesHeld(FcConfig *config)
+    {
+        QList<QByteArray> pipes;
+        QSet<FolderId> walked;
+        FcStrList *folders = FcConfigGetFontDirs(config);
+        for (FcChar8 *folder; (folder = FcStrListNext(folders));)
+            addPipes(QByteArray(reinterpret_cast<const char *>(folder)), 0, walked, pipes);
+        FcStrListDone(folders);
+        for (const QByteArray &pipe : std::as_const(pipes)) {
+            // Linux opens a pipe for reading and writing without waiting.
+            if (const int fd = ::open(pipe.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); fd >= 0)
+                m_held.append(fd);
+        }
+    }
+    ~PipesHeld()
+    {
+        for (const int fd : std::as_const(m_held))
+            ::close(fd);
+    }
+    PipesHeld(const PipesHeld &) = delete;
+    PipesHeld &operator=(const PipesHeld &) = delete;
+
+private:
+    QList<int> m_held;
+};
+
+// As FcInitLoadConfigAndFonts(), with the pipes of the font folders held open while fontconfig
+// reads them.
+FcConfig *loadConfiguration()
+{
+    FcConfig *config = FcInitLoadConfig();
+    if (!config)
+        return nullptr;
+    const PipesHeld pipes(config);
+    if (FcConfigBuildFonts(config))
+        return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
+} // namespace
+
+InstalledFontSet::InstalledFontSet() : m_config(loadConfiguration())
 {
     const FcFontSet *all = fonts();
     m_byFamily.reserve(all ? all->nfont : 0);

@@ -15,7 +15,8 @@ typedef unsigned char FcChar8;
 
 // One reading of the installed fonts: a fontconfig configuration of its own (honouring
 // FONTCONFIG_FILE), read from its files and the font cache, and its fonts by family name, so
-// that finding a family's fonts takes no walk through tens of thousands of fonts.
+// that finding a family's fonts takes no walk through tens of thousands of fonts. A pipe in a font
+// folder, which fontconfig would open and wait on for good, is passed over.
 //
 // Made on any thread, then only read, from any thread.
 class InstalledFontSet

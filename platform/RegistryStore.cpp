@@ -76,7 +76,9 @@ QString lockFailure(const QLockFile &lock, const QString &folder)
     QString reason = QStringLiteral("unknown error");
     if (!probe.open(QIODevice::WriteOnly) || probe.write(QByteArray(4096, '\0')) != 4096 || !probe.flush())
         reason = probe.errorString();
-    probe.remove();
+    // QFile::remove() removes nothing where closing fails, as its flush does on a full disk.
+    probe.close();
+    ::unlink(QFile::encodeName(probe.fileName()).constData());
     return reason;
 }
 

@@ -2,9 +2,15 @@
 
 #include "platform/ToolkitFonts.h"
 
+#include "core/fonts/FontFileSize.h"
+#include "core/system/RegularFile.h"
+#include "core/system/UserFolders.h"
 #include "platform/InstalledFontSet.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QHash>
 #include <QList>
 #include <qpa/qplatformfontdatabase.h>
@@ -12,6 +18,7 @@
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,12 +135,48 @@ QByteArray mainConfigurationFile(FcConfig *installed)
     return path.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
 }
 
+QString fileOf(const FcPattern *font)
+{
+    FcChar8 *file = nullptr;
+    return FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch
+               ? QFile::decodeName(reinterpret_cast<const char *>(file))
+               : QString();
+}
+
+bool isWithin(const QString &path, const QString &folder)
+{
+    return !folder.isEmpty() && path.startsWith(folder + u'/');
+}
+
+// Whether the file may be cut short or rewritten in place while Qt maps it: a file of the user's
+// own folders, or one that anyone but the administrator can write, or that lies in a folder they
+// can write. (The file itself, not a link to it, is what Qt maps.)
+bool mayChangeInPlace(const QString &path)
+{
+    if (isWithin(path, UserFolders::home()) || isWithin(path, UserFolders::data()))
+        return true;
+    const QString file = QFileInfo(path).canonicalFilePath();
+    for (const QString &checked : {file, QFileInfo(file).path()}) {
+        struct stat info;
+        if (::stat(QFile::encodeName(checked).constData(), &info) != 0 || info.st_uid != 0 ||
+            (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ToolkitFonts::ToolkitFonts(const InstalledFontSet &installed)
 {
     if (installed.fonts() && (m_config = emptyConfiguration(installed.config())))
         fill(installed);
+}
+
+ToolkitFonts::~ToolkitFonts()
+{
+    for (const HeldBytes &held : std::as_const(m_held))
+        QFontDatabase::removeApplicationFont(held.id);
 }
 
 void ToolkitFonts::fill(const InstalledFontSet &installed)
@@ -177,6 +220,10 @@ bool ToolkitFonts::addFont(FcPattern *font)
 {
     if (m_fonts.contains(font))
         return false; // named by two of the families
+    if (const QString file = fileOf(font); mayChangeInPlace(file)) {
+        m_fonts.insert(font);
+        return lendBytes(file);
+    }
     FcFontSet *fonts = FcConfigGetFonts(m_config, FcSetSystem);
     FcPatternReference(font);
     if (!fonts || !FcFontSetAdd(fonts, font)) {
@@ -187,10 +234,39 @@ bool ToolkitFonts::addFont(FcPattern *font)
     return true;
 }
 
+// Qt takes every face of the file's bytes into its database, as application fonts.
+bool ToolkitFonts::lendBytes(const QString &path)
+{
+    if (m_held.contains(path))
+        return false;
+    const FileStamp stamp = FileStamp::of(path);
+    RegularFile file(path, RegularFile::Links::Follow);
+    const std::optional<QByteArray> bytes = file.readAll(kMaxFontFileBytes);
+    const int id = bytes ? QFontDatabase::addApplicationFontFromData(*bytes) : -1;
+    if (id < 0)
+        return false;
+    m_held.insert(path, {stamp, id});
+    return true;
+}
+
+bool ToolkitFonts::dropChangedBytes()
+{
+    return m_held.removeIf([](const auto &held) {
+        if (FileStamp::of(held.key()) == held.value().stamp)
+            return false;
+        QFontDatabase::removeApplicationFont(held.value().id);
+        return true;
+    }) > 0;
+}
+
+// A file rewritten in place leaves its folder's time as it was, so that no new reading of the
+// installed fonts tells it: the files whose bytes Qt holds are looked at here.
 void ToolkitFonts::lend(const InstalledFontSet &installed, const QStringList &families)
 {
     if (!m_config)
         return;
+    if (dropChangedBytes())
+        follow(installed);
     Families added;
     for (const QString &family : families) {
         const QByteArray name =
@@ -210,5 +286,6 @@ void ToolkitFonts::follow(const InstalledFontSet &installed)
         return; // Qt keeps the fonts it has
     m_config = fresh;
     m_fonts.clear();
+    dropChangedBytes(); // the rest Qt holds on
     fill(installed);
 }

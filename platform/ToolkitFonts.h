@@ -2,7 +2,10 @@
 
 #pragma once
 
+#include "platform/FontFileStream.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,13 @@ typedef struct _FcPattern FcPattern;
 //   does, so that text of any script still finds a font;
 // - the families the program asked for since (lend()).
 //
+// Qt's FreeType engine maps the files it draws from: a file cut short or rewritten in place under
+// that mapping kills the program with SIGBUS, or shows Qt other bytes under the tables it parsed.
+// So the fonts whose files may change in place (those of the user's own folders, and those that
+// anyone but the administrator can write) are given to Qt as bytes held in memory, read once, and
+// read again when their file changes (follow()); the system's fonts, which only the administrator
+// changes, and the package manager by renaming new files over them, stay mapped.
+//
 // Made and used on the GUI thread only.
 class ToolkitFonts
 {
@@ -34,6 +44,8 @@ public:
     // Makes Qt's configuration from the installed fonts, and has Qt read it. Where the installed
     // configuration's files cannot be read again, Qt reads the whole of the installed fonts.
     explicit ToolkitFonts(const InstalledFontSet &installed);
+    // Takes back the bytes Qt holds, which would outlive the configuration otherwise.
+    ~ToolkitFonts();
     ToolkitFonts(const ToolkitFonts &) = delete;
     ToolkitFonts &operator=(const ToolkitFonts &) = delete;
 
@@ -51,8 +63,17 @@ private:
     // Adds installed's fonts of families to Qt's configuration; how many it did not hold.
     int addFonts(const InstalledFontSet &installed, const Families &families);
     bool addFont(FcPattern *font);
+    // Gives Qt the bytes of the font file at path, once; whether it took them now.
+    bool lendBytes(const QString &path);
+    // Takes back the bytes of the files that changed since they were read; whether there were any.
+    bool dropChangedBytes();
 
     FcConfig *m_config = nullptr;    // the current one, which Qt reads; fontconfig holds it
     Families m_lent;                 // asked for, installed or not
-    QSet<const FcPattern *> m_fonts; // those of the installed fonts that m_config holds
+    QSet<const FcPattern *> m_fonts; // those of the installed fonts that m_config holds or Qt has the bytes of
+    struct HeldBytes {
+        FileStamp stamp; // of the file as it was read
+        int id;          // Qt's, of the application font
+    };
+    QHash<QString, HeldBytes> m_held; // the files whose bytes Qt holds, by path
 };

@@ -80,10 +80,11 @@ InformationPage::InformationPage(const FaceSource &faces, FontLibrary &library, 
 void InformationPage::createControls()
 {
     QWidget *p = this;
-    lblFaceName = label(p, "lblFaceName", QStringLiteral("FaceName"), QRect(8, 8, 116, 27));
+    // The labels that tell the selected face stay empty until there is one: the form's captions
+    // ("FaceName", "CurrentChar") are no text for the user.
+    lblFaceName = label(p, "lblFaceName", QString(), QRect(8, 8, 116, 27));
     lblFaceName->setFont(faceFont(m_faces, QStringLiteral("Arial"), 24));
-    lblFaceName->adjustSize();
-    lblFaceNameSerif = label(p, "lblFaceNameSerif", QStringLiteral("lblFaceNameSerif"), QRect(8, 40, 83, 13));
+    lblFaceNameSerif = label(p, "lblFaceNameSerif", QString(), QRect(8, 40, 83, 13));
     bvlTopLine = topLine(p, "bvlTopLine", QRect(8, 59, 217, 4));
     lblFullNames = label(p, "lblFullNames", QStringLiteral("&Full Names"), QRect(8, 64, 52, 13));
     cmbFullNames = make<QComboBox>(p, "cmbFullNames", QRect(8, 80, 120, 21));
@@ -108,8 +109,8 @@ void InformationPage::createControls()
     panelFont.setStyleStrategy(QFont::NoFontMerging);
     pnlChar->setFont(panelFont);
     const QFont small = faceFont(m_faces, QStringLiteral("MS Sans Serif"), 11);
-    lblCurrentSize = label(pnlChar, "lblCurrentSize", QStringLiteral("CurrentSize"), QRect(3, 1, 54, 13));
-    lblCurrentChar = label(pnlChar, "lblCurrentChar", QStringLiteral("CurrentChar"), QRect(82, 63, 56, 13));
+    lblCurrentSize = label(pnlChar, "lblCurrentSize", QString(), QRect(3, 1, 54, 13));
+    lblCurrentChar = label(pnlChar, "lblCurrentChar", QString(), QRect(82, 63, 56, 13));
     lblCurrentChar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *l : {lblCurrentSize, lblCurrentChar}) {
         l->setFont(small);

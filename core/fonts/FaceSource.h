@@ -83,7 +83,7 @@ public:
     // Makes the answers from now on tell the fonts installed at this moment, where the font cache
     // would otherwise notice an installed or removed font only some time later; true when the
     // installed fonts, or the configuration that names them, changed. Cheap when nothing changed.
-    // Any thread, one call at a time.
+    // Any thread; a call while another is under way returns false at once, for that one tells.
     virtual bool bringUpToDate() const = 0;
 
     // The folders the installed fonts are read from, with the folders below them.

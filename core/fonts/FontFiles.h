@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cmath>
@@ -70,7 +71,7 @@ struct TextImage {
 // toolkit for a font takes, which counts when thousands of faces are listed. Text is shaped as
 // every program draws it, in the bidirectional order. Only scalable sfnt fonts without bitmap
 // strikes, and colour fonts of bitmaps, are read; for others, and for files that cannot be read,
-// the answer is nothing. An object serves one thread.
+// the answer is nothing. An object serves one thread, but for isFont().
 class FontFiles
 {
 public:
@@ -89,9 +90,12 @@ public:
     // and descent put it in that height, and no wider than maxWidth.
     virtual std::optional<TextImage> draw(const FontFile &file, int pixelSize, const QString &text, int height,
                                           int maxWidth, Overflow overflow) const = 0;
-    // Whether data is a font file, of any kind the font library reads.
+    // Whether data is a font file, of any kind the font library reads. Any thread.
     virtual bool isFont(const QByteArray &data) const = 0;
     // Gives back what it holds for the faces used lately, and what the program has freed, to the
     // system.
     virtual void release() const = 0;
+    // The files that were found changed (rewritten, cut short, replaced or removed) since they were
+    // first read, since the last call: what was measured of their faces no longer holds.
+    virtual QSet<QString> takeChangedFiles() const { return {}; }
 };

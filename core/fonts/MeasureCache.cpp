@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSet>
 
 #include <cmath>
 #include <sys/stat.h>
@@ -28,6 +30,10 @@ constexpr qsizetype kHashBytes = 32;
 constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
 // Longer than any sample the program takes.
 constexpr qsizetype kMaxSampleLength = 64;
+// A write takes a fraction of a second: a lock older than this was left by a killed writer, and
+// one held longer than the wait is another program's write of its own measures.
+constexpr int kStaleLockMs = 30 * 1000;
+constexpr int kLockWaitMs = 2000;
 
 QByteArray digest(QByteArrayView entries)
 {
@@ -161,16 +167,43 @@ MeasureEntries read(const QString &path)
     return entries;
 }
 
+// The entries given, and those of the file that another program wrote: programs of other settings
+// share the cache, and each lists fonts the other does not. A face the entries hold takes their
+// measures; another's face keeps its own while its file is as it was measured, and goes with it.
+static MeasureEntries withOthers(const MeasureEntries &entries, const MeasureEntries &written)
+{
+    // A face and the text measured, whatever its file's state.
+    const auto face = [](const MeasureKey &key) { return MeasureKey{key.path, key.index, 0, 0, 0, 0, key.text}; };
+    QSet<MeasureKey> given;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        given.insert(face(entry.key()));
+    MeasureEntries kept = entries;
+    for (auto entry = written.cbegin(); entry != written.cend(); ++entry) {
+        const MeasureKey &key = entry.key();
+        if (!given.contains(face(key)) && keyFor(key.path, key.index, key.text) == key)
+            kept.insert(key, *entry);
+    }
+    return kept;
+}
+
 bool write(const QString &path, const MeasureEntries &entries)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !isOwnFolder(QFileInfo(path).path()))
         return false;
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!RegularFile::isRegularOrMissing(lockPath))
+        return false; // QLockFile would read a pipe there, and wait on it
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs))
+        return false; // another program writes it now, with the measures of its own faces
+    const MeasureEntries kept = withOthers(entries, read(path));
     QByteArray written;
     {
         QDataStream out(&written, QIODevice::WriteOnly);
         out.setVersion(kStreamVersion);
-        out << quint32(entries.size());
-        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        out << quint32(kept.size());
+        for (auto entry = kept.cbegin(); entry != kept.cend(); ++entry) {
             const MeasureKey &key = entry.key();
             out << key.path << key.index << key.size << key.modified << key.changed << key.inode << key.text
                 << entry->has_value();
@@ -181,8 +214,8 @@ bool write(const QString &path, const MeasureEntries &entries)
             }
         }
     }
-    return isOwnFolder(QFileInfo(path).path()) && RegularFile::replace(path, kMagic + written + digest(written),
-                                                                       QFile::ReadOwner | QFile::WriteOwner, nullptr);
+    return RegularFile::replace(path, kMagic + written + digest(written), QFile::ReadOwner | QFile::WriteOwner,
+                                nullptr);
 }
 
 } // namespace MeasureCache

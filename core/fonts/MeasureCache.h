@@ -42,7 +42,9 @@ MeasureKey keyFor(const QString &path, int index, const QString &text);
 // A cache that is no regular file, a link, or one larger than any real collection gives is not
 // read, and that is said once.
 MeasureEntries read(const QString &path);
-// Replaces the file, never writing through a link at it or at its folder.
+// Replaces the file, never writing through a link at it or at its folder, under a lock: the
+// entries that another program wrote (another settings folder shares the cache) stay beside these
+// while their files are as they were measured.
 bool write(const QString &path, const MeasureEntries &entries);
 
 } // namespace MeasureCache

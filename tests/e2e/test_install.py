@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Installing a font with fontview's Install button while Typorama runs: the family comes into
-Typorama's list."""
+Typorama's list. A pipe in the fonts folder keeps neither the tray icon nor the fonts installed
+after it away, nor the end; an install killed leaves no font."""
 
 import os
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -62,6 +65,78 @@ class Install(DesktopTest):
                    what="Tpr Spare in the list")
         with open(installed, "rb") as copy, open(SPARE, "rb") as original:
             self.assertEqual(copy.read(), original.read())
+
+
+    def fonts_folder(self, *pipes):
+        """A folder for XDG_DATA_HOME whose fonts folder holds pipes at the paths given."""
+        data = tempfile.mkdtemp(prefix="tpr-data-")
+        self.addCleanup(shutil.rmtree, data, True)
+        os.makedirs(os.path.join(data, "fonts"))
+        for pipe in pipes:
+            path = os.path.join(data, "fonts", pipe)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            os.mkfifo(path)
+        return data
+
+    def assert_follows_fonts_and_ends_at_once(self, program, data):
+        """A font installed now comes into the list, and SIGTERM ends the program within 2 s with
+        its settings written."""
+        shutil.copy(SPARE, os.path.join(data, "fonts", "TprSpare.ttf"))
+        program.open()
+        wait_until(lambda: self.selected_after_typing(program, "tpr sp") == "Tpr Spare", timeout=20,
+                   what="Tpr Spare in the list")
+        if os.path.exists(program.store):
+            os.remove(program.store)
+        asked = time.monotonic()
+        program.send_signal(signal.SIGTERM)
+        self.assertEqual(program.wait_exit(timeout=10), 0)
+        self.assertLess(time.monotonic() - asked, 2.0)
+        self.assertIsNotNone(program.stored_dword("width"), "the settings were written first")
+
+    def test_a_pipe_in_the_fonts_folder_at_start(self):
+        data = self.fonts_folder("x.ttf", "deep/x.otf")
+        started = time.monotonic()
+        program = self.start(FONTCONFIG_FILE=self.conf.name, XDG_DATA_HOME=data)
+        wait_until(program.tray_icon, timeout=10, what="the tray icon")
+        self.assertLess(time.monotonic() - started, 10)
+        self.assert_follows_fonts_and_ends_at_once(program, data)
+
+    def test_a_pipe_put_in_the_fonts_folder_while_the_program_runs(self):
+        data = self.fonts_folder()
+        program = self.start(FONTCONFIG_FILE=self.conf.name, XDG_DATA_HOME=data)
+        wait_until(program.tray_icon, timeout=10, what="the tray icon")
+        os.mkfifo(os.path.join(data, "fonts", "x.ttf"))
+        time.sleep(1.0)  # the folder's watch has the fonts read again
+        self.assert_follows_fonts_and_ends_at_once(program, data)
+
+    def test_an_install_killed_at_any_moment_leaves_no_font_but_a_whole_one(self):
+        folder = tempfile.mkdtemp(prefix="tpr-big-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        big = os.path.join(folder, "Big.ttf")
+        with open(SPARE, "rb") as spare, open(big, "wb") as out:
+            out.write(spare.read() + bytes(64 << 20))  # FreeType reads past what follows the tables
+        with open(big, "rb") as whole:
+            expected = whole.read()
+        data = self.fonts_folder()
+        fonts = os.path.join(data, "fonts")
+        env = dict(self.desktop.env, XDG_DATA_HOME=data, FONTCONFIG_FILE=self.conf.name, QT_QPA_PLATFORM="xcb")
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        for delay in (0.0, 0.01, 0.03, 0.06, 0.1, 0.2, 0.4):
+            with self.subTest(delay=delay):
+                viewer = subprocess.Popen([fontview, big], env=env, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL)
+                window = wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                                              str(viewer.pid), "--name", "Font Viewer$"],
+                                                             check=False).split(), what="fontview's window")[0]
+                time.sleep(0.3)
+                self.desktop.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+i"])
+                time.sleep(delay)
+                viewer.kill()
+                viewer.wait()
+                for name in os.listdir(fonts):
+                    if not name.startswith("."):  # fontconfig passes dot names over
+                        with open(os.path.join(fonts, name), "rb") as copy:
+                            self.assertTrue(copy.read() == expected, f"{name} is a font cut short")
 
 
 if __name__ == "__main__":

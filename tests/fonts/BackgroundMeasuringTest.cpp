@@ -108,10 +108,17 @@ TEST_F(BackgroundMeasuringTest, ARunOfSomeFacesKeepsTheCacheOfTheOthers)
     const CountingFontFiles later;
     run(later);
     EXPECT_EQ(later.measured, 0) << "Ay stayed in the cache";
+    // A whole run of Bee alone is another program's, of other settings, sharing the cache: Ay's
+    // measures stay while its file is as it was, and go with it.
     const CountingFontFiles whole;
     run(whole, {"Bee"}, true);
     run(whole);
-    EXPECT_EQ(whole.measured, 1) << "a whole run of Bee alone kept Bee's alone";
+    EXPECT_EQ(whole.measured, 0) << "Ay's measures stayed beside Bee's";
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("a.ttf"))));
+    run(whole, {"Bee"}, true);
+    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("b.pcf")), folder.filePath(QStringLiteral("a.ttf"))));
+    run(whole);
+    EXPECT_EQ(whole.measured, 1) << "Ay's went with its file";
 }
 
 TEST_F(BackgroundMeasuringTest, AStoppedRunDeliversNothingMore)

@@ -5,7 +5,9 @@
 #include "platform/FontconfigFaceSource.h"
 #include "platform/FreeTypeFontFiles.h"
 #include "tests/support/MissingGlyphs.h"
+#include "tests/support/TestEnvironment.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QProcess>
@@ -285,6 +287,36 @@ TEST_F(ShapedNamesTest, NothingDrawnReachesOutOfTheRow)
             (row.contains(x, y) ? inside : outside) += qGray(canvas.pixel(x, y)) < 128;
     EXPECT_GT(inside, row.height()) << "the bars run through the whole row";
     EXPECT_EQ(outside, 0);
+}
+
+// A face whose file is rewritten in place, which no folder's watch tells, is measured and drawn
+// anew from its new bytes once a drawing finds the change: as a renderer that never saw it draws it.
+TEST(FaceRendererOfAChangedFile, MeasuresAndDrawsTheFaceAnewOnceADrawingFindsTheChange)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Shown.ttf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TPR_FIXTURES "/spare/TprSpare.ttf"), path));
+    const FontconfigFaceSource faces;
+    const FreeTypeFontFiles fontFiles;
+    const QHash<QString, FontFile> files{{QStringLiteral("Shown"), FontFile{path, 0}}};
+    FaceRenderer renderer(files, fontFiles, faces);
+    QFont standIn(QStringLiteral("Tpr Sans"));
+    QImage image(kRoom, 60, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const auto draw = [&](FaceRenderer &drawing, int pixelSize) {
+        drawing.drawName(painter, QPoint(0, 0), QStringLiteral("Shown"), pixelSize, kRoom, standIn);
+        return drawing.nameSize(QStringLiteral("Shown"), pixelSize, standIn);
+    };
+    draw(renderer, kPixelSize);
+    const QSize before = renderer.nameSize(QStringLiteral("Shown"), kPixelSize + 5, standIn);
+
+    ASSERT_TRUE(TestEnvironment::changeFile(path, TestEnvironment::FileChange::RewrittenShorter));
+    draw(renderer, kPixelSize + 5); // another size is drawn from the file, which finds the change
+    const FreeTypeFontFiles freshFiles;
+    FaceRenderer fresh(files, freshFiles, faces);
+    const QSize expected = draw(fresh, kPixelSize + 5);
+    EXPECT_NE(expected, before) << "the new font shows the name otherwise";
+    EXPECT_EQ(draw(renderer, kPixelSize + 5), expected);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -75,6 +77,52 @@ TEST(ToolkitFonts, TakesTheFontsInstalledSince)
     faces.letToolkitDraw({QStringLiteral("Tpr Spare")});
     EXPECT_EQ(heldFamilies(), "quill mono,tpr sans,tpr spare");
     EXPECT_EQ(familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Spare")), QStringLiteral("Tpr Spare"));
+}
+
+// Text of the family drawn into an image at pixelSize, as a control draws it.
+QImage drawn(const QString &family, const QString &text, int pixelSize)
+{
+    QImage image(400, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPoint(4, 80), text);
+    return image;
+}
+
+// Qt draws a family lent from the user's fonts folder from bytes it holds: a file cut short,
+// emptied, rewritten, replaced or removed under it is no mapping that dies (SIGBUS) or shows other
+// bytes under the tables Qt parsed, and once lent again the family is what the file holds now.
+TEST(ToolkitFonts, DrawsAUsersFontOnWhateverBecomesOfItsFile)
+{
+    FontconfigFaceSource faces;
+    faces.shareWithToolkit();
+    const QString folder = Registry::userFontsFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString shown = folder + QStringLiteral("/TprSpare.ttf");
+    QFile::remove(shown); // as another test left it
+    for (const auto &c : TestEnvironment::kFileChanges) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), shown));
+        faces.bringUpToDate();
+        faces.letToolkitDraw({QStringLiteral("Tpr Spare")});
+        ASSERT_EQ(familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Spare")), QStringLiteral("Tpr Spare"));
+        const QImage before = drawn(QStringLiteral("Tpr Spare"), QStringLiteral("Abc"), 30);
+
+        ASSERT_TRUE(TestEnvironment::changeFile(shown, c.change));
+        EXPECT_EQ(drawn(QStringLiteral("Tpr Spare"), QStringLiteral("Abc"), 30), before) << "the bytes Qt holds";
+        drawn(QStringLiteral("Tpr Spare"), QStringLiteral("Wxyz{}"), 61); // glyphs and a size not read before
+        faces.letToolkitDraw({QStringLiteral("Tpr Spare")});
+        drawn(QStringLiteral("Tpr Spare"), QStringLiteral("Wxyz{}"), 47);
+
+        QFile::remove(shown);
+        faces.bringUpToDate();
+        faces.letToolkitDraw({QStringLiteral("Tpr Spare")});
+        EXPECT_NE(familyDrawing(QStringLiteral("Abc"), QStringLiteral("Tpr Spare")), QStringLiteral("Tpr Spare"))
+            << "its bytes given back with its file";
+    }
 }
 
 // A source over the fixture fonts, shared with Qt, whose configuration has rules besides.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
+
 namespace TestEnvironment {
 
 namespace {
@@ -50,6 +52,32 @@ bool writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+QString fixtureShortFont()
+{
+    return QStringLiteral(TPR_FIXTURES "/fonts/TprGreekOnly.ttf");
+}
+
+bool changeFile(const QString &path, FileChange change)
+{
+    QFile shorter(fixtureShortFont());
+    switch (change) {
+    case FileChange::CutShort:
+        return QFile::resize(path, 1000);
+    case FileChange::Emptied:
+        return QFile::resize(path, 0);
+    case FileChange::RewrittenShorter:
+        return shorter.open(QIODevice::ReadOnly) && writeFile(path, shorter.readAll());
+    case FileChange::Replaced: {
+        const QString next = path + QStringLiteral(".next");
+        return QFile::copy(fixtureShortFont(), next) &&
+               std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0;
+    }
+    case FileChange::Removed:
+        return QFile::remove(path);
+    }
+    return false;
 }
 
 } // namespace TestEnvironment

@@ -5,6 +5,9 @@
 #include "tests/support/HarfBuzzShape.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -134,6 +137,37 @@ TEST(FreeTypeFontFiles, TellsTheRunsOfCharactersAFaceHasAndHasNot)
         EXPECT_EQ(measured->sample.isEmpty(), !c.sample);
         for (const QChar letter : measured->sample)
             EXPECT_EQ(letter.script(), QChar::Script_Greek);
+    }
+}
+
+// A face shown from a file that then changes under the program is read again from what the file
+// holds now, at once, as a reader that never saw it reads it: a file cut short or emptied gives
+// nothing rather than SIGBUS, one rewritten or replaced gives the new font, and one removed nothing.
+TEST(FreeTypeFontFiles, ReadsAFaceWhoseFileChangedAgain)
+{
+    for (const auto &c : TestEnvironment::kFileChanges) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const FontFile shown{folder.filePath(QStringLiteral("Shown.ttf")), 0};
+        ASSERT_TRUE(QFile::copy(fixture("TprSans-Regular.ttf").path, shown.path));
+        const FreeTypeFontFiles files;
+        ASSERT_TRUE(files.measure(shown, "Tpr Sans"));
+        ASSERT_TRUE(files.draw(shown, 14, "Tpr Sans", 17, 1000, kEllipsis));
+
+        ASSERT_TRUE(TestEnvironment::changeFile(shown.path, c.change));
+        const std::optional<TextImage> drawn = files.draw(shown, 20, "Tpr Sans", 24, 1000, kEllipsis);
+        const std::optional<DesignMetrics> measured = files.measure(shown, "Tpr Sans");
+
+        const FreeTypeFontFiles fresh;
+        const std::optional<TextImage> expected = fresh.draw(shown, 20, "Tpr Sans", 24, 1000, kEllipsis);
+        ASSERT_EQ(drawn.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_EQ(drawn->width, expected->width);
+            EXPECT_EQ(drawn->coverage, expected->coverage);
+        }
+        EXPECT_EQ(measured, fresh.measure(shown, "Tpr Sans"));
+        EXPECT_EQ(files.takeChangedFiles(), QSet<QString>{shown.path});
+        EXPECT_TRUE(files.takeChangedFiles().isEmpty()) << "told once";
     }
 }
 

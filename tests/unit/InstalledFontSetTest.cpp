@@ -2,9 +2,22 @@
 
 #include "platform/InstalledFontSet.h"
 
+#include "core/registry/Registry.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +93,36 @@ TEST(InstalledFontSet, FindsAFamilysFontsByAnyOfItsNamesInAnyCase)
                                                                                "cole Sans")),
               QByteArray("\xc3\xa9"
                          "cole sans"));
+}
+
+// A pipe, a link to one, or one deep in a folder of the user's fonts folder is passed over: fontconfig
+// would open it to see whether it is a font, and wait for a writer for good. The fonts beside them
+// are read.
+TEST(InstalledFontSet, PassesOverPipesInTheFontFolders)
+{
+    const QString folder = Registry::userFontsFolder();
+    QTemporaryDir elsewhere;
+    const QString pipes[] = {folder + QStringLiteral("/x.ttf"), folder + QStringLiteral("/deep/er/x.otf"),
+                             elsewhere.filePath(QStringLiteral("pipe"))};
+    for (const QString &pipe : pipes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pipe).path()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << pipe.toStdString();
+    }
+    ASSERT_TRUE(QFile::link(pipes[2], folder + QStringLiteral("/link.ttf")));
+    ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), folder + QStringLiteral("/deep/TprSpare.ttf")));
+
+    auto reading = std::async(std::launch::async, [] { return std::make_unique<InstalledFontSet>(); });
+    const bool read = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    for (const QString &pipe : pipes) {
+        if (!read) // a writer that comes and goes ends the reader's wait
+            ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+        QFile::remove(pipe);
+    }
+    ASSERT_TRUE(read) << "the reading waited on a pipe";
+    const std::unique_ptr<InstalledFontSet> installed = reading.get();
+    EXPECT_EQ(installed->fontsOf("tpr spare").size(), 1);
+    QFile::remove(folder + QStringLiteral("/link.ttf"));
+    QDir(folder + QStringLiteral("/deep")).removeRecursively();
 }
 
 } // namespace

@@ -55,6 +55,38 @@ TEST_F(MeasureCacheTest, GivesBackWhatItWasGiven)
     EXPECT_TRUE(MeasureCache::read(path()).isEmpty());
 }
 
+// Two programs of their own settings share the cache, each with faces the other does not list:
+// each write keeps the other's measures while their files are as they were measured, and takes
+// its own anew.
+TEST_F(MeasureCacheTest, KeepsTheMeasuresOtherProgramsWrote)
+{
+    QTemporaryDir fonts;
+    const auto fontFile = [&](const char *name) {
+        const QString file = fonts.filePath(QLatin1String(name));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TPR_FIXTURES "/spare/TprSpare.ttf"), file));
+        return file;
+    };
+    const QString mine = fontFile("mine.ttf");
+    const QString theirs = fontFile("theirs.ttf");
+    const QString gone = fontFile("gone.ttf");
+    const DesignMetrics metrics{2048, 1900, 500, 1366};
+    const MeasureEntries first = {{MeasureCache::keyFor(theirs, 0, "T"), metrics},
+                                  {MeasureCache::keyFor(gone, 0, "G"), metrics}};
+    ASSERT_TRUE(MeasureCache::write(path(), first));
+    ASSERT_TRUE(QFile::remove(gone));
+
+    const MeasureEntries second = {{MeasureCache::keyFor(mine, 0, "M"), std::nullopt},
+                                   {MeasureCache::keyFor(theirs, 0, "T"), DesignMetrics{1000, 800, 200, 5}}};
+    ASSERT_TRUE(MeasureCache::write(path(), second));
+    EXPECT_EQ(MeasureCache::read(path()), second) << "the face measured anew takes its measures; the gone one goes";
+
+    ASSERT_TRUE(MeasureCache::write(path(), {{MeasureCache::keyFor(gone, 0, "G"), metrics}}));
+    const MeasureEntries read = MeasureCache::read(path());
+    EXPECT_TRUE(read.contains(MeasureCache::keyFor(mine, 0, "M")));
+    EXPECT_TRUE(read.contains(MeasureCache::keyFor(theirs, 0, "T")));
+    EXPECT_EQ(read.size(), 3);
+}
+
 TEST_F(MeasureCacheTest, AMissingDamagedOrForeignFileReadsAsEmpty)
 {
     EXPECT_TRUE(MeasureCache::read(path()).isEmpty()) << "missing";
@@ -152,6 +184,14 @@ TEST_F(MeasureCacheTest, NoPipeDeviceOrLinkIsReadOrWrittenThrough)
             EXPECT_EQ(file.readAll(), "the user's own file") << c.what;
         }
     }
+}
+
+// The lock that writes take is refused where a pipe has its place: reading it would wait for good.
+TEST_F(MeasureCacheTest, APipeInPlaceOfTheLockIsNotWaitedOn)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path() + QStringLiteral(".lock")).constData(), 0600), 0);
+    EXPECT_FALSE(MeasureCache::write(path(), kEntries));
 }
 
 TEST_F(MeasureCacheTest, WritesNothingIntoAFolderPutInPlaceOfItsOwnByALink)

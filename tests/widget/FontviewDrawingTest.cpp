@@ -4,6 +4,7 @@
 #include "fontview/SampleSheet.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,6 +150,25 @@ QList<Placed> sideBySide(const QRawFont &font, const QString &text)
 }
 
 // The sheet draws a line as HarfBuzz shapes it, which is not each character's glyph side by side.
+// fontview shows the file as it read it: its file cut short, emptied, rewritten, replaced or removed
+// while the sheet shows, it draws new text at a new size from the bytes it holds, as before.
+TEST(FontviewDrawing, DrawsOnWhateverBecomesOfTheFile)
+{
+    for (const auto &c : TestEnvironment::kFileChanges) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString shown = folder.filePath(QStringLiteral("Shown.ttf"));
+        ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), shown));
+        const std::unique_ptr<FontFaces> faces = open(shown);
+        ASSERT_TRUE(faces);
+        const QPainterPath before = faces->textDrawing(0, QStringLiteral("Wxyz{}"), 61).layers.value(0).path;
+
+        ASSERT_TRUE(TestEnvironment::changeFile(shown, c.change));
+        EXPECT_EQ(faces->textDrawing(0, QStringLiteral("Wxyz{}"), 61).layers.value(0).path, before);
+        EXPECT_FALSE(faces->textDrawing(0, QStringLiteral("Abc"), 47).layers.isEmpty());
+    }
+}
+
 TEST(FontviewDrawing, DrawsTextAsHarfBuzzShapesIt)
 {
     const struct {

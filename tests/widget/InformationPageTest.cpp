@@ -214,10 +214,12 @@ protected:
     }
 };
 
+// Without a face to tell, the page shows no text of its form's: the face's labels stay empty.
 TEST_F(InformationPageOf, NoFontsLeavesThePageAsItWas)
 {
     open(fixedFaces);
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblFaceName"))->text(), QStringLiteral("FaceName"));
+    for (const char *name : {"lblFaceName", "lblFaceNameSerif", "lblCurrentSize", "lblCurrentChar"})
+        EXPECT_EQ(window->findChild<QLabel *>(QLatin1String(name))->text(), QString()) << name;
     EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("pnlChar"))->geometry(), QRect(8, 184, 140, 81));
 }
 
