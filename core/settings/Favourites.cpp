@@ -70,7 +70,7 @@ QStringList Favourites::fromText(const QString &text)
     if (!document.isArray() || array.size() > kMaxNames)
         return {};
     QStringList names;
-    for (const QJsonValue &name : array) {
+    for (const QJsonValue name : array) {
         if (!name.isString() || name.toString().isEmpty())
             return {};
         if (!names.contains(name.toString()))
