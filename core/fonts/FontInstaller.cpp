@@ -39,7 +39,7 @@ QByteArray encoded(const QString &path)
 
 // Closes a file descriptor at the end of its scope.
 struct FileDescriptor {
-    explicit FileDescriptor(int fd) : fd(fd) {}
+    explicit FileDescriptor(int opened) : fd(opened) {}
     ~FileDescriptor()
     {
         if (fd >= 0)

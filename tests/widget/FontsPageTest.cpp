@@ -506,9 +506,9 @@ TEST_F(FontsPage, QuickViewListsTheCatalogueInItsOwnFacesOnEveryOpening)
 // yet: their rows get the height of the list's face, and their own heights once all are measured.
 TEST_F(MainWindowFixture, TheListShowsFacesBeingMeasuredAndTheirHeightsOnceMeasured)
 {
-    TfrmMain &window = start();
+    TfrmMain &shown = start();
     auto *list = control<OwnerDrawListBox>("ltbFonts");
-    const int size = qRound(14 * window.screen()->logicalDotsPerInch() / 72.0);
+    const int size = qRound(14 * shown.screen()->logicalDotsPerInch() / 72.0);
     const auto heights = [&] {
         QList<int> found;
         for (int row = 0; row < list->count(); ++row)
@@ -537,7 +537,7 @@ TEST_F(MainWindowFixture, TheListShowsFacesBeingMeasuredAndTheirHeightsOnceMeasu
 // itself: they get the size of their names in the menu's face until the next opening.
 TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
 {
-    TfrmMain &window = start();
+    TfrmMain &shown = start();
     auto *quickView = control<QMenu>("mitQuickView");
     auto *items = control<MenuList>("lstQuickView");
     const auto heights = [&] {
@@ -553,7 +553,7 @@ TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
     const QList<int> measured = heights();
 
     QFont standard = quickView->font();
-    standard.setPixelSize(qRound(14 * window.screen()->logicalDotsPerInch() / 72.0));
+    standard.setPixelSize(qRound(14 * shown.screen()->logicalDotsPerInch() / 72.0));
     ASSERT_FALSE(estimated.isEmpty());
     EXPECT_EQ(estimated, QList<int>(estimated.size(), QFontMetrics(standard).height() + 4));
     EXPECT_NE(measured, estimated) << "measured in their own faces once the measuring is done";

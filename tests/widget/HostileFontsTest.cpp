@@ -39,9 +39,9 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(Registry::userFontsFolder());
-        for (const char *file : {"TprTall.ttf", "TprControl.ttf", "TprEndless.ttf", "TprNameless.ttf"}) {
-            const QString source = QFileInfo(TestEnvironment::fixtureSpareFont()).dir().filePath(QLatin1String(file));
-            installed.append(Registry::userFontsFolder() + u'/' + QLatin1String(file));
+        for (const char *name : {"TprTall.ttf", "TprControl.ttf", "TprEndless.ttf", "TprNameless.ttf"}) {
+            const QString source = QFileInfo(TestEnvironment::fixtureSpareFont()).dir().filePath(QLatin1String(name));
+            installed.append(Registry::userFontsFolder() + u'/' + QLatin1String(name));
             ASSERT_TRUE(QFile::copy(source, installed.last()));
         }
         faces.bringUpToDate();
@@ -54,8 +54,8 @@ protected:
     void TearDown() override
     {
         finish();
-        for (const QString &file : installed)
-            QFile::remove(file);
+        for (const QString &path : installed)
+            QFile::remove(path);
         faces.bringUpToDate();
     }
 

@@ -318,9 +318,9 @@ TEST_F(InstalledFonts, ADropOfAThousandFilesAsksAndReportsInBoxesThatFit)
     QTemporaryDir dropped;
     QList<QUrl> urls{QUrl::fromLocalFile(TestEnvironment::fixtureSpareFont())};
     for (int n = 1; n < 1000; ++n) {
-        const QString file = dropped.filePath(QStringLiteral("notes%1.txt").arg(n, 4, 10, QChar(u'0')));
-        ASSERT_TRUE(TestEnvironment::writeFile(file, "not a font"));
-        urls.append(QUrl::fromLocalFile(file));
+        const QString notes = dropped.filePath(QStringLiteral("notes%1.txt").arg(n, 4, 10, QChar(u'0')));
+        ASSERT_TRUE(TestEnvironment::writeFile(notes, "not a font"));
+        urls.append(QUrl::fromLocalFile(notes));
     }
     QMimeData data;
     data.setUrls(urls);
