@@ -13,7 +13,7 @@ class MenuList;
 // at the selector size. Its items are the rows of one list inside the menu, measured as it opens
 // when their sizes may have changed (a new catalogue or selector size, or faces that were estimated
 // since measured), and otherwise kept from the last opening, so that the tray menu itself opens
-// without measuring thousands of names; choosing one only closes the menu.
+// without measuring thousands of names; choosing one closes the menu and tells which family it is.
 //
 // Used on the GUI thread only.
 class QuickView : public QMenu
@@ -21,6 +21,9 @@ class QuickView : public QMenu
     Q_OBJECT
 public:
     QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWidget *parent);
+
+signals:
+    void chosen(const QString &family);
 
 private:
     void measureIfDue();

@@ -10,8 +10,10 @@
 #include "widgets/FramedWindow.h"
 
 #include <QMetaObject>
+#include <QSystemTrayIcon>
 
 class AboutPage;
+class ExportedTrayMenu;
 class FaceSource;
 class FontLibrary;
 class FontsPage;
@@ -24,7 +26,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QStatusBar;
-class QSystemTrayIcon;
 class QTabWidget;
 class QuickView;
 class TWinRoller;
@@ -92,7 +93,9 @@ private:
 
     // The tray.
     void showTrayIconFirst();
+    void attachTrayMenu();
     void bindTray();
+    void RxTrayIconActivate(QSystemTrayIcon::ActivationReason reason);
     void followTray();
     void minimizeOrOpen();
     void standInForTray();
@@ -143,6 +146,7 @@ private:
     QAction *pitOpenApp = nullptr;
     QuickView *mitQuickView = nullptr;
     QAction *pitExitApp = nullptr;
+    ExportedTrayMenu *pomTrayExported = nullptr; // while a StatusNotifierItem host shows the tray
     QSystemTrayIcon *RxTrayIcon = nullptr;
     TWinRoller *WinRoller = nullptr;
     ::FormStorage FormStorage{this, FRegistry};

@@ -241,6 +241,13 @@ std::optional<QString> FontsPage::selectedFace() const
     return m_fonts.face(row);
 }
 
+void FontsPage::selectFace(const QString &face)
+{
+    const int row = m_fonts.rowAtOrAfter(face);
+    if (row >= 0)
+        ltbFonts->setCurrentRow(row);
+}
+
 void FontsPage::enter()
 {
     // The rows are measured again after a change of the selector size; otherwise names of the

@@ -37,6 +37,8 @@ public:
     void enter() override;
     // The selected family, none when the list is empty.
     std::optional<QString> selectedFace() const;
+    // Selects face, as a click on its row does (chosen in QuickView).
+    void selectFace(const QString &face);
 
     // The selector size was edited: the rows are measured again at the next entry of this page or
     // the Options page.

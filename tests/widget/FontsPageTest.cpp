@@ -420,7 +420,7 @@ TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
 }
 
 // QuickView over thousands of families answers the keyboard, finds a family by the letters typed,
-// tells screen readers each family's name, and closes when one is chosen.
+// tells screen readers each family's name, and closes when one is chosen, which selects it.
 TEST_F(MainWindowFixture, QuickViewAnswersTheKeyboardAndScreenReadersOverThousandsOfFamilies)
 {
     QStringList names;
@@ -466,7 +466,9 @@ TEST_F(MainWindowFixture, QuickViewAnswersTheKeyboardAndScreenReadersOverThousan
     QTest::keyClick(items, Qt::Key_Return);
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_FALSE(quickView->isVisible()) << "choosing closes the menu";
-    EXPECT_EQ(fontList().size(), names.size()) << "and changes nothing";
+    EXPECT_EQ(fontList().size(), names.size()) << "and leaves the list as it is";
+    auto *fonts = control<OwnerDrawListBox>("ltbFonts");
+    EXPECT_EQ(fonts->currentIndex().data().toString(), QStringLiteral("Zebra Sans")) << "but for its selection";
 }
 
 } // namespace
