@@ -75,7 +75,8 @@ int main(int argc, char **argv)
         return *status;
     if (!commandLine.arguments().isEmpty())
         return commandLine.refuse(QStringLiteral("Unexpected argument '%1'.").arg(commandLine.arguments().first()));
-    X11Session::preferX11();
+    if (!X11Session::preferX11("typorama", argc, argv))
+        return 1;
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Typorama"));
     // The name a StatusNotifierItem host shows for the tray icon, and the class of the window that

@@ -100,6 +100,35 @@ class CommandLine(DesktopTest):
                     self.assertIn(text, err)
                     self.assertIn("Usage: ", err)
 
+    def test_without_an_x_display_each_program_says_so_and_ends(self):
+        programs = os.path.dirname(os.environ["TYPORAMA"])
+        # No display at all, and a Wayland session that would have Qt's Wayland platform.
+        environments = [{}, {"WAYLAND_DISPLAY": "wayland-0", "QT_QPA_PLATFORM": "wayland"}]
+        for program, arguments in (("typorama", []), ("fontview", [self.names["font"]])):
+            for extra in environments:
+                with self.subTest(program=program, environment=extra):
+                    env = {name: value for name, value in self.desktop.env.items()
+                           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                    env.update(extra)
+                    result = subprocess.run([os.path.join(programs, program), *arguments], cwd=self.folder, env=env,
+                                            capture_output=True, text=True, timeout=30)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr, f"{program} needs an X display (DISPLAY is not set)\n")
+                    self.assertEqual(result.stdout, "")
+                    self.assertFalse([name for name in os.listdir(self.folder) if name.startswith("core")])
+
+    def test_in_a_wayland_session_with_xwayland_the_programs_take_the_x_display(self):
+        wayland = {"WAYLAND_DISPLAY": "wayland-0", "QT_QPA_PLATFORM": "wayland"}
+        program = self.start(**wayland)
+        program.open()
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        viewer = subprocess.Popen([fontview, self.names["font"]], env=dict(self.desktop.env, **wayland),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.close_window(viewer, "Tpr Sans - Font Viewer")
+        self.assertEqual(viewer.wait(timeout=30), 0)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
