@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -161,6 +162,41 @@ TEST_F(FontsPage, HoveringShowsTheNameInBoldAndNothingBelowTheLastRow)
     QTest::mouseMove(list()->viewport(), rowRect(1).center());
     QCoreApplication::sendEvent(list()->viewport(), &outside);
     EXPECT_TRUE(panel->text().isEmpty()) << "a move outside the list while a button is held";
+}
+
+// Shift+F10, pressed as the window gets it, opens the list's menu where the Menu key does, at the
+// selected row: X11's platform gives the window a context menu event from the keyboard for the Menu
+// key. F10 alone or with another modifier does not.
+TEST_F(FontsPage, ShiftF10OpensTheListsMenuAsTheMenuKeyDoes)
+{
+    list()->setFocus();
+    list()->setCurrentRow(2);
+    auto *menu = control<QMenu>("pomList");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(window.windowHandle(), &menuKey);
+    ASSERT_TRUE(menu->isVisible());
+    const QPoint where = menu->pos();
+    EXPECT_LE(std::abs(where.y() - list()->viewport()->mapToGlobal(rowRect(2).center()).y()), rowRect(2).height());
+    menu->close();
+
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } presses[] = {{Qt::ShiftModifier, true},
+                   {Qt::NoModifier, false},
+                   {Qt::ControlModifier, false},
+                   {Qt::ShiftModifier | Qt::AltModifier, false}};
+    for (const auto &press : presses) {
+        window.activateWindow(); // back from the menu
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        list()->setFocus();
+        QTest::keyClick(window.windowHandle(), Qt::Key_F10, press.modifiers);
+        EXPECT_EQ(menu->isVisible(), press.opens) << press.modifiers;
+        if (press.opens) {
+            EXPECT_EQ(menu->pos(), where) << "where the Menu key opens it";
+        }
+        menu->close();
+    }
 }
 
 TEST_F(FontsPage, TheSampleTakesTheFaceOnlyWhenTheUserSelects)
