@@ -116,8 +116,11 @@ class Packaging(unittest.TestCase):
         self.assertRegex(depends, r"qt6-base-abi \(= [0-9.]+\)")
         self.assertNotIn("not stripped", run(["file", os.path.join(root, "usr/bin/typorama")]))
         self.assert_history_reaches(run(["dpkg-deb", "-f", package, "Version"]).strip(), os.path.join(root, "usr"))
-        lintian = subprocess.run(["lintian", "--fail-on", "error,warning", package], capture_output=True, text=True)
+        lintian = subprocess.run(["lintian", "--display-info", "--fail-on", "error,warning", package],
+                                 capture_output=True, text=True)
         self.assertEqual(lintian.returncode, 0, lintian.stdout)
+        # Built with Debian's hardening flags: fortified functions, relocations read-only and bound at once.
+        self.assertNotIn("hardening-", lintian.stdout)
 
     def assert_history_reaches(self, version, prefix):
         """The changelog and the AppStream data tell of the package's version as their newest release."""
