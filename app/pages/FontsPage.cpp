@@ -10,6 +10,7 @@
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
 #include "viewer/ViewerSession.h"
+#include "widgets/Contrast.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/Panel.h"
 #include "widgets/Splitter.h"
@@ -43,8 +44,8 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
     auto *b = make<QToolButton>(parent, name, QRect(x, 0, 14, 14));
     b->setAutoRaise(true);
     b->setCheckable(true);
-    b->setIcon(picture(pictureName));
     b->setIconSize(QSize(10, 12));
+    b->setIcon(glyphPicture(pictureName, b->iconSize(), *parent));
     b->setAccessibleName(hint);
     setHint(b, hint);
     return b;
@@ -113,8 +114,8 @@ void FontsPage::createControls()
     tbbUnderline = styleButton(pnlStyles, "tbbUnderline", "underline", QStringLiteral("Underline text."), 28);
     tbbChangeText = make<QToolButton>(pnlStyles, "tbbChangeText", QRect(43, 0, 163, 14));
     tbbChangeText->setAutoRaise(true);
-    tbbChangeText->setIcon(picture("changetext"));
     tbbChangeText->setIconSize(QSize(85, 11));
+    tbbChangeText->setIcon(glyphPicture("changetext", tbbChangeText->iconSize(), *pnlStyles));
     tbbChangeText->setPopupMode(QToolButton::InstantPopup);
     tbbChangeText->setAccessibleName(QStringLiteral("Change Text"));
     setHint(tbbChangeText, QStringLiteral("Change text in sample-window."));
@@ -428,8 +429,11 @@ void FontsPage::pnlStylesResize()
 
 void FontsPage::applySampleSettings()
 {
+    // The stored colour, but where it would not read on a dark palette's pane, the palette's text
+    // colour; the stored colour stays as it is.
     QPalette colours = memSample->palette();
-    colours.setColor(QPalette::Text, m_options.sampleColor());
+    colours.setColor(QPalette::Text, Contrast::legible(m_options.sampleColor(), colours.color(QPalette::Base),
+                                                       palette().color(QPalette::Text)));
     memSample->setPalette(colours);
 
     QFont sample = memSample->font();

@@ -14,6 +14,7 @@
 #include "info/InformationLayout.h"
 #include "info/NameList.h"
 #include "platform/CodePageText.h"
+#include "widgets/Contrast.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollBar.h"
 
@@ -111,9 +112,18 @@ void InformationPage::createControls()
     lblCurrentSize = label(pnlChar, "lblCurrentSize", QStringLiteral("CurrentSize"), QRect(3, 1, 54, 13));
     lblCurrentChar = label(pnlChar, "lblCurrentChar", QStringLiteral("CurrentChar"), QRect(82, 63, 56, 13));
     lblCurrentChar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The size and the character code stand in the palette's grey; on a dark palette where that
+    // grey would not read on the panel, in its text colour.
+    QPalette grey = pnlChar->palette();
+    const QColor panel = grey.color(QPalette::Base);
+    grey.setColor(QPalette::PlaceholderText,
+                  Contrast::legible(Contrast::over(grey.color(QPalette::PlaceholderText), panel), panel,
+                                    grey.color(QPalette::Text)));
     for (QLabel *l : {lblCurrentSize, lblCurrentChar}) {
         l->setFont(small);
         l->setForegroundRole(QPalette::PlaceholderText);
+        if (Contrast::isDark(panel))
+            l->setPalette(grey);
         l->adjustSize();
     }
     // The right-aligned label grows to the left.
