@@ -19,6 +19,7 @@
 #include "core/settings/Settings.h"
 #include "core/system/WindowSystem.h"
 #include "fonts/FontLibrary.h"
+#include "platform/StatusNotifierWatch.h"
 #include "viewer/FontFileLookup.h"
 #include "widgets/Application.h"
 #include "widgets/ContextHelp.h"
@@ -561,6 +562,7 @@ void TfrmMain::attachTrayMenu()
 {
     RxTrayIcon->setContextMenu(pomTrayExported);
     if (pomTrayExported->platformMenu()) {
+        FTrayHost = new StatusNotifierWatch(this);
         pomTrayExported->followFonts();
         connect(pomTrayExported, &ExportedTrayMenu::chosen, tbsSelector, &FontsPage::selectFace);
         connect(pomTrayExported, &QMenu::aboutToShow, &FLibrary, &FontLibrary::followInstalledFonts);
@@ -618,7 +620,7 @@ void TfrmMain::followTray()
         raiseWithOwnWindows();
     if (!FTrayWanted)
         return;
-    const bool trayThere = QSystemTrayIcon::isSystemTrayAvailable();
+    const bool trayThere = isTrayThere();
     if (trayThere && isVisible() && (isMinimized() || FInPlaceOfTray)) {
         FInPlaceOfTray = false;
         RxTrayIcon->show();
@@ -629,6 +631,13 @@ void TfrmMain::followTray()
         else
             standInForTray();
     }
+}
+
+// Qt asks for a StatusNotifierItem host over a connection to the bus of its own, made for each
+// question; the watch of the host's service answers from what the bus told.
+bool TfrmMain::isTrayThere() const
+{
+    return FTrayHost ? FTrayHost->isThere() : QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 // Without a window manager nobody keeps the window's boxes and help window above it but the

@@ -28,6 +28,7 @@ class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QuickView;
+class StatusNotifierWatch;
 class TWinRoller;
 class UserRegistry;
 class WindowSystem;
@@ -97,6 +98,7 @@ private:
     void bindTray();
     void RxTrayIconActivate(QSystemTrayIcon::ActivationReason reason);
     void followTray();
+    bool isTrayThere() const;
     void minimizeOrOpen();
     void standInForTray();
     void raiseWithOwnWindows();
@@ -147,6 +149,7 @@ private:
     QuickView *mitQuickView = nullptr;
     QAction *pitExitApp = nullptr;
     ExportedTrayMenu *pomTrayExported = nullptr; // while a StatusNotifierItem host shows the tray
+    StatusNotifierWatch *FTrayHost = nullptr;    // and tells whether that host is there
     QSystemTrayIcon *RxTrayIcon = nullptr;
     TWinRoller *WinRoller = nullptr;
     ::FormStorage FormStorage{this, FRegistry};

@@ -54,11 +54,21 @@ class SessionBus:
         self.daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.address = self.daemon.stdout.readline().strip()
+        self.connection = dbus.bus.BusConnection(self.address)
+        self.start_host()
+
+    def start_host(self):
+        """Starts the watcher and host, as a panel that starts does."""
         env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address)
         self.host = subprocess.Popen(["/usr/bin/python3", HOST], env=env, stdout=subprocess.PIPE, text=True)
         self.output = Lines(self.host.stdout)
         self.output.wait_for("READY")
-        self.connection = dbus.bus.BusConnection(self.address)
+
+    def stop_host(self):
+        """Ends the watcher and host, as a panel that restarts or crashes does."""
+        self.host.terminate()
+        self.host.wait(timeout=5)
+        self.host.stdout.close()
 
     def item(self, start=0):
         """The proxy of the item that registered, from the host's line start on."""
@@ -67,10 +77,19 @@ class SessionBus:
 
     def close(self):
         self.connection.close()
-        for process in (self.host, self.daemon):
-            process.terminate()
-            process.wait(timeout=5)
-            process.stdout.close()
+        if self.host.poll() is None:
+            self.stop_host()
+        self.daemon.terminate()
+        self.daemon.wait(timeout=5)
+        self.daemon.stdout.close()
+
+    def connections_made(self, seconds):
+        """How many connections to the bus were made or ended in that many seconds."""
+        monitor = subprocess.Popen(["dbus-monitor", "--address", self.address,
+                                    "type='signal',member='NameOwnerChanged'"], stdout=subprocess.PIPE, text=True)
+        time.sleep(seconds)
+        monitor.terminate()
+        return monitor.communicate()[0].count("member=NameOwnerChanged")
 
 
 def visible_popups(program):
@@ -182,6 +201,17 @@ class StatusNotifierTray(unittest.TestCase):
         self.addCleanup(os.unlink, shown)
         difference = subprocess.run(["compare", "-metric", "AE", drawn, shown, "null:"], capture_output=True, text=True)
         self.assertEqual(difference.stderr.strip(), "0", "QuickView drawn as on the XEmbed tray")
+
+    def test_a_panel_that_restarts_takes_the_icon_away_and_back(self):
+        program = self.program
+        self.bus.item()
+        time.sleep(1)
+        self.assertEqual(self.bus.connections_made(2.5), 0, "the program in the tray does not poll the bus")
+        self.bus.stop_host()
+        wait_until(lambda: program.state() == "Iconic", timeout=5, what="the window in the taskbar")
+        self.bus.start_host()
+        self.bus.item()
+        wait_until(lambda: program.state() == "Withdrawn", timeout=5, what="the window back in the tray")
 
 
 if __name__ == "__main__":
