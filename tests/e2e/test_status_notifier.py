@@ -164,6 +164,7 @@ class StatusNotifierTray(unittest.TestCase):
         self.assertEqual(families, sorted(families, key=str.casefold), "in the list's order")
 
         # The right click: the menu the program draws, at the pointer.
+        time.sleep(MEASURED)
         self.desktop.run(["xdotool", "mousemove", *map(str, POINTER)])
         item.ContextMenu(*POINTER, dbus_interface=ITEM)
         tray_menu = wait_until(lambda: visible_popups(program), what="the tray menu")[0]
@@ -195,6 +196,7 @@ class StatusNotifierTray(unittest.TestCase):
         self.addCleanup(desktop.close)
         xembed = Typorama(desktop)
         self.addCleanup(xembed.close)
+        time.sleep(MEASURED)
         xembed.click_tray_icon(button=3)
         xembed_menu = wait_until(lambda: visible_popups(xembed), what="the XEmbed tray's menu")[0]
         shown = submenu_picture(desktop, xembed, xembed_menu)
