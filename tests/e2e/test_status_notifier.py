@@ -24,8 +24,10 @@ from harness import Desktop, Typorama, wait_until  # noqa: E402
 HOST = os.path.join(os.path.dirname(__file__), "status_notifier_host.py")
 ITEM = "org.kde.StatusNotifierItem"
 POINTER = (400, 200)
-QUICKVIEW_ROW = (30, 33)
-LIST_COLUMN, LIST_TOP = 150, 40  # a column of the font list in the window, and where it starts  # the QuickView item, from the tray menu's top-left corner
+QUICKVIEW_ROW = (30, 33)  # the QuickView item, from the tray menu's top-left corner
+LIST_COLUMN, LIST_TOP = 150, 40  # a column of the font list in the window, and where it starts
+# Seconds after the start by which the fixture fonts are measured, so that QuickView draws no estimates.
+MEASURED = 1.5
 
 
 class Lines:
