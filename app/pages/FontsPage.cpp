@@ -45,7 +45,7 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
     b->setAutoRaise(true);
     b->setCheckable(true);
     b->setIconSize(QSize(10, 12));
-    b->setIcon(glyphPicture(pictureName, b->iconSize(), *parent));
+    b->setProperty("picture", QByteArray(pictureName));
     b->setAccessibleName(hint);
     setHint(b, hint);
     return b;
@@ -115,7 +115,8 @@ void FontsPage::createControls()
     tbbChangeText = make<QToolButton>(pnlStyles, "tbbChangeText", QRect(43, 0, 163, 14));
     tbbChangeText->setAutoRaise(true);
     tbbChangeText->setIconSize(QSize(85, 11));
-    tbbChangeText->setIcon(glyphPicture("changetext", tbbChangeText->iconSize(), *pnlStyles));
+    tbbChangeText->setProperty("picture", QByteArrayLiteral("changetext"));
+    applyPictures();
     tbbChangeText->setPopupMode(QToolButton::InstantPopup);
     tbbChangeText->setAccessibleName(QStringLiteral("Change Text"));
     setHint(tbbChangeText, QStringLiteral("Change text in sample-window."));
@@ -427,14 +428,34 @@ void FontsPage::pnlStylesResize()
     tbbChangeText->resize(pnlStyles->width() - tbbChangeText->x(), tbbChangeText->height());
 }
 
-void FontsPage::applySampleSettings()
+// The letters' pictures are black, or on a dark palette in its button text colour. The page's
+// palette is the new one when it changes; its controls take it after the page.
+void FontsPage::applyPictures()
 {
-    // The stored colour, but where it would not read on a dark palette's pane, the palette's text
-    // colour; the stored colour stays as it is.
+    for (QToolButton *button : {tbbBold, tbbItalic, tbbUnderline, tbbChangeText})
+        button->setIcon(glyphPicture(button->property("picture").toByteArray().constData(), button->iconSize(), *this));
+}
+
+// The stored colour, but where it would not read on a dark palette's pane, the palette's text
+// colour; the stored colour stays as it is.
+void FontsPage::applySampleColor()
+{
     QPalette colours = memSample->palette();
-    colours.setColor(QPalette::Text, Contrast::legible(m_options.sampleColor(), colours.color(QPalette::Base),
+    colours.setColor(QPalette::Text, Contrast::legible(m_sampleColor, palette().color(QPalette::Base),
                                                        palette().color(QPalette::Text)));
     memSample->setPalette(colours);
+}
+
+void FontsPage::followPalette()
+{
+    applyPictures();
+    applySampleColor();
+}
+
+void FontsPage::applySampleSettings()
+{
+    m_sampleColor = m_options.sampleColor();
+    applySampleColor();
 
     QFont sample = memSample->font();
     sample.setPixelSize(pointsToPixels(*this, m_options.sampleSize()));

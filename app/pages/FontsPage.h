@@ -4,6 +4,8 @@
 
 #include "app/pages/Page.h"
 
+#include <QColor>
+
 #include <optional>
 
 class FaceNameDelegate;
@@ -53,9 +55,13 @@ signals:
     // The pointer moved over the list: the name under it, empty when it is over no row.
     void hovered(const QString &name);
 
+protected:
+    void followPalette() override;
+
 private:
     void createControls();
     void createMenus();
+    void applyPictures();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     void keepPlace();
@@ -69,6 +75,7 @@ private:
     QStringList removableFiles() const;
     void pitRemoveFontClick();
     void applySampleSettings();
+    void applySampleColor();
     void applySampleFace();
     void setSampleText(const QString &text);
     void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));
@@ -86,8 +93,9 @@ private:
     const FaceSource &m_faces;
     const FontInstaller &m_installer;
     bool SelectorSizeChanged = false;
-    bool m_listEstimated = false; // rows sized before their faces were measured
-    QString m_sampleFace;         // selected for the sample, not given to it yet
+    bool m_listEstimated = false;     // rows sized before their faces were measured
+    QString m_sampleFace;             // selected for the sample, not given to it yet
+    QColor m_sampleColor = Qt::black; // the stored colour as the sample last took it
     // While the catalogue is swapped: the selected family and the family at the top.
     std::optional<QString> m_keptSelected;
     std::optional<QString> m_keptTop;

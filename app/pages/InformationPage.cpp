@@ -78,6 +78,19 @@ InformationPage::InformationPage(const FaceSource &faces, FontLibrary &library, 
     createControls();
 }
 
+// The size and the character code stand in the palette's grey; on a dark palette where that grey
+// would not read on the panel, in its text colour.
+void InformationPage::followPalette()
+{
+    QPalette grey = palette(); // the panel's, which takes it only after the page
+    const QColor panel = grey.color(QPalette::Base);
+    grey.setColor(QPalette::PlaceholderText,
+                  Contrast::legible(Contrast::over(grey.color(QPalette::PlaceholderText), panel), panel,
+                                    grey.color(QPalette::Text)));
+    for (QLabel *l : {lblCurrentSize, lblCurrentChar})
+        l->setPalette(grey);
+}
+
 void InformationPage::createControls()
 {
     QWidget *p = this;
@@ -112,20 +125,12 @@ void InformationPage::createControls()
     lblCurrentSize = label(pnlChar, "lblCurrentSize", QStringLiteral("CurrentSize"), QRect(3, 1, 54, 13));
     lblCurrentChar = label(pnlChar, "lblCurrentChar", QStringLiteral("CurrentChar"), QRect(82, 63, 56, 13));
     lblCurrentChar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The size and the character code stand in the palette's grey; on a dark palette where that
-    // grey would not read on the panel, in its text colour.
-    QPalette grey = pnlChar->palette();
-    const QColor panel = grey.color(QPalette::Base);
-    grey.setColor(QPalette::PlaceholderText,
-                  Contrast::legible(Contrast::over(grey.color(QPalette::PlaceholderText), panel), panel,
-                                    grey.color(QPalette::Text)));
     for (QLabel *l : {lblCurrentSize, lblCurrentChar}) {
         l->setFont(small);
         l->setForegroundRole(QPalette::PlaceholderText);
-        if (Contrast::isDark(panel))
-            l->setPalette(grey);
         l->adjustSize();
     }
+    followPalette();
     // The right-aligned label grows to the left.
     lblCurrentChar->move(82 + 56 - lblCurrentChar->width(), lblCurrentChar->y());
     lblNoGlyph = label(pnlChar, "lblNoGlyph", QStringLiteral("This face has no glyph for this character."),

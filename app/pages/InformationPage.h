@@ -27,6 +27,9 @@ public:
     void enter() override;
     void layOut() override;
 
+protected:
+    void followPalette() override;
+
 private:
     void createControls();
     void stackControls(const QString &face);

@@ -192,6 +192,37 @@ TEST_F(UnderPalette, TheProgramsColoursStayUnderALightPalette)
     EXPECT_EQ(control<UrlLabel>("urlHomepage")->highlightLook().color, QColor(0xFF, 0, 0));
 }
 
+// A desktop that changes its colour scheme while the program runs changes the application's
+// palette: the program's colours follow, there and back.
+TEST_F(UnderPalette, TheColoursFollowAPaletteThatChangesWhileTheWindowShows)
+{
+    under(QApplication::style()->standardPalette());
+    control<QRadioButton>("robStandard")->setChecked(true);
+    enter("tbsOptions");
+    enter("tbsSelector");
+    auto *bold = control<QToolButton>("tbbBold");
+    auto *link = control<UrlLabel>("urlHomepage");
+    auto *sample = control<QPlainTextEdit>("memSample");
+    QApplication::setPalette(fusionDark());
+    QCoreApplication::processEvents(); // the widgets hear of the change through the event loop
+    enter("tbsAbout");
+    const QColor page = pageColour();
+    EXPECT_GE(Contrast::ratio(link->normalLook().color, page), Contrast::kLeastForText);
+    EXPECT_GE(Contrast::ratio(ink(bold->icon(), bold->iconSize()), page), Contrast::kLeastForText);
+    EXPECT_GE(Contrast::ratio(sample->palette().color(QPalette::Text), sample->palette().color(QPalette::Base)),
+              Contrast::kLeastForText);
+    enter("tbsInformation");
+    auto *size = control<QLabel>("lblCurrentSize");
+    EXPECT_GE(Contrast::ratio(size->palette().color(QPalette::PlaceholderText), size->palette().color(QPalette::Base)),
+              Contrast::kLeastForText);
+
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(link->normalLook().color, QColor(0, 0, 0xFF));
+    EXPECT_EQ(ink(bold->icon(), bold->iconSize()).rgb(), QColor(Qt::black).rgb());
+    EXPECT_EQ(sample->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
 // The rule itself: a colour that reads stays; on a dark background one that does not gives way to
 // the fallback, or grows lighter in its own hue; on a light background nothing changes.
 TEST(Contrast, ReadableColoursStayAndOthersGiveWayOnlyOnDarkBackgrounds)
