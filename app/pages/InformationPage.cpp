@@ -78,9 +78,14 @@ InformationPage::InformationPage(const FaceSource &faces, FontLibrary &library, 
     createControls();
 }
 
+void InformationPage::followPalette()
+{
+    applyGrey();
+}
+
 // The size and the character code stand in the palette's grey; on a dark palette where that grey
 // would not read on the panel, in its text colour.
-void InformationPage::followPalette()
+void InformationPage::applyGrey()
 {
     QPalette grey = palette(); // the panel's, which takes it only after the page
     const QColor panel = grey.color(QPalette::Base);
@@ -130,7 +135,7 @@ void InformationPage::createControls()
         l->setForegroundRole(QPalette::PlaceholderText);
         l->adjustSize();
     }
-    followPalette();
+    applyGrey();
     // The right-aligned label grows to the left.
     lblCurrentChar->move(82 + 56 - lblCurrentChar->width(), lblCurrentChar->y());
     lblNoGlyph = label(pnlChar, "lblNoGlyph", QStringLiteral("This face has no glyph for this character."),

@@ -32,6 +32,7 @@ protected:
 
 private:
     void createControls();
+    void applyGrey();
     void stackControls(const QString &face);
     void cmbScriptsChange();
     void scbCharChange();
