@@ -4,11 +4,15 @@
 
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontSize.h"
+#include "widgets/Contrast.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace Controls {
 
@@ -40,6 +44,31 @@ QFrame *topLine(QWidget *parent, const char *name, QRect place)
 QIcon picture(const char *name)
 {
     return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+}
+
+QColor pageColor(const QWidget &widget)
+{
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(&widget);
+    frame.rect = QRect(0, 0, 16, 16);
+    QImage page(frame.rect.size(), QImage::Format_RGB32);
+    page.fill(widget.palette().color(QPalette::Window));
+    QPainter painter(&page);
+    widget.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, &widget);
+    return page.pixelColor(frame.rect.center());
+}
+
+QIcon glyphPicture(const char *name, QSize size, const QWidget &on)
+{
+    const QIcon drawn = picture(name);
+    const QColor ink = Contrast::legible(Qt::black, pageColor(on), on.palette().color(QPalette::ButtonText));
+    if (ink == QColor(Qt::black))
+        return drawn;
+    QPixmap inked = drawn.pixmap(size);
+    QPainter painter(&inked);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(inked.rect(), ink);
+    return QIcon(inked);
 }
 
 void makeDefaultItem(QAction *item)

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QMessageBox>
 #include <QRect>
@@ -35,6 +36,12 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect p
 QFrame *topLine(QWidget *parent, const char *name, QRect place);
 // One of the program's pictures.
 QIcon picture(const char *name);
+// The colour that the style fills a tab's page with (Fusion's is its button colour made lighter,
+// not the window colour), on which the page's controls stand.
+QColor pageColor(const QWidget &widget);
+// One of the program's black line pictures (a letter, a caption) at size: black as drawn, but in the
+// button text colour where black would not read on the background of on (a dark palette).
+QIcon glyphPicture(const char *name, QSize size, const QWidget &on);
 // Makes item its menu's default item, which is drawn in bold.
 void makeDefaultItem(QAction *item);
 

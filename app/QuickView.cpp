@@ -64,6 +64,7 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWi
     lstQuickView->setObjectName(QStringLiteral("lstQuickView"));
     lstQuickView->setAccessibleName(QStringLiteral("QuickView"));
     lstQuickView->setModel(&m_rows);
+    connect(lstQuickView, &MenuList::chosen, this, [this](int row) { emit chosen(m_fonts.face(familyRow(row))); });
     auto *items = new QWidgetAction(this);
     items->setDefaultWidget(lstQuickView);
     addAction(items);

@@ -12,10 +12,11 @@ class FontListModel;
 class MenuList;
 
 // The tray menu's QuickView submenu: the favourite families first, above a separator, then every
-// family of the font list, each name drawn in its own face at the selector size. Its items are the rows of one list
-// inside the menu, measured as it opens when their sizes may have changed (a new catalogue or selector size, or faces
-// that were estimated since measured), and otherwise kept from the last opening, so that the tray menu itself opens
-// without measuring thousands of names; choosing one only closes the menu.
+// family of the font list, each name drawn in its own face at the selector size. Its items are the
+// rows of one list inside the menu, measured as it opens when their sizes may have changed (a new
+// catalogue or selector size, or faces that were estimated since measured), and otherwise kept from
+// the last opening, so that the tray menu itself opens without measuring thousands of names;
+// choosing one closes the menu and tells which family it is.
 //
 // Used on the GUI thread only.
 class QuickView : public QMenu
@@ -23,6 +24,9 @@ class QuickView : public QMenu
     Q_OBJECT
 public:
     QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWidget *parent);
+
+signals:
+    void chosen(const QString &family);
 
 private:
     // The font list's row of one of the menu's rows, and whether it is the last favourite, under

@@ -88,9 +88,14 @@ int main(int argc, char **argv)
         return *status;
     if (!commandLine.arguments().isEmpty())
         return commandLine.refuse(QStringLiteral("Unexpected argument '%1'.").arg(commandLine.arguments().first()));
-    X11Session::preferX11();
+    if (!X11Session::preferX11("typorama", argc, argv))
+        return 1;
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Typorama"));
+    // The name a StatusNotifierItem host shows for the tray icon, and the class of the window that
+    // docks match to the menu entry, which the desktop file name names.
+    QGuiApplication::setApplicationName(QStringLiteral("Typorama"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quillfen.Typorama"));
     // A second start opens the window of the first, as its tray icon's Open does.
     SingleInstance instance(SingleInstance::socketPathFor(QFileInfo(RegistryStore::defaultPath()).path()));
     if (instance.askRunningOrListen())

@@ -3,6 +3,7 @@
 #include "app/tprfrm.h"
 
 #include "app/Controls.h"
+#include "app/ExportedTrayMenu.h"
 #include "app/QuickView.h"
 #include "app/pages/AboutPage.h"
 #include "app/pages/FontsPage.h"
@@ -19,6 +20,7 @@
 #include "core/system/WindowSystem.h"
 #include "core/text/ShortList.h"
 #include "fonts/FontLibrary.h"
+#include "platform/StatusNotifierWatch.h"
 #include "viewer/FontFileLookup.h"
 #include "widgets/Application.h"
 #include "widgets/ContextHelp.h"
@@ -28,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -181,11 +184,12 @@ void TfrmMain::createMenus()
     pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));
     pitExitApp->setObjectName(QStringLiteral("pitExitApp"));
     makeDefaultItem(pitOpenApp);
+    pomTrayExported = new ExportedTrayMenu(FFonts, pitOpenApp, pitExitApp, this);
 }
 
 void TfrmMain::createComponents()
 {
-    RxTrayIcon->setContextMenu(pomTray);
+    attachTrayMenu();
     WinRoller = new TWinRoller(this);
     WinRoller->setObjectName(QStringLiteral("WinRoller"));
     WinRoller->WriteEnabled(true);
@@ -586,13 +590,29 @@ void TfrmMain::showTrayIconFirst()
     PaintWait::untilPainted(icon, kTrayIconWait);
 }
 
+// A StatusNotifierItem host (KDE Plasma, GNOME's AppIndicator extension, the panels of XFCE and
+// LXQt) takes the tray menu over D-Bus, where Qt exports it as a platform menu of its own, and
+// draws it itself from its labels: there QuickView gets its families as plain items, and the menu
+// the program draws, with QuickView in its faces, shows on the host's ContextMenu. An XEmbed tray
+// shows the menu the program draws. Qt chooses between them once, as the icon is made.
+void TfrmMain::attachTrayMenu()
+{
+    RxTrayIcon->setContextMenu(pomTrayExported);
+    if (pomTrayExported->platformMenu()) {
+        FTrayHost = new StatusNotifierWatch(this);
+        pomTrayExported->followFonts();
+        connect(pomTrayExported, &ExportedTrayMenu::chosen, tbsSelector, &FontsPage::selectFace);
+        connect(pomTrayExported, &QMenu::aboutToShow, &FLibrary, &FontLibrary::followInstalledFonts);
+        return;
+    }
+    RxTrayIcon->setContextMenu(pomTray);
+    delete std::exchange(pomTrayExported, nullptr);
+}
+
 void TfrmMain::bindTray()
 {
-    connect(RxTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        // A double click chooses the menu's default item; a single left click does nothing.
-        if (reason == QSystemTrayIcon::DoubleClick && pitOpenApp->isEnabled())
-            pitOpenApp->trigger();
-    });
+    connect(RxTrayIcon, &QSystemTrayIcon::activated, this, &TfrmMain::RxTrayIconActivate);
+    connect(mitQuickView, &QuickView::chosen, tbsSelector, &FontsPage::selectFace);
     // Any restore, from the tray or the taskbar, ends the wish to live in the tray. The window
     // comes back above the others when it should be.
     connect(Application::instance(), &Application::restored, this, [this] {
@@ -604,6 +624,19 @@ void TfrmMain::bindTray()
     watch->setObjectName(QStringLiteral("trayWatch"));
     connect(watch, &QTimer::timeout, this, &TfrmMain::followTray);
     watch->start(kTrayWatchMs);
+}
+
+// A double click on an XEmbed tray's icon chooses the menu's default item, Open, and a single
+// left click does nothing. A StatusNotifierItem host knows no double click: its Activate, the left
+// click, opens. Its ContextMenu asks for the menu the program draws, at the pointer; an XEmbed tray
+// has shown it already.
+void TfrmMain::RxTrayIconActivate(QSystemTrayIcon::ActivationReason reason)
+{
+    const bool open = reason == QSystemTrayIcon::DoubleClick || (reason == QSystemTrayIcon::Trigger && pomTrayExported);
+    if (open && pitOpenApp->isEnabled())
+        pitOpenApp->trigger();
+    else if (reason == QSystemTrayIcon::Context && !pomTray->isVisible())
+        pomTray->popup(QCursor::pos());
 }
 
 void TfrmMain::HandleMinimize()
@@ -624,7 +657,7 @@ void TfrmMain::followTray()
         raiseWithOwnWindows();
     if (!FTrayWanted)
         return;
-    const bool trayThere = QSystemTrayIcon::isSystemTrayAvailable();
+    const bool trayThere = isTrayThere();
     if (trayThere && isVisible() && (isMinimized() || FInPlaceOfTray)) {
         FInPlaceOfTray = false;
         RxTrayIcon->show();
@@ -635,6 +668,13 @@ void TfrmMain::followTray()
         else
             standInForTray();
     }
+}
+
+// Qt asks for a StatusNotifierItem host over a connection to the bus of its own, made for each
+// question; the watch of the host's service answers from what the bus told.
+bool TfrmMain::isTrayThere() const
+{
+    return FTrayHost ? FTrayHost->isThere() : QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 // Without a window manager nobody keeps the window's boxes and help window above it but the

@@ -11,10 +11,12 @@
 #include "widgets/FramedWindow.h"
 
 #include <QMetaObject>
+#include <QSystemTrayIcon>
 
 #include <thread>
 
 class AboutPage;
+class ExportedTrayMenu;
 class FaceSource;
 class FontLibrary;
 class FontsPage;
@@ -27,9 +29,9 @@ class QAction;
 class QLabel;
 class QMenu;
 class QStatusBar;
-class QSystemTrayIcon;
 class QTabWidget;
 class QuickView;
+class StatusNotifierWatch;
 class TWinRoller;
 class UserRegistry;
 class WindowSystem;
@@ -95,8 +97,11 @@ private:
 
     // The tray.
     void showTrayIconFirst();
+    void attachTrayMenu();
     void bindTray();
+    void RxTrayIconActivate(QSystemTrayIcon::ActivationReason reason);
     void followTray();
+    bool isTrayThere() const;
     void minimizeOrOpen();
     void standInForTray();
     void raiseWithOwnWindows();
@@ -153,6 +158,8 @@ private:
     QAction *pitOpenApp = nullptr;
     QuickView *mitQuickView = nullptr;
     QAction *pitExitApp = nullptr;
+    ExportedTrayMenu *pomTrayExported = nullptr; // while a StatusNotifierItem host shows the tray
+    StatusNotifierWatch *FTrayHost = nullptr;    // and tells whether that host is there
     QSystemTrayIcon *RxTrayIcon = nullptr;
     TWinRoller *WinRoller = nullptr;
     ::FormStorage FormStorage{this, FRegistry};

@@ -17,7 +17,10 @@ constexpr qsizetype kBatch = 500;
 // The measuring gives way to the program's window and to other programs, but is not starved by
 // them: at the idle priority, under a busy machine's load it got a few percent of a processor, and
 // the rows and QuickView drew estimates for many seconds. Nice 10 weighs a tenth of a normal thread.
-constexpr int kNiceness = 10;
+// It is taken above the niceness the program runs at, as far as the lowest goes: set as such, it put
+// the measuring before the window of a program started with nice 19.
+constexpr int kGiveWay = 10;
+constexpr int kLowest = 19;
 
 // The most threads that look at the cached faces' files at once.
 constexpr size_t kLookers = 4;
@@ -25,7 +28,7 @@ constexpr size_t kLookers = 4;
 // On Linux a niceness belongs to a thread: who 0 is the calling thread alone.
 void runAtLowPriority()
 {
-    setpriority(PRIO_PROCESS, 0, kNiceness);
+    setpriority(PRIO_PROCESS, 0, std::min(getpriority(PRIO_PROCESS, 0) + kGiveWay, kLowest));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "fontview/PrintWindow.h"
 
 #include "core/system/FreeFileName.h"
+#include "core/system/UserFolders.h"
 #include "core/text/VisibleText.h"
 #include "fontview/SampleSheet.h"
 
@@ -100,7 +101,7 @@ PrintWindow::PrintWindow(const SampleSheet &sheet, const QString &fullName, QWid
 
 QString PrintWindow::pdfPath(const QString &fullName)
 {
-    QString folder = qEnvironmentVariable("XDG_DOCUMENTS_DIR");
+    QString folder = UserFolders::absoluteFromEnvironment("XDG_DOCUMENTS_DIR");
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())

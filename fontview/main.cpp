@@ -105,8 +105,11 @@ int main(int argc, char **argv)
         return commandLine.refuse(QStringLiteral("One font file at a time."));
 
     // Typorama sends its keys to the viewer's window through the X server.
-    X11Session::preferX11();
+    if (!X11Session::preferX11("fontview", argc, argv))
+        return 1;
     QApplication app(argc, argv);
+    // Docks match the window to the desktop entry that file managers open font files with.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quillfen.Fontview"));
     const std::unique_ptr<QWindow> owner = ownerWindow(commandLine.value(QStringLiteral("owner")));
     // Started without a file it may have come from a menu, where no terminal shows standard error.
     if (arguments.isEmpty())

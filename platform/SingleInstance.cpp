@@ -5,6 +5,7 @@
 #include "core/system/InstanceKey.h"
 #include "core/system/RegularFile.h"
 #include "core/system/ReportOnce.h"
+#include "core/system/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ bool isPrivateFolder(const QString &folder)
 // folder, refused when someone else made it first.
 QString runtimeFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString runtime = UserFolders::runtime();
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
         return runtime;
     const QString folder = QDir::tempPath() + QStringLiteral("/typorama-%1").arg(::getuid());

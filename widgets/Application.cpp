@@ -8,7 +8,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWindowStateChangeEvent>
 
@@ -125,8 +127,25 @@ void Application::restore()
     emit restored();
 }
 
+// Shift+F10 is the other key for a control's menu, on the other desktops and where the keyboard has
+// no Menu key, but Qt gives a window the context menu event of the Menu key alone. The window hands
+// it to the control with the focus, at its cursor, as it does the Menu key's.
+bool Application::isMenuKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
 bool Application::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched->isWindowType() && isMenuKey(event)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(),
+                               static_cast<QKeyEvent *>(event)->modifiers());
+        QCoreApplication::sendEvent(watched, &menu);
+        return true;
+    }
     if (watched->isWindowType() && changesWhatIsUnderThePointer(event))
         m_hintStale = true;
     if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange) {

@@ -7,8 +7,8 @@
 
 class FaceSource;
 
-// The application object: the program's title and help file, the application-wide hint, and the
-// minimise and restore events of the program's main window.
+// The application object: the program's title and help file, the application-wide hint, the
+// minimise and restore events of the program's main window, and Shift+F10 for a control's menu.
 //
 // The current hint is the hint (status tip) of the control under the mouse or of its nearest
 // ancestor that has one, or that of the highlighted item while a menu is open. It is brought up
@@ -54,6 +54,7 @@ private:
     QString currentHint() const;
     void updateHintAfterEvents();
     static bool changesWhatIsUnderThePointer(const QEvent *event);
+    static bool isMenuKey(const QEvent *event);
 
     QString m_title;
     QString m_helpFile;

@@ -3,6 +3,7 @@
 #include "app/pages/AboutPage.h"
 
 #include "app/Controls.h"
+#include "widgets/Contrast.h"
 #include "widgets/UrlLabel.h"
 
 #include <QLabel>
@@ -91,11 +92,16 @@ void AboutPage::applyWindowFont()
     QFont bold = font();
     bold.setBold(true);
     lblProgramName->setFont(bold);
+    // Blue, and red under the mouse; on a dark palette the palette's link colour, or a blue and a red
+    // light enough to read.
+    const QColor background = pageColor(*this);
+    const QColor normal = Contrast::legible(QColor(0x00, 0x00, 0xFF), background, palette().color(QPalette::Link));
+    const QColor highlight = Contrast::legible(QColor(0xFF, 0x00, 0x00), background);
     for (UrlLabel *link : {urlHomepage, urlEmail}) {
         QFont face = font();
-        link->setNormalLook({face, QColor(0x00, 0x00, 0xFF)});
+        link->setNormalLook({face, normal});
         face.setUnderline(true);
-        link->setHighlightLook({face, QColor(0xFF, 0x00, 0x00)});
+        link->setHighlightLook({face, highlight});
     }
 }
 

@@ -28,6 +28,9 @@ signals:
     // "Open Help File" was clicked.
     void helpRequested();
 
+protected:
+    void followPalette() override { applyWindowFont(); }
+
 private:
     void createControls();
     void createCredits();

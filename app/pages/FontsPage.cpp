@@ -11,6 +11,7 @@
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
 #include "viewer/ViewerSession.h"
+#include "widgets/Contrast.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/Panel.h"
 #include "widgets/Splitter.h"
@@ -53,8 +54,8 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
     auto *b = make<QToolButton>(parent, name, QRect(x, 0, 14, 14));
     b->setAutoRaise(true);
     b->setCheckable(true);
-    b->setIcon(picture(pictureName));
     b->setIconSize(QSize(10, 12));
+    b->setProperty("picture", QByteArray(pictureName));
     b->setAccessibleName(hint);
     setHint(b, hint);
     return b;
@@ -134,8 +135,9 @@ void FontsPage::createControls()
     tbbUnderline = styleButton(pnlStyles, "tbbUnderline", "underline", QStringLiteral("Underline text."), 28);
     tbbChangeText = make<QToolButton>(pnlStyles, "tbbChangeText", QRect(43, 0, 163, 14));
     tbbChangeText->setAutoRaise(true);
-    tbbChangeText->setIcon(picture("changetext"));
     tbbChangeText->setIconSize(QSize(85, 11));
+    tbbChangeText->setProperty("picture", QByteArrayLiteral("changetext"));
+    applyPictures();
     tbbChangeText->setPopupMode(QToolButton::InstantPopup);
     tbbChangeText->setAccessibleName(QStringLiteral("Change Text"));
     setHint(tbbChangeText, QStringLiteral("Change text in sample-window."));
@@ -320,6 +322,13 @@ bool FontsPage::edtFilterKeyPress(const QKeyEvent &event)
         return true;
     }
     return false;
+}
+
+void FontsPage::selectFace(const QString &face)
+{
+    const int row = m_fonts.rowAtOrAfter(face);
+    if (row >= 0)
+        ltbFonts->setCurrentRow(row);
 }
 
 void FontsPage::enter()
@@ -583,11 +592,34 @@ void FontsPage::pnlStylesResize()
     tbbChangeText->resize(pnlStyles->width() - tbbChangeText->x(), tbbChangeText->height());
 }
 
-void FontsPage::applySampleSettings()
+// The letters' pictures are black, or on a dark palette in its button text colour. The page's
+// palette is the new one when it changes; its controls take it after the page.
+void FontsPage::applyPictures()
+{
+    for (QToolButton *button : {tbbBold, tbbItalic, tbbUnderline, tbbChangeText})
+        button->setIcon(glyphPicture(button->property("picture").toByteArray().constData(), button->iconSize(), *this));
+}
+
+// The stored colour, but where it would not read on a dark palette's pane, the palette's text
+// colour; the stored colour stays as it is.
+void FontsPage::applySampleColor()
 {
     QPalette colours = memSample->palette();
-    colours.setColor(QPalette::Text, m_options.sampleColor());
+    colours.setColor(QPalette::Text, Contrast::legible(m_sampleColor, palette().color(QPalette::Base),
+                                                       palette().color(QPalette::Text)));
     memSample->setPalette(colours);
+}
+
+void FontsPage::followPalette()
+{
+    applyPictures();
+    applySampleColor();
+}
+
+void FontsPage::applySampleSettings()
+{
+    m_sampleColor = m_options.sampleColor();
+    applySampleColor();
 
     QFont sample = memSample->font();
     sample.setPixelSize(pointsToPixels(*this, m_options.sampleSize()));

@@ -5,6 +5,8 @@
 #include "app/pages/Page.h"
 #include "fonts/FontFilterModel.h"
 
+#include <QColor>
+
 #include <optional>
 
 class FaceNameDelegate;
@@ -45,6 +47,8 @@ public:
     void enter() override;
     // The selected family, none when the list is empty.
     std::optional<QString> selectedFace() const;
+    // Selects face, as a click on its row does (chosen in QuickView).
+    void selectFace(const QString &face);
 
     // The selector size was edited: the rows are measured again at the next entry of this page or
     // the Options page.
@@ -62,9 +66,13 @@ signals:
     // empty.
     void filtered(const QString &summary);
 
+protected:
+    void followPalette() override;
+
 private:
     void createControls();
     void createMenus();
+    void applyPictures();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     void keepPlace();
@@ -86,6 +94,7 @@ private:
     QStringList removableFiles() const;
     void pitRemoveFontClick();
     void applySampleSettings();
+    void applySampleColor();
     void applySampleFace();
     void setSampleText(const QString &text);
     void setSampleStyle(QToolButton *button, void (QFont::*set)(bool));
@@ -105,9 +114,10 @@ private:
     Favourites &m_favourites;
     FontFilterModel m_filter{m_fonts}; // what the list shows
     bool SelectorSizeChanged = false;
-    bool m_listEstimated = false; // rows sized before their faces were measured
-    QString m_sampleFace;         // selected for the sample, not given to it yet
-    QString m_rowText;            // what the rows drawn in their faces show for their names, if not empty
+    bool m_listEstimated = false;     // rows sized before their faces were measured
+    QString m_sampleFace;             // selected for the sample, not given to it yet
+    QString m_rowText;                // what the rows drawn in their faces show for their names, if not empty
+    QColor m_sampleColor = Qt::black; // the stored colour as the sample last took it
     // While the catalogue is swapped: the selected family and the family at the top.
     std::optional<QString> m_keptSelected;
     std::optional<QString> m_keptTop;

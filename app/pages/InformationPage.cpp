@@ -14,6 +14,7 @@
 #include "info/InformationLayout.h"
 #include "info/NameList.h"
 #include "platform/CodePageText.h"
+#include "widgets/Contrast.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollBar.h"
 
@@ -77,6 +78,24 @@ InformationPage::InformationPage(const FaceSource &faces, FontLibrary &library, 
     createControls();
 }
 
+void InformationPage::followPalette()
+{
+    applyGrey();
+}
+
+// The size and the character code stand in the palette's grey; on a dark palette where that grey
+// would not read on the panel, in its text colour.
+void InformationPage::applyGrey()
+{
+    QPalette grey = palette(); // the panel's, which takes it only after the page
+    const QColor panel = grey.color(QPalette::Base);
+    grey.setColor(QPalette::PlaceholderText,
+                  Contrast::legible(Contrast::over(grey.color(QPalette::PlaceholderText), panel), panel,
+                                    grey.color(QPalette::Text)));
+    for (QLabel *l : {lblCurrentSize, lblCurrentChar})
+        l->setPalette(grey);
+}
+
 void InformationPage::createControls()
 {
     QWidget *p = this;
@@ -117,6 +136,7 @@ void InformationPage::createControls()
         l->setForegroundRole(QPalette::PlaceholderText);
         l->adjustSize();
     }
+    applyGrey();
     // The right-aligned label grows to the left.
     lblCurrentChar->move(82 + 56 - lblCurrentChar->width(), lblCurrentChar->y());
     lblNoGlyph = label(pnlChar, "lblNoGlyph", QStringLiteral("This face has no glyph for this character."),

@@ -27,8 +27,12 @@ public:
     void enter() override;
     void layOut() override;
 
+protected:
+    void followPalette() override;
+
 private:
     void createControls();
+    void applyGrey();
     void stackControls(const QString &face);
     void cmbScriptsChange();
     void scbCharChange();

@@ -2,6 +2,7 @@
 
 #include "app/pages/Page.h"
 
+#include <QEvent>
 #include <QVariant>
 
 Page::Page(const QString &name, const QString &caption, int helpContext, QWidget *parent)
@@ -10,4 +11,11 @@ Page::Page(const QString &name, const QString &caption, int helpContext, QWidget
     setObjectName(name);
     setProperty("helpContext", helpContext);
     setAccessibleName(caption.trimmed());
+}
+
+void Page::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+    QWidget::changeEvent(event);
 }

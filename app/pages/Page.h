@@ -23,6 +23,12 @@ public:
     // Lays the page's controls out for the page's size.
     virtual void layOut() {}
 
+protected:
+    // The palette changed, as a desktop's colour scheme does while the program runs: colours the
+    // page chose for the palette it had are chosen again.
+    virtual void followPalette() {}
+    void changeEvent(QEvent *event) override;
+
 private:
     QString m_caption;
 };

@@ -2,6 +2,7 @@
 
 #include "core/system/UserFolders.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <pwd.h>
@@ -13,7 +14,7 @@ namespace {
 
 QString fromXdg(const char *variable, const QString &fallbackUnderHome)
 {
-    const QString set = qEnvironmentVariable(variable);
+    const QString set = absoluteFromEnvironment(variable);
     if (!set.isEmpty())
         return set;
     const QString folder = home();
@@ -21,6 +22,12 @@ QString fromXdg(const char *variable, const QString &fallbackUnderHome)
 }
 
 } // namespace
+
+QString absoluteFromEnvironment(const char *variable)
+{
+    const QString set = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(set) ? set : QString();
+}
 
 QString home()
 {
@@ -44,6 +51,11 @@ QString data()
 QString cache()
 {
     return fromXdg("XDG_CACHE_HOME", QStringLiteral("/.cache"));
+}
+
+QString runtime()
+{
+    return absoluteFromEnvironment("XDG_RUNTIME_DIR");
 }
 
 } // namespace UserFolders

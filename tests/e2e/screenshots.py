@@ -5,9 +5,10 @@
 picture of its tray menu with the QuickView submenu (two favourites first), of each of its four
 pages (the Options page also scrolled to its end), of the list filtered by the characters of a
 Hungarian word, of the list showing a sample text in every face, of the help window, of the Fonts
-page in the standard mode, of the window rolled up, of the whole desktop, and of fontview's window, also with its Install button for a file that no font folder holds; and
-where Debian's Noto fonts are installed, of the list over the machine's own fonts, where most
-families have no Latin letters.
+page in the standard mode, of the window rolled up, of the whole desktop, and of fontview's
+window, also with its Install button for a file that no font folder holds; of every page under two
+dark palettes (qt6ct's darker scheme and Fusion's dark palette); and where Debian's Noto fonts are
+installed, of the list over the machine's own fonts, where most families have no Latin letters.
 
 Usage: screenshots.py TYPORAMA FIXTURES_DIR OUT_DIR
 """
@@ -19,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import HEADER, KEY, Desktop, Typorama, wait_until  # noqa: E402
@@ -221,6 +223,9 @@ def main(program, fixtures, out_dir):
         if typorama:
             typorama.close()
         desktop.close()
+    # Every page under dark palettes, as their test takes them.
+    os.environ["TPR_SCREENSHOTS"] = os.path.abspath(out_dir)
+    unittest.main(module="test_dark_palette", argv=["screenshots.py"], exit=False)
     if os.path.isdir(NOTO):
         save_debian_fonts(out_dir)
 

@@ -69,11 +69,14 @@ class CommandLine(DesktopTest):
                 env.pop(name, None)
         return env
 
-    def close_window(self, process, title):
+    def close_window(self, process, title, before_closing=lambda window: None):
+        """Closes the process's window of that title; what before_closing said of it."""
         windows = wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
                                                        "--name", f"^{title}$"], check=False).split(),
                              what=f"the window {title}")
+        seen = before_closing(windows[0])
         self.desktop.run(["wmctrl", "-i", "-c", windows[0]])
+        return seen
 
     def test_each_command_line_ends_as_it_should(self):
         programs = os.path.dirname(os.environ["TYPORAMA"])
@@ -99,6 +102,41 @@ class CommandLine(DesktopTest):
                 if stream == "stderr":
                     self.assertIn(text, err)
                     self.assertIn("Usage: ", err)
+
+    def test_without_an_x_display_each_program_says_so_and_ends(self):
+        programs = os.path.dirname(os.environ["TYPORAMA"])
+        # No display at all, and a Wayland session that would have Qt's Wayland platform.
+        environments = [{}, {"WAYLAND_DISPLAY": "wayland-0", "QT_QPA_PLATFORM": "wayland"}]
+        for program, arguments in (("typorama", []), ("fontview", [self.names["font"]])):
+            for extra in environments:
+                with self.subTest(program=program, environment=extra):
+                    env = {name: value for name, value in self.desktop.env.items()
+                           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                    env.update(extra)
+                    result = subprocess.run([os.path.join(programs, program), *arguments], cwd=self.folder, env=env,
+                                            capture_output=True, text=True, timeout=30)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr, f"{program} needs an X display (DISPLAY is not set)\n")
+                    self.assertEqual(result.stdout, "")
+                    self.assertFalse([name for name in os.listdir(self.folder) if name.startswith("core")])
+
+    def test_in_a_wayland_session_with_xwayland_the_programs_take_the_x_display(self):
+        wayland = {"WAYLAND_DISPLAY": "wayland-0", "QT_QPA_PLATFORM": "wayland"}
+        program = self.start(**wayland)
+        program.open()
+        # The window's class is the one the desktop entries' StartupWMClass names, for docks.
+        self.assertEqual(self.window_class(program.window), '"typorama", "Typorama"')
+        program.click_close_button()
+        self.assertEqual(program.wait_exit(), 0)
+        fontview = os.path.join(os.path.dirname(os.environ["TYPORAMA"]), "fontview")
+        viewer = subprocess.Popen([fontview, self.names["font"]], env=dict(self.desktop.env, **wayland),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = self.close_window(viewer, "Tpr Sans - Font Viewer", before_closing=self.window_class)
+        self.assertEqual(window, '"fontview", "fontview"')
+        self.assertEqual(viewer.wait(timeout=30), 0)
+
+    def window_class(self, window):
+        return self.desktop.run(["xprop", "-id", window, "WM_CLASS"]).split("=", 1)[1].strip()
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
@@ -161,8 +162,8 @@ TEST_F(BackgroundMeasuringTest, MeasuresAtALowButNotTheIdlePriority)
     const PriorityNotingFontFiles files;
     run(files);
     EXPECT_EQ(files.policy, SCHED_OTHER);
-    EXPECT_GT(files.niceness, getpriority(PRIO_PROCESS, 0)) << "below the GUI thread";
-    EXPECT_LT(files.niceness, 19) << "above the lowest niceness";
+    const int gui = getpriority(PRIO_PROCESS, 0);
+    EXPECT_EQ(files.niceness, std::min(gui + 10, 19)) << "ten below the GUI thread, as far as the lowest niceness";
 }
 
 } // namespace

@@ -10,17 +10,22 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
 BUILD = os.environ["TPR_BUILD"]
 APP_ID = "example.quillfen.Typorama"
+VIEWER_ID = "example.quillfen.Fontview"
+FONT_TYPES = ["font/ttf", "font/otf", "font/collection", "font/woff", "font/woff2", "application/x-font-ttf",
+              "application/x-font-otf", "application/x-font-type1", "application/x-font-bdf", "application/x-font-pcf"]
 # What an installation holds, below its prefix.
 TREE = [
     "bin/typorama",
     "bin/fontview",
     "share/typorama/tpr.hlp",
     f"share/applications/{APP_ID}.desktop",
+    f"share/applications/{VIEWER_ID}.desktop",
     f"share/typorama/autostart/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
@@ -50,13 +55,34 @@ class Packaging(unittest.TestCase):
         prefix = os.path.join(self.folder, "prefix")
         run(["cmake", "--install", BUILD, "--prefix", prefix])
         self.assert_tree(prefix)
-        run(["desktop-file-validate", os.path.join(prefix, "share/applications", f"{APP_ID}.desktop")])
         run(["appstreamcli", "validate", "--no-net", os.path.join(prefix, "share/metainfo", f"{APP_ID}.metainfo.xml")])
-        with open(os.path.join(prefix, "share/applications", f"{APP_ID}.desktop")) as entry:
-            text = entry.read()
-        for line in ("GenericName=Font Browser", "Categories=Graphics;Viewer;Utility;", "Exec=typorama",
-                     f"Icon={APP_ID}", "StartupNotify=false"):
-            self.assertIn(line + "\n", text)
+        entries = {
+            APP_ID: ["GenericName=Font Browser", "Categories=Graphics;Viewer;", "Exec=typorama", f"Icon={APP_ID}",
+                     "StartupNotify=false", "StartupWMClass=Typorama"],
+            # Out of the menus, offered for font files.
+            VIEWER_ID: ["Exec=fontview %f", "NoDisplay=true", "Categories=Graphics;Viewer;", "StartupWMClass=fontview",
+                        "MimeType=" + "".join(f"{kind};" for kind in FONT_TYPES)],
+        }
+        for name, lines in entries.items():
+            with self.subTest(entry=name):
+                path = os.path.join(prefix, "share/applications", f"{name}.desktop")
+                run(["desktop-file-validate", path])
+                with open(path) as entry:
+                    text = entry.read()
+                for line in lines:
+                    self.assertIn(line + "\n", text)
+
+    def test_an_installation_makes_fontview_the_program_for_font_files(self):
+        prefix = os.path.join(self.folder, "prefix")
+        run(["cmake", "--install", BUILD, "--prefix", prefix])
+        # Only the installation's folders, none of the machine's or the user's.
+        home = os.path.join(self.folder, "home")
+        env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+               "XDG_CONFIG_DIRS": os.path.join(home, ".config"), "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+               "XDG_DATA_DIRS": os.path.join(prefix, "share")}
+        for kind in FONT_TYPES:
+            with self.subTest(type=kind):
+                self.assertEqual(run(["xdg-mime", "query", "default", kind], env=env).strip(), f"{VIEWER_ID}.desktop")
 
     def test_man_reads_the_manual_pages(self):
         prefix = os.path.join(self.folder, "prefix")
@@ -82,13 +108,19 @@ class Packaging(unittest.TestCase):
         depends = run(["dpkg-deb", "-f", package, "Depends"])
         for library in ("libqt6widgets6", "libqt6printsupport6", "libfontconfig1", "libfreetype6", "qt6-qpa-plugins"):
             self.assertIn(library, depends)
+        self.assertIn("xdg-utils", run(["dpkg-deb", "-f", package, "Recommends"]), "xdg-open opens the About links")
+        self.assertFalse(os.path.exists(os.path.join(root, "usr/share/applications/mimeinfo.cache")),
+                         "the package manager's trigger makes the table of programs per file type")
         # The program asks Qt's platform font database to read its fonts again, which binds it to
         # the Qt it was built with.
         self.assertRegex(depends, r"qt6-base-abi \(= [0-9.]+\)")
         self.assertNotIn("not stripped", run(["file", os.path.join(root, "usr/bin/typorama")]))
         self.assert_history_reaches(run(["dpkg-deb", "-f", package, "Version"]).strip(), os.path.join(root, "usr"))
-        lintian = subprocess.run(["lintian", "--fail-on", "error,warning", package], capture_output=True, text=True)
+        lintian = subprocess.run(["lintian", "--display-info", "--fail-on", "error,warning", package],
+                                 capture_output=True, text=True)
         self.assertEqual(lintian.returncode, 0, lintian.stdout)
+        # Built with Debian's hardening flags: fortified functions, relocations read-only and bound at once.
+        self.assertNotIn("hardening-", lintian.stdout)
 
     def assert_history_reaches(self, version, prefix):
         """The changelog and the AppStream data tell of the package's version as their newest release."""
@@ -98,6 +130,9 @@ class Packaging(unittest.TestCase):
         self.assertEqual(run(["dpkg-parsechangelog", "-l", changelog, "-S", "Version"]).strip(), version)
         metainfo = ElementTree.parse(os.path.join(prefix, "share/metainfo", f"{APP_ID}.metainfo.xml"))
         self.assertEqual(metainfo.find("releases/release").get("version"), version)
+        released = run(["dpkg-parsechangelog", "-l", changelog, "-S", "Timestamp"]).strip()
+        self.assertEqual(metainfo.find("releases/release").get("date"),
+                         time.strftime("%Y-%m-%d", time.gmtime(int(released))), "the release's own date")
 
 
 if __name__ == "__main__":

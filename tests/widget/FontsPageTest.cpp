@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -303,6 +304,41 @@ TEST_F(SampleRows, AreAChoiceOnlyWhileTheRowsAreDrawnInTheirFaces)
     EXPECT_TRUE(control<QRadioButton>("robListNames")->isChecked()) << "the names, by default";
 }
 
+// Shift+F10, pressed as the window gets it, opens the list's menu where the Menu key does, at the
+// selected row: X11's platform gives the window a context menu event from the keyboard for the Menu
+// key. F10 alone or with another modifier does not.
+TEST_F(FontsPage, ShiftF10OpensTheListsMenuAsTheMenuKeyDoes)
+{
+    list()->setFocus();
+    list()->setCurrentRow(2);
+    auto *menu = control<QMenu>("pomList");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(window.windowHandle(), &menuKey);
+    ASSERT_TRUE(menu->isVisible());
+    const QPoint where = menu->pos();
+    EXPECT_LE(std::abs(where.y() - list()->viewport()->mapToGlobal(rowRect(2).center()).y()), rowRect(2).height());
+    menu->close();
+
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } presses[] = {{Qt::ShiftModifier, true},
+                   {Qt::NoModifier, false},
+                   {Qt::ControlModifier, false},
+                   {Qt::ShiftModifier | Qt::AltModifier, false}};
+    for (const auto &press : presses) {
+        window.activateWindow(); // back from the menu
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        list()->setFocus();
+        QTest::keyClick(window.windowHandle(), Qt::Key_F10, press.modifiers);
+        EXPECT_EQ(menu->isVisible(), press.opens) << press.modifiers;
+        if (press.opens) {
+            EXPECT_EQ(menu->pos(), where) << "where the Menu key opens it";
+        }
+        menu->close();
+    }
+}
+
 TEST_F(FontsPage, TheSampleTakesTheFaceOnlyWhenTheUserSelects)
 {
     useStandardFont();
@@ -560,7 +596,7 @@ TEST_F(MainWindowFixture, QuickViewWaitsForNoFaceThatIsBeingMeasured)
 }
 
 // QuickView over thousands of families answers the keyboard, finds a family by the letters typed,
-// tells screen readers each family's name, and closes when one is chosen.
+// tells screen readers each family's name, and closes when one is chosen, which selects it.
 TEST_F(MainWindowFixture, QuickViewAnswersTheKeyboardAndScreenReadersOverThousandsOfFamilies)
 {
     QStringList names;
@@ -606,7 +642,9 @@ TEST_F(MainWindowFixture, QuickViewAnswersTheKeyboardAndScreenReadersOverThousan
     QTest::keyClick(items, Qt::Key_Return);
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_FALSE(quickView->isVisible()) << "choosing closes the menu";
-    EXPECT_EQ(fontList().size(), names.size()) << "and changes nothing";
+    EXPECT_EQ(fontList().size(), names.size()) << "and leaves the list as it is";
+    auto *fonts = control<OwnerDrawListBox>("ltbFonts");
+    EXPECT_EQ(fonts->currentIndex().data().toString(), QStringLiteral("Zebra Sans")) << "but for its selection";
 }
 
 } // namespace
