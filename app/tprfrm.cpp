@@ -214,8 +214,13 @@ void TfrmMain::bindHandlers()
     connect(tbsAbout, &AboutPage::helpRequested, this, &TfrmMain::tbbOpenHelpClick);
     connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
     // QuickView's items stand for rows of the catalogue they were measured from: a new catalogue
-    // waits while they show.
-    connect(pomTray, &QMenu::aboutToHide, this, [this] { FLibrary.holdSwaps(false); });
+    // waits while they show. The faces QuickView drew are given back once it closes over a hidden
+    // window, as the window's are when it hides: the program waits in the tray.
+    connect(pomTray, &QMenu::aboutToHide, this, [this] {
+        FLibrary.holdSwaps(false);
+        if (!isVisible())
+            FLibrary.release();
+    });
     connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
     connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
     bindTray();
