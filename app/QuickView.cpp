@@ -2,11 +2,11 @@
 
 #include "app/QuickView.h"
 
-#include "app/Controls.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 #include "fonts/FontListModel.h"
+#include "widgets/Controls.h"
 #include "widgets/MenuList.h"
 
 #include <QPainter>

@@ -7,6 +7,7 @@
 #include "core/settings/Favourites.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
+#include "platform/LocaleCodePages.h"
 #include "viewer/ViewerSession.h"
 #include "widgets/FramedWindow.h"
 
@@ -132,6 +133,7 @@ private:
     FontLibrary &FLibrary;
     const FaceSource &FFaces;
     const WindowSystem &FWindows;
+    LocaleCodePages FCodePages;
     Favourites FFavourites{FRegistry};
     FontListModel FFonts;
     FaceNameDelegate FDelegate{FFonts};
