@@ -73,9 +73,8 @@ int readStartupValue(const Registry &registry, Settings::Id id)
 
 TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &faces, const WindowSystem &windows,
                    const ProgramLauncher &launcher)
-    : FRegistry(hkcu), FLibrary(library), FFaces(faces), FWindows(windows),
-      FFonts(library, [this] { return selectorPixelSize(); }), FViewer(faces, launcher, windows),
-      FInstaller(library.fontFiles(), Registry::userFontsFolder())
+    : FRegistry(hkcu), FLibrary(library), FFaces(faces), FWindows(windows), FFonts(library),
+      FViewer(faces, launcher, windows), FInstaller(library.fontFiles(), Registry::userFontsFolder())
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
@@ -169,7 +168,7 @@ void TfrmMain::createMenus()
     pomTray = make<QMenu>(this, "pomTray");
     pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    mitQuickView = new QuickView(FFonts, FDelegate, pomTray);
+    mitQuickView = new QuickView(FFonts, FDelegate, FLibrary, pomTray);
     pomTray->addMenu(mitQuickView);
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));

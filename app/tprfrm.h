@@ -136,7 +136,7 @@ private:
     LocaleCodePages FCodePages;
     Favourites FFavourites{FRegistry};
     FontListModel FFonts;
-    FaceNameDelegate FDelegate{FFonts};
+    FaceNameDelegate FDelegate{FFonts, FLibrary, [this] { return selectorPixelSize(); }};
     ViewerSession FViewer;
     FontInstaller FInstaller;         // into the user's fonts folder; used by FDropInstall's thread too
     QList<QStringList> FDropsWaiting; // the files of drops asked for, to install one drop after another

@@ -31,7 +31,7 @@ protected:
     FakeFaceSource faces = FakeFaceSource::fromNames({"Café Ünicode", "Noto Sans Malayalam", "Noto Serif", "Őrült"});
     CountingFontFiles fontFiles;
     FontLibrary library{faces, fontFiles};
-    FontListModel model{library, [] { return 14; }};
+    FontListModel model{library};
     FontFilterModel filter{model};
 };
 

@@ -40,7 +40,7 @@ protected:
     CountingFontFiles fontFiles;
     FontLibrary library{faces, fontFiles};
     int pixelSize = 20;
-    FontListModel model{library, [this] { return pixelSize; }};
+    FontListModel model{library};
 };
 
 TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
@@ -98,7 +98,7 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
 
     // The list and QuickView give a waiting face the size of its name in their own font, from its
     // characters' advances.
-    const FaceNameDelegate delegate(model);
+    const FaceNameDelegate delegate(model, library, [this] { return pixelSize; });
     QFont standIn;
     standIn.setPixelSize(pixelSize);
     const QFontMetrics metrics(standIn);
