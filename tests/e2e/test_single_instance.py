@@ -93,8 +93,7 @@ class SingleInstance(DesktopTest):
         with self.assertRaises(OSError, msg="a client that never ends its line is cut off"):
             while sent < 10 << 20:
                 sent += flood.send(b"x" * 65536)
-        time.sleep(0.5)
-        self.assertLessEqual(descriptors(), before + 4, "no more than a few clients are held")
+        wait_until(lambda: descriptors() <= before + 4, timeout=5, what="no more than a few clients held")
         self.assertLess(sent, 10 << 20)
         for client in idle:
             self.assertEqual(client.recv(16), b"", "an idle client is cut off in a few seconds")

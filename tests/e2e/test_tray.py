@@ -61,7 +61,7 @@ class PanelRestart(unittest.TestCase):
                     try:
                         wait_until(program.tray_icon, what="the tray icon")
                         desktop.stop_window_manager()
-                        time.sleep(pause)
+                        time.sleep(pause)  # how long the panel stays away, which the test tries at two
                         desktop.start_window_manager()
                         wait_until(program.tray_icon, timeout=5, what="the icon back in the tray")
                         wait_until(lambda: not program.viewable(), timeout=5, what="the window back in the tray")
