@@ -2,11 +2,11 @@
 
 #include "app/QuickView.h"
 
-#include "app/Controls.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 #include "fonts/FontListModel.h"
+#include "widgets/Controls.h"
 #include "widgets/MenuList.h"
 
 #include <QPainter>
@@ -27,8 +27,8 @@ int separatorHeight(const QWidget &menu)
 
 } // namespace
 
-QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWidget *parent)
-    : QMenu(parent), m_fonts(fonts), m_delegate(delegate)
+QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, FontLibrary &library, QWidget *parent)
+    : QMenu(parent), m_fonts(fonts), m_delegate(delegate), m_library(library)
 {
     setObjectName(QStringLiteral("mitQuickView"));
     setTitle(QStringLiteral("QuickView"));
@@ -76,7 +76,7 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWi
     connect(this, &QMenu::aboutToShow, this, &QuickView::measureIfDue);
     m_ahead.setInterval(0);
     connect(&m_ahead, &QTimer::timeout, this, &QuickView::measureSliceAhead);
-    connect(&m_fonts.library(), &FontLibrary::measuringFinished, &m_ahead, qOverload<>(&QTimer::start));
+    connect(&m_library, &FontLibrary::measuringFinished, &m_ahead, qOverload<>(&QTimer::start));
 }
 
 // Names drawn partly in the menu's face are measured by Qt's text layout, which for a thousand of
@@ -85,7 +85,7 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWi
 void QuickView::measureSliceAhead()
 {
     constexpr int kSlice = 100; // about 3 ms
-    if (!m_fonts.library().renderer().measureAhead(m_fonts.selectorPixelSize(), font(), kSlice))
+    if (!m_library.renderer().measureAhead(m_delegate.pixelSize(), font(), kSlice))
         m_ahead.stop();
 }
 
@@ -99,7 +99,7 @@ int QuickView::familyRow(int row, bool *lastFavourite) const
 
 void QuickView::measureIfDue()
 {
-    const int pixelSize = m_fonts.selectorPixelSize();
+    const int pixelSize = m_delegate.pixelSize();
     if (!m_stale && !m_estimated && pixelSize == m_pixelSize)
         return;
     m_stale = false;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class FaceNameDelegate;
+class FontLibrary;
 class FontListModel;
 class MenuList;
 
@@ -23,7 +24,8 @@ class QuickView : public QMenu
 {
     Q_OBJECT
 public:
-    QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, QWidget *parent);
+    // fonts holds the families, which delegate measures and draws; library measures them ahead.
+    QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, FontLibrary &library, QWidget *parent);
 
 signals:
     void chosen(const QString &family);
@@ -37,6 +39,7 @@ private:
 
     FontListModel &m_fonts;
     const FaceNameDelegate &m_delegate;
+    FontLibrary &m_library;
     QSortFilterProxyModel m_favourites;  // the favourite rows of m_fonts
     QConcatenateTablesProxyModel m_rows; // they, then every row of m_fonts
     MenuList *lstQuickView = nullptr;

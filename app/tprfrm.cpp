@@ -2,7 +2,6 @@
 
 #include "app/tprfrm.h"
 
-#include "app/Controls.h"
 #include "app/ExportedTrayMenu.h"
 #include "app/QuickView.h"
 #include "app/pages/AboutPage.h"
@@ -24,6 +23,7 @@
 #include "viewer/FontFileLookup.h"
 #include "widgets/Application.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/Controls.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/PaintWait.h"
 
@@ -71,17 +71,10 @@ int readStartupValue(const Registry &registry, Settings::Id id)
 
 } // namespace
 
-// The pictures are compiled into this library, whose resources need an explicit start.
-static void initPictures()
-{
-    Q_INIT_RESOURCE(pictures);
-}
-
 TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &faces, const WindowSystem &windows,
                    const ProgramLauncher &launcher)
-    : FRegistry(hkcu), FLibrary(library), FFaces(faces), FWindows(windows),
-      FFonts(library, [this] { return selectorPixelSize(); }), FViewer(faces, launcher, windows),
-      FInstaller(library.fontFiles(), Registry::userFontsFolder())
+    : FRegistry(hkcu), FLibrary(library), FFaces(faces), FWindows(windows), FFonts(library),
+      FViewer(faces, launcher, windows), FInstaller(library.fontFiles(), Registry::userFontsFolder())
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
@@ -103,10 +96,7 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::createIcons()
 {
-    initPictures();
-    QIcon icon;
-    for (int size : {16, 32})
-        icon.addFile(QStringLiteral(":/pictures/typorama.svg"), QSize(size, size));
+    const QIcon icon = programIcon();
     setWindowIcon(icon);
     RxTrayIcon = new QSystemTrayIcon(icon, this);
     RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
@@ -161,7 +151,7 @@ void TfrmMain::createPages()
 {
     tbsOptions = new OptionsPage(pgcSelector);
     tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, FInstaller, FFavourites, pgcSelector);
-    tbsInformation = new InformationPage(FFaces, FLibrary, *tbsSelector, pgcSelector);
+    tbsInformation = new InformationPage(FFaces, FCodePages, FLibrary, *tbsSelector, pgcSelector);
     tbsAbout = new AboutPage(pgcSelector);
     for (Page *page : pages())
         pgcSelector->addTab(page, page->caption());
@@ -178,7 +168,7 @@ void TfrmMain::createMenus()
     pomTray = make<QMenu>(this, "pomTray");
     pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    mitQuickView = new QuickView(FFonts, FDelegate, pomTray);
+    mitQuickView = new QuickView(FFonts, FDelegate, FLibrary, pomTray);
     pomTray->addMenu(mitQuickView);
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));

@@ -7,6 +7,7 @@
 #include "core/settings/Favourites.h"
 #include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
+#include "platform/LocaleCodePages.h"
 #include "viewer/ViewerSession.h"
 #include "widgets/FramedWindow.h"
 
@@ -132,9 +133,10 @@ private:
     FontLibrary &FLibrary;
     const FaceSource &FFaces;
     const WindowSystem &FWindows;
+    LocaleCodePages FCodePages;
     Favourites FFavourites{FRegistry};
     FontListModel FFonts;
-    FaceNameDelegate FDelegate{FFonts};
+    FaceNameDelegate FDelegate{FFonts, FLibrary, [this] { return selectorPixelSize(); }};
     ViewerSession FViewer;
     FontInstaller FInstaller;         // into the user's fonts folder; used by FDropInstall's thread too
     QList<QStringList> FDropsWaiting; // the files of drops asked for, to install one drop after another

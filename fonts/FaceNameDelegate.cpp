@@ -24,15 +24,20 @@ QFont atSize(QFont font, int pixelSize)
 
 } // namespace
 
+FaceNameDelegate::FaceNameDelegate(const FontListModel &model, FontLibrary &library, std::function<int()> pixelSize)
+    : m_model(model), m_library(library), m_pixelSize(std::move(pixelSize))
+{
+}
+
 QSize FaceNameDelegate::itemSize(int index, int pixelSize, const QFont &standIn, bool &estimated) const
 {
     const QString face = m_model.face(index);
-    estimated = m_model.library().waitsForMeasures(face);
+    estimated = m_library.waitsForMeasures(face);
     QSize size;
     if (estimated) {
         size = estimatedSize(visibleText(face), standIn, pixelSize);
     } else {
-        size = m_model.library().renderer().nameSize(face, pixelSize, standIn);
+        size = m_library.renderer().nameSize(face, pixelSize, standIn);
     }
     return size + QSize(2 * kMargin, 2 * kMargin);
 }
@@ -66,44 +71,43 @@ void FaceNameDelegate::drawName(QPainter &canvas, int index, const QRect &rect, 
                                 const QFont &standIn) const
 {
     canvas.fillRect(rect, canvas.brush());
-    m_model.library().renderer().drawName(canvas, rect.topLeft() + QPoint(kMargin, kMargin), m_model.face(index),
-                                          m_model.selectorPixelSize(), maxWidth, standIn);
+    m_library.renderer().drawName(canvas, rect.topLeft() + QPoint(kMargin, kMargin), m_model.face(index), pixelSize(),
+                                  maxWidth, standIn);
 }
 
 void FaceNameDelegate::ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const
 {
-    height = itemSize(index, m_model.selectorPixelSize(), standIn, estimated).height();
+    height = itemSize(index, pixelSize(), standIn, estimated).height();
 }
 
 int FaceNameDelegate::ltbFontsNameWidth(int index, const QFont &standIn) const
 {
     bool estimated = false;
-    return itemSize(index, m_model.selectorPixelSize(), standIn, estimated).width();
+    return itemSize(index, pixelSize(), standIn, estimated).width();
 }
 
 void FaceNameDelegate::ltbFontsMeasureText(int index, const QString &text, int &height, const QFont &standIn,
                                            bool &estimated) const
 {
     const QString face = m_model.face(index);
-    const int pixelSize = m_model.selectorPixelSize();
-    estimated = m_model.library().waitsForMeasures(face);
+    const int pixels = pixelSize();
+    estimated = m_library.waitsForMeasures(face);
     if (estimated) {
-        height = estimatedSize(text, standIn, pixelSize).height() + 2 * kMargin;
+        height = estimatedSize(text, standIn, pixels).height() + 2 * kMargin;
         return;
     }
     QList<char32_t> characters;
     for (const uint c : text.toUcs4())
         characters.append(c);
-    const bool lacking = !m_model.library().coverage().hasCharacters(face, characters);
-    height = m_model.library().renderer().textHeight(face, lacking, pixelSize, standIn) + 2 * kMargin;
+    const bool lacking = !m_library.coverage().hasCharacters(face, characters);
+    height = m_library.renderer().textHeight(face, lacking, pixels, standIn) + 2 * kMargin;
 }
 
 bool FaceNameDelegate::ltbFontsTextLeavesRoomForName(int index, const QString &text, QSize size,
                                                      const QFont &standIn) const
 {
     const QString face = m_model.face(index);
-    const int textWidth =
-        m_model.library().renderer().textSize(face, text, m_model.selectorPixelSize(), standIn).width();
+    const int textWidth = m_library.renderer().textSize(face, text, pixelSize(), standIn).width();
     const QFontMetrics metrics(standIn);
     return textWidth + kNameGap + metrics.horizontalAdvance(visibleText(face)) + 2 * kMargin <= size.width() &&
            metrics.height() + 2 * kMargin <= size.height();
@@ -114,16 +118,16 @@ void FaceNameDelegate::ltbFontsDrawText(QPainter &canvas, int index, const QStri
 {
     canvas.fillRect(rect, canvas.brush());
     const QString face = m_model.face(index);
-    const int pixelSize = m_model.selectorPixelSize();
-    FaceRenderer &renderer = m_model.library().renderer();
+    const int pixels = pixelSize();
+    FaceRenderer &renderer = m_library.renderer();
     const QRect room = rect.adjusted(kMargin, kMargin, -kMargin - reserved, -kMargin);
     if (ltbFontsTextLeavesRoomForName(index, text, rect.size() - QSize(reserved, 0), standIn)) {
-        const int textWidth = renderer.textSize(face, text, pixelSize, standIn).width();
-        renderer.drawText(canvas, room.topLeft(), face, text, pixelSize, textWidth, standIn);
+        const int textWidth = renderer.textSize(face, text, pixels, standIn).width();
+        renderer.drawText(canvas, room.topLeft(), face, text, pixels, textWidth, standIn);
         canvas.setFont(standIn);
         canvas.drawText(room, Qt::AlignRight | Qt::AlignVCenter, visibleText(face));
     } else {
-        renderer.drawText(canvas, room.topLeft(), face, text, pixelSize, room.width(), standIn);
+        renderer.drawText(canvas, room.topLeft(), face, text, pixels, room.width(), standIn);
     }
     canvas.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), separator);
 }
@@ -147,7 +151,6 @@ void FaceNameDelegate::QuickViewDrawItem(QPainter &canvas, int index, const QRec
                                          const QFont &standIn) const
 {
     const int nameWidth =
-        m_model.library().renderer().nameSize(m_model.face(index), m_model.selectorPixelSize(), standIn).width() +
-        2 * kMargin;
+        m_library.renderer().nameSize(m_model.face(index), pixelSize(), standIn).width() + 2 * kMargin;
     drawName(canvas, index, rect, nameWidth > maxWidth ? rect.width() - 2 * kMargin : maxWidth, standIn);
 }

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QSize>
 
+#include <functional>
+
+class FontLibrary;
 class FontListModel;
 class QBrush;
 class QPainter;
@@ -22,8 +25,11 @@ class QRect;
 class FaceNameDelegate
 {
 public:
-    explicit FaceNameDelegate(const FontListModel &model) : m_model(model) {}
+    // model holds the rows; library measures and draws their faces; pixelSize gives the selector
+    // size that names are drawn at in their own faces, read afresh at every use.
+    FaceNameDelegate(const FontListModel &model, FontLibrary &library, std::function<int()> pixelSize);
 
+    int pixelSize() const { return m_pixelSize(); }
     // The height of a row of the font list; estimated tells whether it stands in for the face's.
     void ltbFontsMeasureItem(int index, int &height, const QFont &standIn, bool &estimated) const;
     // How wide a row of the font list draws its name whole, with its margins.
@@ -56,6 +62,8 @@ private:
     void drawName(QPainter &canvas, int index, const QRect &rect, int maxWidth, const QFont &standIn) const;
 
     const FontListModel &m_model;
+    FontLibrary &m_library;
+    std::function<int()> m_pixelSize;
     mutable QFont m_estimateStandIn; // the stand-in and the size of the estimates below
     mutable int m_estimatePixelSize = 0;
     mutable QFont m_estimateFont; // the stand-in at that size

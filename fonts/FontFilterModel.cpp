@@ -2,7 +2,7 @@
 
 #include "fonts/FontFilterModel.h"
 
-#include "fonts/FontLibrary.h"
+#include "core/fonts/FaceCoverage.h"
 #include "fonts/FontListModel.h"
 
 #include <QLocale>
@@ -62,10 +62,10 @@ QString FontFilterModel::summary() const
 const QString &FontFilterModel::foldedName(int sourceRow) const
 {
     if (m_foldedNames.isEmpty()) {
-        const QStringList &names = m_fonts.library().fontList();
-        m_foldedNames.reserve(names.size());
-        for (const QString &name : names)
-            m_foldedNames.append(FamilyQuery::foldedName(name));
+        const int rows = m_fonts.rowCount();
+        m_foldedNames.reserve(rows);
+        for (int row = 0; row < rows; ++row)
+            m_foldedNames.append(FamilyQuery::foldedName(m_fonts.face(row)));
     }
     return m_foldedNames.at(sourceRow);
 }
@@ -76,7 +76,7 @@ bool FontFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
         return true;
     if (m_query.hasWords() && !m_query.matchesName(foldedName(sourceRow)))
         return false;
-    const FaceCoverage &coverage = m_fonts.library().coverage();
+    const FaceCoverage &coverage = m_fonts.coverage();
     const QString face = m_fonts.face(sourceRow);
     return (m_query.characters().isEmpty() || coverage.hasCharacters(face, m_query.characters())) &&
            (m_query.languages().isEmpty() || coverage.coversLanguages(face, m_query.languages()));

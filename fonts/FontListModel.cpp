@@ -9,8 +9,7 @@
 
 #include <algorithm>
 
-FontListModel::FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent)
-    : QAbstractListModel(parent), m_library(library), m_selectorPixelSize(std::move(selectorPixelSize))
+FontListModel::FontListModel(FontLibrary &library, QObject *parent) : QAbstractListModel(parent), m_library(library)
 {
     connect(&library, &FontLibrary::catalogueAboutToChange, this, &FontListModel::beginResetModel);
     connect(&library, &FontLibrary::catalogueChanged, this, &FontListModel::endResetModel);
@@ -29,6 +28,11 @@ void FontListModel::setFavourites(const Favourites &favourites, const QIcon &mar
 bool FontListModel::isFavourite(const QString &face) const
 {
     return m_favourites && m_favourites->contains(face);
+}
+
+const FaceCoverage &FontListModel::coverage() const
+{
+    return m_library.coverage();
 }
 
 QString FontListModel::face(int row) const

@@ -5,8 +5,7 @@
 #include <QAbstractListModel>
 #include <QIcon>
 
-#include <functional>
-
+class FaceCoverage;
 class Favourites;
 class FontLibrary;
 
@@ -19,17 +18,16 @@ class FontListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    // selectorPixelSize gives the pixel size that names are drawn at in their own faces, read
-    // afresh at every use.
-    FontListModel(FontLibrary &library, std::function<int()> selectorPixelSize, QObject *parent = nullptr);
+    explicit FontListModel(FontLibrary &library, QObject *parent = nullptr);
 
     // Whether a row's family is a favourite (a bool).
     static constexpr int FavouriteRole = Qt::UserRole;
     // The rows of favourites answer FavouriteRole, and mark as their Qt::DecorationRole.
     void setFavourites(const Favourites &favourites, const QIcon &mark);
 
-    FontLibrary &library() const { return m_library; }
-    int selectorPixelSize() const { return m_selectorPixelSize(); }
+    // What the catalogue's listing tells of the characters and languages that each family's
+    // regular face covers.
+    const FaceCoverage &coverage() const;
     // Whether face is a favourite.
     bool isFavourite(const QString &face) const;
     // The family of a row: the name as the font states it (Qt::DisplayRole; Qt::AccessibleTextRole
@@ -44,7 +42,6 @@ public:
 
 private:
     FontLibrary &m_library;
-    std::function<int()> m_selectorPixelSize;
     const Favourites *m_favourites = nullptr;
     QIcon m_mark;
 };

@@ -2,8 +2,8 @@
 
 #include "app/pages/AboutPage.h"
 
-#include "app/Controls.h"
 #include "widgets/Contrast.h"
+#include "widgets/Controls.h"
 #include "widgets/UrlLabel.h"
 
 #include <QLabel>

@@ -2,7 +2,6 @@
 
 #include "app/pages/FontsPage.h"
 
-#include "app/Controls.h"
 #include "app/pages/OptionsPage.h"
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontInstaller.h"
@@ -12,6 +11,7 @@
 #include "fonts/FontListModel.h"
 #include "viewer/ViewerSession.h"
 #include "widgets/Contrast.h"
+#include "widgets/Controls.h"
 #include "widgets/OwnerDrawListBox.h"
 #include "widgets/Panel.h"
 #include "widgets/Splitter.h"

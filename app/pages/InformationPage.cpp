@@ -2,8 +2,8 @@
 
 #include "app/pages/InformationPage.h"
 
-#include "app/Controls.h"
 #include "app/pages/FontsPage.h"
+#include "core/fonts/CodePageCharacters.h"
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontSize.h"
 #include "core/text/NameComparison.h"
@@ -13,8 +13,8 @@
 #include "info/FaceQuery.h"
 #include "info/InformationLayout.h"
 #include "info/NameList.h"
-#include "platform/CodePageText.h"
 #include "widgets/Contrast.h"
+#include "widgets/Controls.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollBar.h"
 
@@ -71,9 +71,10 @@ bool hasGlyphs(const QFont &font, const QString &text)
 
 } // namespace
 
-InformationPage::InformationPage(const FaceSource &faces, FontLibrary &library, const FontsPage &fonts, QWidget *parent)
+InformationPage::InformationPage(const FaceSource &faces, const CodePageCharacters &codePages, FontLibrary &library,
+                                 const FontsPage &fonts, QWidget *parent)
     : Page(QStringLiteral("tbsInformation"), QStringLiteral(" Information "), 30, parent), m_faces(faces),
-      m_library(library), m_fonts(fonts)
+      m_codePages(codePages), m_library(library), m_fonts(fonts)
 {
     createControls();
 }
@@ -255,7 +256,7 @@ void InformationPage::layOut()
 void InformationPage::scbCharChange()
 {
     const int code = scbChar->value();
-    const QString character = CodePageText::character(m_panelCharSet, code, m_panelSymbolCmap, QLocale());
+    const QString character = m_codePages.character(m_panelCharSet, code, m_panelSymbolCmap);
     const bool absent = !hasGlyphs(pnlChar->font(), character);
     pnlChar->setCaption(absent ? QString() : character);
     if (absent)

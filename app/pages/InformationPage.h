@@ -4,6 +4,7 @@
 
 #include "app/pages/Page.h"
 
+class CodePageCharacters;
 class FaceSource;
 class FontLibrary;
 class FontsPage;
@@ -19,9 +20,10 @@ class InformationPage : public Page
 {
     Q_OBJECT
 public:
-    // faces answers the face query; library follows the installed fonts; fonts holds the
-    // selected face.
-    InformationPage(const FaceSource &faces, FontLibrary &library, const FontsPage &fonts, QWidget *parent);
+    // faces answers the face query; codePages gives the viewer's characters; library follows the
+    // installed fonts; fonts holds the selected face.
+    InformationPage(const FaceSource &faces, const CodePageCharacters &codePages, FontLibrary &library,
+                    const FontsPage &fonts, QWidget *parent);
 
     void bindHandlers() override;
     void enter() override;
@@ -41,6 +43,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     const FaceSource &m_faces;
+    const CodePageCharacters &m_codePages;
     FontLibrary &m_library;
     const FontsPage &m_fonts;
     int m_panelCharSet = 1;         // the character panel font's character set

@@ -2,10 +2,10 @@
 
 #include "app/pages/OptionsPage.h"
 
-#include "app/Controls.h"
 #include "core/settings/Settings.h"
 #include "core/text/IntegerText.h"
 #include "widgets/ColorButton.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -24,6 +24,16 @@ def wait_until(condition, timeout=15.0, what="condition"):
     raise TimeoutError(f"timed out waiting for {what}")
 
 
+def settled(find, what):
+    """The first window that find names, once it stays the same: Qt may make a box's window anew just
+    after it first shows."""
+    def same_twice():
+        first = find()
+        time.sleep(0.3)
+        return first and first == find() and first
+    return wait_until(same_twice, what=what)[0]
+
+
 # The largest icon a tray gives a program; the main window is always wider.
 TRAY_ICON_MAX = 64
 

@@ -14,17 +14,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Desktop, DesktopTest, wait_until  # noqa: E402
+from harness import Desktop, DesktopTest, settled, wait_until  # noqa: E402
 
-
-def settled(find, what):
-    """The window that find names, once it stays the same: Qt may make a box's window anew just
-    after it first shows."""
-    def same_twice():
-        first = find()
-        time.sleep(0.3)
-        return first and first == find() and first
-    return wait_until(same_twice, what=what)[0]
 
 # The list's first row, below the filter field, in window coordinates (fixture fonts, 242 x 430).
 FIRST_ROW = (60, 60)
@@ -153,7 +144,9 @@ class FontViewer(DesktopTest):
                     self.print_from_menu(program)
                     wait_until(self.written_sheets, what="the sheet")
                 [viewer] = wait_until(self.viewer_windows, what="the viewer's window")
-                time.sleep(1)  # Typorama has brought its window to the top again
+                # A fixed wait: Typorama brings its own window to the top again, and must not bring
+                # it over the viewer's.
+                time.sleep(1)
                 stack = self.desktop.stacking()
                 self.assertGreater(stack.index(int(viewer)), stack.index(int(program.window)))
                 self.assertTrue(program.viewable(), "the main window stays")
@@ -183,7 +176,7 @@ class FontViewerWithoutWindowManager(FontViewer):
     def print_from_menu(self, program):
         # An earlier viewer may stand over the list; the user brings the window forward first.
         self.desktop.run(["xdotool", "windowraise", program.window])
-        time.sleep(0.3)
+        wait_until(lambda: self.desktop.root_stacking()[-1] == int(program.window), what="the window at the top")
         program.click(*FIRST_ROW, button=3)
         self.choose_print_font(program)
 

@@ -5,11 +5,10 @@
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import DesktopTest  # noqa: E402
+from harness import DesktopTest, wait_until  # noqa: E402
 
 # Places in the window (fixture fonts, 242 x 430): the radio button "a standard readable font"
 # on the Options page, the Fonts tab, the sample text and the Change Text button.
@@ -43,13 +42,11 @@ class FontsPage(DesktopTest):
         program.click(*CHANGE_TEXT)
         left, top, _, _ = program.popup()
         self.desktop.run(["xdotool", "mousemove", "--sync", str(left + 60), str(top + MENU_ROWS["Numbers"]), "click", "1"])
-        time.sleep(0.5)
-        self.assertEqual(self.sample_text(program), "1234567890")
+        wait_until(lambda: self.sample_text(program) == "1234567890", what="the Numbers preset's text")
 
         program.key("End")
         self.desktop.run(["xdotool", "type", "--window", program.window, "xy"])
-        time.sleep(0.3)
-        self.assertEqual(self.sample_text(program), "1234567890xy")
+        wait_until(lambda: self.sample_text(program) == "1234567890xy", what="the typed letters in the sample")
 
         program.click(*CHANGE_TEXT)
         left, top, _, _ = program.popup()

@@ -15,7 +15,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import DesktopTest, wait_until  # noqa: E402
+from harness import DesktopTest, settled, wait_until  # noqa: E402
 
 # The list's first row, below the filter field, in window coordinates (fixture fonts, 242 x 430).
 FIRST_ROW = (60, 60)
@@ -37,7 +37,7 @@ class Install(DesktopTest):
     def selected_after_typing(self, program, letters):
         """The family the list selects for the letters typed into it, by its Copy Name."""
         program.click(*FIRST_ROW)
-        time.sleep(1.0)  # a pause starts a new search
+        time.sleep(1.0)  # a fixed wait: the list's search must have forgotten the letters typed before
         self.desktop.run(["xdotool", "type", "--window", program.window, letters])
         program.key("ctrl+c")
         return program.clipboard().strip()
@@ -51,10 +51,8 @@ class Install(DesktopTest):
         viewer = subprocess.Popen([fontview, SPARE], env=program.env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         self.addCleanup(viewer.kill)
-        window = wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--name",
-                                                      "Font Viewer$"], check=False).split(),
-                            what="fontview's window")[0]
-        time.sleep(0.5)
+        window = settled(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "Font Viewer$"],
+                                                  check=False).split(), what="fontview's window")
         self.desktop.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+i"])
         installed = os.path.join(program.folder, "data", "fonts", "TprSpare.ttf")
         wait_until(lambda: os.path.exists(installed), what="the installed copy")
@@ -106,7 +104,9 @@ class Install(DesktopTest):
         program = self.start(FONTCONFIG_FILE=self.conf.name, XDG_DATA_HOME=data)
         wait_until(program.tray_icon, timeout=10, what="the tray icon")
         os.mkfifo(os.path.join(data, "fonts", "x.ttf"))
-        time.sleep(1.0)  # the folder's watch has the fonts read again
+        # A fixed wait: the folder's watch reads the fonts again, which shows nowhere, and the program
+        # must not hang on the pipe meanwhile.
+        time.sleep(1.0)
         self.assert_follows_fonts_and_ends_at_once(program, data)
 
     def test_an_install_killed_at_any_moment_leaves_no_font_but_a_whole_one(self):
@@ -125,12 +125,11 @@ class Install(DesktopTest):
             with self.subTest(delay=delay):
                 viewer = subprocess.Popen([fontview, big], env=env, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL)
-                window = wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                                              str(viewer.pid), "--name", "Font Viewer$"],
-                                                             check=False).split(), what="fontview's window")[0]
-                time.sleep(0.3)
+                window = settled(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                                           str(viewer.pid), "--name", "Font Viewer$"],
+                                                          check=False).split(), what="fontview's window")
                 self.desktop.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+i"])
-                time.sleep(delay)
+                time.sleep(delay)  # the moment of the kill, which the test tries at several
                 viewer.kill()
                 viewer.wait()
                 for name in os.listdir(fonts):

@@ -62,7 +62,7 @@ class ShutDown(DesktopTest):
         program.open()
         self.block_the_store(program)
         program.click_close_button()
-        time.sleep(1)  # the error box of the close query waits for the user
+        time.sleep(1)  # a fixed wait: with the error box of the close query up, the program must not end
         self.assertIsNone(program.process.poll())
         program.send_signal(signal.SIGTERM)
         self.assertEqual(program.wait_exit(timeout=10), 0)
@@ -75,7 +75,7 @@ class ShutDown(DesktopTest):
         box = wait_until(lambda: [window for window, viewable, (_, _, width, _) in program._windows()
                                   if viewable and width > TRAY_ICON_MAX and window != program.window],
                          what="the error box of the close query")[0]
-        time.sleep(1)
+        time.sleep(1)  # a fixed wait: the main window must not come over the box in that time
         stack = self.desktop.stacking()
         self.assertGreater(stack.index(int(box)), stack.index(int(program.window)))
 
@@ -101,7 +101,9 @@ class ErrorBoxWithoutWindowManager(unittest.TestCase):
         box = wait_until(lambda: [window for window, viewable, (_, _, width, _) in program._windows()
                                   if viewable and width > TRAY_ICON_MAX and window != program.window],
                          what="the error box of the close query")[0]
-        time.sleep(2.5)  # the window kept on top raises itself every second
+        # A fixed wait: the window kept on top raises itself every second, and must not come over
+        # the box.
+        time.sleep(2.5)
         stack = desktop.root_stacking()
         self.assertGreater(stack.index(int(box)), stack.index(int(program.window)))
 

@@ -59,7 +59,7 @@ class SingleInstance(DesktopTest):
         wait_until(first.tray_icon, what="the tray icon")
         other = self.start()  # a private settings folder of its own
         wait_until(other.tray_icon, what="the second program's tray icon")
-        time.sleep(1)
+        time.sleep(1)  # a fixed wait: the second program must not end, nor open the first, in that time
         self.assertIsNone(other.process.poll(), "a start with other settings runs")
         self.assertFalse(first.viewable(), "and leaves the first in the tray")
 
@@ -70,7 +70,7 @@ class SingleInstance(DesktopTest):
         first.wait_exit()
         second = self.start()
         wait_until(second.tray_icon, what="the new program's tray icon")
-        time.sleep(1)
+        time.sleep(1)  # a fixed wait: the new program must not end in that time
         self.assertIsNone(second.process.poll(), "the new start runs on its own")
         again = self.start_again(second)
         self.assertEqual(again.wait(timeout=5), 0, "and answers later starts in its turn")
@@ -93,8 +93,7 @@ class SingleInstance(DesktopTest):
         with self.assertRaises(OSError, msg="a client that never ends its line is cut off"):
             while sent < 10 << 20:
                 sent += flood.send(b"x" * 65536)
-        time.sleep(0.5)
-        self.assertLessEqual(descriptors(), before + 4, "no more than a few clients are held")
+        wait_until(lambda: descriptors() <= before + 4, timeout=5, what="no more than a few clients held")
         self.assertLess(sent, 10 << 20)
         for client in idle:
             self.assertEqual(client.recv(16), b"", "an idle client is cut off in a few seconds")

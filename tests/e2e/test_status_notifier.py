@@ -89,7 +89,7 @@ class SessionBus:
         """How many connections to the bus were made or ended in that many seconds."""
         monitor = subprocess.Popen(["dbus-monitor", "--address", self.address,
                                     "type='signal',member='NameOwnerChanged'"], stdout=subprocess.PIPE, text=True)
-        time.sleep(seconds)
+        time.sleep(seconds)  # the span over which the connections are counted
         monitor.terminate()
         return monitor.communicate()[0].count("member=NameOwnerChanged")
 

@@ -29,7 +29,7 @@ class Tray(DesktopTest):
     def test_a_single_click_does_nothing_and_a_right_click_shows_the_menu(self):
         program = self.start()
         program.click_tray_icon()
-        time.sleep(1)
+        time.sleep(1)  # a fixed wait: the window must not show in that time
         self.assertFalse(program.viewable())
         program.click_tray_icon(button=3)
         left, top, width, height = program.popup()
@@ -61,7 +61,7 @@ class PanelRestart(unittest.TestCase):
                     try:
                         wait_until(program.tray_icon, what="the tray icon")
                         desktop.stop_window_manager()
-                        time.sleep(pause)
+                        time.sleep(pause)  # how long the panel stays away, which the test tries at two
                         desktop.start_window_manager()
                         wait_until(program.tray_icon, timeout=5, what="the icon back in the tray")
                         wait_until(lambda: not program.viewable(), timeout=5, what="the window back in the tray")
@@ -76,9 +76,9 @@ class NoTray(unittest.TestCase):
         try:
             program = Typorama(desktop)
             try:
-                time.sleep(1.5)
+                wait_until(lambda: program.state() == expected_state, what=f"the window {expected_state}")
+                time.sleep(1.5)  # a fixed wait: no tray icon may come in that time
                 self.assertIsNone(program.tray_icon())
-                self.assertEqual(program.state(), expected_state)
                 program.open()
                 self.assertTrue(program.viewable())
             finally:
@@ -94,11 +94,13 @@ class NoTray(unittest.TestCase):
         try:
             program = Typorama(desktop)
             try:
-                time.sleep(1.5)
+                wait_until(program.viewable, what="with nobody to iconify it, the window")
+                time.sleep(1.5)  # a fixed wait: no tray icon may come in that time
                 self.assertIsNone(program.tray_icon())
-                self.assertTrue(program.viewable(), "with nobody to iconify it, the window shows")
                 desktop.start_window_manager()
-                time.sleep(2.5)  # the program looks for a tray every second
+                # A fixed wait: the program looks for a tray every second, and the window must not go
+                # into the one that came.
+                time.sleep(2.5)
                 self.assertTrue(program.viewable(), "the window the user works in stays when a tray appears")
                 self.assertEqual(program.state(), "Normal")
                 self.assertIsNone(program.tray_icon())

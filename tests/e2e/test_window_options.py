@@ -27,7 +27,6 @@ class WindowOptions(DesktopTest):
 
     def click_at(self, x, y):
         self.desktop.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"])
-        time.sleep(0.7)
 
     def test_show_window_on_top_keeps_another_program_below(self):
         program = self.start()
@@ -46,16 +45,18 @@ class WindowOptions(DesktopTest):
         outside = (left + width + 60, top + 150)
         overlap = (left + width - 60, top + 150)
         self.click_at(*outside)
+        time.sleep(0.7)  # a fixed wait: the clicked window must not come over Typorama in that time
         self.assertEqual(self.window_at(*overlap), int(program.window), "Typorama stays above the clicked window")
 
         program.open()
         program.key("ctrl+Tab", "ctrl+Tab")
         program.click(*SHOW_ON_TOP)
-        time.sleep(0.5)  # the window manager takes the request
-        self.assertNotIn("_NET_WM_STATE_ABOVE",
-                         self.desktop.run(["xprop", "-id", program.window, "_NET_WM_STATE"], check=False))
+        wait_until(lambda: "_NET_WM_STATE_ABOVE" not in self.desktop.run(["xprop", "-id", program.window,
+                                                                          "_NET_WM_STATE"], check=False),
+                   what="the window manager to take the window from the top")
         self.click_at(*outside)
-        self.assertNotEqual(self.window_at(*overlap), int(program.window), "unchecked, the clicked window covers it")
+        wait_until(lambda: self.window_at(*overlap) != int(program.window), timeout=5,
+                   what="unchecked, the clicked window to cover it")
         program.click_close_button()
         self.assertEqual(program.wait_exit(), 0)
 
@@ -65,10 +66,9 @@ class WindowOptions(DesktopTest):
         left, top, width, height = program.geometry()
         program.key("alt+space")
         self.desktop.run(["xdotool", "sleep", "0.5", "key", "m", "sleep", "0.5", "key", "Right", "key", "Right",
-                          "key", "Right", "key", "Down", "sleep", "0.3", "key", "Return", "sleep", "0.8"])
-        moved_left, moved_top, _, _ = program.geometry()
-        self.assertGreater(moved_left, left)
-        self.assertGreater(moved_top, top)
+                          "key", "Right", "key", "Down", "sleep", "0.3", "key", "Return"])
+        wait_until(lambda: program.geometry()[0] > left and program.geometry()[1] > top, timeout=5,
+                   what="the window moved right and down")
         program.click_close_button()
         self.assertEqual(program.wait_exit(), 0)
 

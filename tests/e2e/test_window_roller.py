@@ -50,7 +50,7 @@ class WindowRoller(DesktopTest):
 
         # Where the list was, a right click reaches no window of the program: no menu opens.
         program.click(60, 100, button=3)
-        time.sleep(0.7)
+        time.sleep(0.7)  # a fixed wait: no menu of the program may open in that time
         shown = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)],
                                  check=False).split()
         self.assertEqual([window for window in shown if window != program.window], [])
@@ -66,7 +66,7 @@ class WindowRoller(DesktopTest):
         geometry = program.geometry()
         self.wait_lit(self.below_rolled(program), lambda lit: lit > 1000, "the whole window to show")
         program.click(*self.roller_button(program), repeat=2)
-        time.sleep(0.7)
+        time.sleep(0.7)  # a fixed wait: the window must not move nor stay rolled up in that time
         self.assertEqual(program.geometry(), geometry)
         # Each click of the two rolled the window, up and down again.
         self.wait_lit(self.below_rolled(program), lambda lit: lit > 1000, "the window to roll down again")

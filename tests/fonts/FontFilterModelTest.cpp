@@ -7,6 +7,9 @@
 #include "tests/support/BuiltCatalogue.h"
 #include "tests/support/CountingFontFiles.h"
 #include "tests/support/FakeFaceSource.h"
+#include "tests/support/LoggedWarnings.h"
+
+#include <QAbstractItemModelTester>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,7 @@ protected:
     FakeFaceSource faces = FakeFaceSource::fromNames({"Café Ünicode", "Noto Sans Malayalam", "Noto Serif", "Őrült"});
     CountingFontFiles fontFiles;
     FontLibrary library{faces, fontFiles};
-    FontListModel model{library, [] { return 14; }};
+    FontListModel model{library};
     FontFilterModel filter{model};
 };
 
@@ -72,6 +75,34 @@ TEST_F(FontFilterModelTest, ANewCatalogueIsFilteredByItsOwnNames)
     faces = FakeFaceSource::fromNames({"Őrült Grotesk", "Noto Serif"});
     ASSERT_TRUE(buildCatalogue(library));
     EXPECT_EQ(rows(), QStringLiteral("Őrült Grotesk"));
+}
+
+// Qt's own checker of models finds nothing wrong in the filter as the filter's text changes and
+// catalogues come, grow, shrink and empty under it.
+TEST_F(FontFilterModelTest, KeepsTheRulesOfQtModelsThroughFiltersAndReloads)
+{
+    const LoggedWarnings warnings;
+    const QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Warning);
+    const struct {
+        const char *filter;
+        QStringList names;
+        const char *rows;
+    } steps[] = {
+        {"noto", {"Café Ünicode", "Noto Sans Malayalam", "Noto Serif", "Őrült"}, "Noto Sans Malayalam|Noto Serif"},
+        {"noto", {"Noto Serif", "Noto Sans", "Őrült Grotesk"}, "Noto Sans|Noto Serif"},
+        {"grotesk", {"Noto Serif", "Noto Sans", "Őrült Grotesk"}, "Őrült Grotesk"},
+        {"", {"Noto Serif", "Noto Sans", "Őrült Grotesk"}, "Noto Sans|Noto Serif|Őrült Grotesk"},
+        {"serif", {"Noto Serif"}, "Noto Serif"},
+        {"sans", {"Noto Serif"}, ""},
+        {"", {}, ""},
+    };
+    for (const auto &step : steps) {
+        filter.setFilterText(QString::fromUtf8(step.filter));
+        faces = FakeFaceSource::fromNames(step.names);
+        ASSERT_TRUE(buildCatalogue(library));
+        EXPECT_EQ(rows(), QString::fromUtf8(step.rows)) << step.filter;
+    }
+    EXPECT_TRUE(warnings.text().isEmpty()) << warnings.text().toStdString();
 }
 
 } // namespace

@@ -25,12 +25,12 @@ namespace {
 
 constexpr int kPixelSize = 19;
 
-// The sizes of the rows' names, drawn in their own faces.
-QList<QSize> nameSizes(const FontListModel &model)
+// The sizes of the library's names, drawn in their own faces.
+QList<QSize> nameSizes(FontLibrary &library)
 {
     QList<QSize> sizes;
-    for (int row = 0; row < model.rowCount(); ++row)
-        sizes.append(model.library().renderer().nameSize(model.face(row), kPixelSize, QFont()));
+    for (const QString &face : library.fontList())
+        sizes.append(library.renderer().nameSize(face, kPixelSize, QFont()));
     return sizes;
 }
 
@@ -45,7 +45,7 @@ protected:
     const FontconfigFaceSource faces;
     const FreeTypeFontFiles fontFiles;
     FontLibrary library{faces, fontFiles};
-    FontListModel model{library, [] { return kPixelSize; }};
+    FontListModel model{library};
     QTemporaryDir cache;
     const FreeTypeFontFiles measuringFiles; // the measuring thread's own
     BackgroundMeasuring measuring{measuringFiles, cache.filePath(QStringLiteral("face-measures"))};
@@ -58,7 +58,7 @@ TEST_F(FixtureLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
 {
     ASSERT_GT(model.rowCount(), 10);
     measureInTheBackground();
-    const FaceNameDelegate delegate(model);
+    const FaceNameDelegate delegate(model, library, [] { return kPixelSize; });
     QImage canvas(400, 80, QImage::Format_ARGB32_Premultiplied);
     for (int round = 0; finished.isEmpty() && round < 500; ++round) {
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -76,9 +76,8 @@ TEST_F(FixtureLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
 
     // What the background measured is what measuring each face's file here gives.
     FontLibrary alone(faces, fontFiles);
-    FontListModel measuredHere(alone, [] { return kPixelSize; });
     ASSERT_TRUE(buildCatalogue(alone));
-    EXPECT_EQ(nameSizes(model), nameSizes(measuredHere));
+    EXPECT_EQ(nameSizes(library), nameSizes(alone));
 }
 
 // A font copied into the user's fonts folder is noticed, the catalogue built anew on the rebuild's
@@ -96,7 +95,7 @@ TEST_F(FixtureLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
         QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts/TprSpare.ttf"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
     ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
-    const FaceNameDelegate delegate(model);
+    const FaceNameDelegate delegate(model, library, [] { return kPixelSize; });
     QImage canvas(400, 40, QImage::Format_ARGB32_Premultiplied);
     const auto listed = [&] { return library.fontList().contains(QStringLiteral("Tpr Spare")); };
     for (int round = 0; !listed() && round < 1000; ++round) {

@@ -8,6 +8,7 @@
 #include "tests/support/BuiltCatalogue.h"
 #include "tests/support/CountingFontFiles.h"
 #include "tests/support/FakeFaceSource.h"
+#include "tests/support/LoggedWarnings.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
@@ -39,7 +40,7 @@ protected:
     CountingFontFiles fontFiles;
     FontLibrary library{faces, fontFiles};
     int pixelSize = 20;
-    FontListModel model{library, [this] { return pixelSize; }};
+    FontListModel model{library};
 };
 
 TEST_F(FontListModelTest, ShowsTheCatalogueOnceBuilt)
@@ -61,26 +62,6 @@ TEST_F(FontListModelTest, AReloadShowsTheFontsInstalledThen)
     EXPECT_EQ(rows(), (QStringList{"Dee", "Sea"}));
     EXPECT_EQ(nameSize(0), measured(QStringLiteral("Dee"))) << "the new face drawn from its file";
 }
-
-// The warnings logged while it lives, such as QAbstractItemModelTester's reports.
-class LoggedWarnings
-{
-public:
-    LoggedWarnings() { s_previous = qInstallMessageHandler(&LoggedWarnings::log); }
-    ~LoggedWarnings() { qInstallMessageHandler(s_previous); }
-    LoggedWarnings(const LoggedWarnings &) = delete;
-    LoggedWarnings &operator=(const LoggedWarnings &) = delete;
-    QString text() const { return s_messages.join(u'\n'); }
-
-private:
-    static void log(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type >= QtWarningMsg)
-            s_messages.append(message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QStringList s_messages;
-};
 
 // Qt's own checker of models finds nothing wrong as catalogues come, grow, shrink and empty.
 TEST_F(FontListModelTest, KeepsTheRulesOfQtModelsThroughEveryReload)
@@ -117,7 +98,7 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
 
     // The list and QuickView give a waiting face the size of its name in their own font, from its
     // characters' advances.
-    const FaceNameDelegate delegate(model);
+    const FaceNameDelegate delegate(model, library, [this] { return pixelSize; });
     QFont standIn;
     standIn.setPixelSize(pixelSize);
     const QFontMetrics metrics(standIn);

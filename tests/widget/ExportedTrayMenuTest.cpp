@@ -31,7 +31,7 @@ protected:
     FakeFaceSource faces = FakeFaceSource::fromNames({"Bee", "Sea & Sky", "ay"});
     CountingFontFiles fontFiles;
     FontLibrary library{faces, fontFiles};
-    FontListModel model{library, [] { return 20; }};
+    FontListModel model{library};
     QAction open{QStringLiteral("&Open")};
     QAction exit{QStringLiteral("E&xit")};
     ExportedTrayMenu menu{model, &open, &exit, nullptr};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Controls.h"
+#include "widgets/Controls.h"
 
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontSize.h"
@@ -13,6 +13,24 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+
+// The pictures are compiled into this library, whose resources need an explicit start.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace {
+
+// The resource file of one of the program's pictures; the resources start with the first asked for.
+QString pictureFile(const char *name)
+{
+    static const bool started = (initPictures(), true);
+    Q_UNUSED(started);
+    return QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name));
+}
+
+} // namespace
 
 namespace Controls {
 
@@ -43,7 +61,15 @@ QFrame *topLine(QWidget *parent, const char *name, QRect place)
 
 QIcon picture(const char *name)
 {
-    return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+    return QIcon(pictureFile(name));
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32})
+        icon.addFile(pictureFile("typorama"), QSize(size, size));
+    return icon;
 }
 
 QColor pageColor(const QWidget &widget)

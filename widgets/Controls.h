@@ -15,7 +15,8 @@ class QFrame;
 class QLabel;
 class QWidget;
 
-// What the main window and its pages share in making their controls and sizing their text.
+// What the main window and its pages share in making their controls and sizing their text. For the
+// GUI thread.
 namespace Controls {
 
 // Names a control, and gives it a place in its parent when the place is fixed.
@@ -36,6 +37,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect p
 QFrame *topLine(QWidget *parent, const char *name, QRect place);
 // One of the program's pictures.
 QIcon picture(const char *name);
+// The program's own icon, for its windows and the tray.
+QIcon programIcon();
 // The colour that the style fills a tab's page with (Fusion's is its button colour made lighter,
 // not the window colour), on which the page's controls stand.
 QColor pageColor(const QWidget &widget);
