@@ -395,7 +395,7 @@ Ihre Dateien kommen in den Papierkorb:
     </message>
     <message>
         <source>&amp;Character</source>
-        <translation>&amp;Zeichen</translation>
+        <translation>Zei&amp;chen</translation>
     </message>
     <message>
         <source>Character</source>
@@ -517,11 +517,11 @@ Ihre Dateien kommen in den Papierkorb:
     </message>
     <message>
         <source>Show About tab</source>
-        <translation>Reiter „Über“ zeigen</translation>
+        <translation>Reiter »Über« zeigen</translation>
     </message>
     <message>
         <source>Show About-tab in bottom-right of window.</source>
-        <translation>Den Reiter „Über“ unten rechts im Fenster zeigen.</translation>
+        <translation>Den Reiter »Über« unten rechts im Fenster zeigen.</translation>
     </message>
     <message>
         <source> Show in the &amp;list </source>
