@@ -19,6 +19,7 @@
 #include "widgets/ScrollBar.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -38,10 +39,13 @@ QScrollBar *scrollBar(QWidget *parent, const char *name, QRect place, int min, i
     return s;
 }
 
-void fill(QComboBox *box, const NameList &list)
+// Each entry's name, or its translation in the context whose texts these are (the scripts'
+// names), with its value.
+void fill(QComboBox *box, const NameList &list, const char *context = nullptr)
 {
     for (const NameList::Entry &entry : list.entries())
-        box->addItem(entry.name, entry.value);
+        box->addItem(context ? QCoreApplication::translate(context, entry.name.toUtf8().constData()) : entry.name,
+                     entry.value);
 }
 
 // A face's name on a one-line label: its control characters made visible, cut short with an
@@ -200,7 +204,7 @@ void InformationPage::enter()
     FaceInfo::ListShownFullNames(fullNames, fonts);
     FaceInfo::ListScripts(scripts, fonts);
     fill(cmbFullNames, fullNames);
-    fill(cmbScripts, scripts);
+    fill(cmbScripts, scripts, "Scripts");
     // Selecting from code is no choice of the user's: the panel keeps its character set.
     cmbFullNames->setCurrentIndex(fullNames.isEmpty() ? -1 : 0);
     cmbScripts->setCurrentIndex(scripts.isEmpty() ? -1 : 0);

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,8 @@ TEST_F(LanguageOfTheWindow, TheInformationPageAndTheAboutPageAsTheyAreEntered)
     auto *pages = control<QTabWidget>("pgcSelector");
     pages->setCurrentWidget(control("tbsInformation"));
     EXPECT_EQ(control<QLabel>("lblCurrentSize")->text(), expected("72 points", "72 Punkt"));
+    // The first family of the fixtures writes Western European languages.
+    EXPECT_EQ(control<QComboBox>("cmbScripts")->itemText(0), expected("Western", "Westlich"));
     pages->setCurrentWidget(control("tbsAbout"));
     // The date in the locale's way; "November 24, 1999" as it always read under the C locale.
     EXPECT_EQ(control<QLabel>("lblReleaseDate")->text(), expected("November 24, 1999", "24. November 1999"));
