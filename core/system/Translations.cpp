@@ -2,9 +2,9 @@
 
 #include "core/system/Translations.h"
 
+#include "core/system/ProgramData.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -27,9 +27,7 @@ bool installFrom(QCoreApplication &app, const QLocale &language, const QString &
 
 QString Translations::locate(const QString &programFolder)
 {
-    const QString beside = programFolder + QStringLiteral("/translations");
-    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/typorama/translations"));
-    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+    return programData(programFolder, QStringLiteral("translations"));
 }
 
 void Translations::install(QCoreApplication &app, const QString &folder)
