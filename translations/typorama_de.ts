@@ -594,6 +594,13 @@ Ihre Dateien kommen in den Papierkorb:
     </message>
 </context>
 <context>
+    <name>ProgramLauncher</name>
+    <message>
+        <source> (Error: %1)</source>
+        <translation> (Fehler: %1)</translation>
+    </message>
+</context>
+<context>
     <name>QuickView</name>
     <message>
         <source>QuickView</source>
