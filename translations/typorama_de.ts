@@ -320,6 +320,10 @@ Ihre Dateien kommen in den Papierkorb:
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Words of the name; :TEXT, characters the font must have; lang:CODE, a language it must write (Ctrl+F).</source>
+        <translation>Wörter des Namens; :TEXT, Zeichen, die die Schrift haben muss; lang:CODE, eine Sprache, die sie schreiben muss (Strg+F).</translation>
+    </message>
 </context>
 <context>
     <name>FramedWindow</name>

@@ -84,8 +84,8 @@ void FontsPage::createControls()
     edtFilter = make<QLineEdit>(this, "edtFilter");
     edtFilter->setPlaceholderText(tr("Filter"));
     edtFilter->setAccessibleName(tr("Filter"));
-    setHint(edtFilter, QStringLiteral("Words of the name; :TEXT, characters the font must have; lang:CODE, a language "
-                                      "it must write (Ctrl+F)."));
+    setHint(edtFilter, tr("Words of the name; :TEXT, characters the font must have; lang:CODE, a language "
+                          "it must write (Ctrl+F)."));
     page->addWidget(edtFilter);
 
     pnlListBox = make<Panel>(this, "pnlListBox");

@@ -32,15 +32,24 @@ ERROR_TEXT = re.compile(r"\*(error|why)\s*=")
 # Object and picture names: "lblFullNames", "tbsAbout", "printer", "Label1".
 NAME = re.compile(r"^([a-z]+([A-Z0-9]\w*)?|Label\d+)$")
 
+# String and character literals, whichever begins first: '"' is a character, "it's" a string.
+LITERALS = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'(?:[^\'\\\n]|\\.)+\'')
+
 # Texts that are the same in every language.
 UNTRANSLATED = {"Typorama", "https://quillfen.example/typorama", "typorama@quillfen.example"}
 
 
 def statements(text):
     """The file's statements, comments taken out, each with the line it starts on."""
-    text = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), text)
+    # Literals masked, so that a "//", a semicolon or a brace inside one is no comment and ends
+    # no statement.
+    masked = LITERALS.sub(lambda m: m.group(0)[0] + "x" * (len(m.group(0)) - 2) + m.group(0)[0], text)
+    for comment in re.finditer(r"//[^\n]*", masked):
+        blank = " " * len(comment.group(0))
+        text = text[:comment.start()] + blank + text[comment.end():]
+        masked = masked[:comment.start()] + blank + masked[comment.end():]
     start = 0
-    for match in re.finditer(r";|\{|\}", text):
+    for match in re.finditer(r";|\{|\}", masked):
         yield text.count("\n", 0, start) + 1, text[start:match.start()]
         start = match.end()
 
@@ -68,7 +77,9 @@ def untranslated(path):
     with open(path, encoding="utf-8") as source:
         text = source.read()
     for line, statement in statements(text):
-        for literal in re.finditer(r'"((?:[^"\\]|\\.)*)"', statement):
+        for literal in LITERALS.finditer(statement):
+            if literal.group(0).startswith("'"):
+                continue
             before = WRAPPING.sub("", statement[:literal.start()])
             if not is_prose(literal.group(1)) or TRANSLATED.search(before):
                 continue
