@@ -23,12 +23,12 @@ build: setup
 run: build
 	@scripts/run.sh $(BUILD)/bin/typorama
 
-# Every test of the normal build, then the logic, font model and widget tests again under
+# Every test of the normal build, then the logic, font model, widget and language tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the font model's tests, which run the
 # background measuring's thread, under ThreadSanitizer (a report fails the test).
 test: build lint
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
-	@cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target unit_tests fonts_tests widget_tests fixture_fonts
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target unit_tests fonts_tests widget_tests language_tests fixture_fonts
 	@cmake -S . -B $(THREAD_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTPR_SANITIZE_THREAD=ON -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(THREAD_BUILD) -j$(JOBS) --target fonts_tests fixture_fonts
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

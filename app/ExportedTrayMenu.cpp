@@ -2,6 +2,7 @@
 
 #include "app/ExportedTrayMenu.h"
 
+#include "app/QuickView.h"
 #include "fonts/FontListModel.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@ ExportedTrayMenu::ExportedTrayMenu(FontListModel &fonts, QAction *open, QAction 
 {
     setObjectName(QStringLiteral("pomTrayExported"));
     addAction(open);
-    mitQuickView = addMenu(QStringLiteral("QuickView"));
+    mitQuickView = addMenu(QuickView::tr("QuickView"));
     mitQuickView->setObjectName(QStringLiteral("mitQuickViewExported"));
     addSeparator();
     addAction(exit);
@@ -30,7 +31,7 @@ void ExportedTrayMenu::followFonts()
 // takes the first single one for the mark of a mnemonic.
 void ExportedTrayMenu::fillQuickView()
 {
-    auto *quickView = new QMenu(QStringLiteral("QuickView"), this);
+    auto *quickView = new QMenu(QuickView::tr("QuickView"), this);
     quickView->setObjectName(QStringLiteral("mitQuickViewExported"));
     for (int row = 0; row < m_fonts.rowCount(); ++row) {
         const QString family = m_fonts.face(row);

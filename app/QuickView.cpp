@@ -31,7 +31,7 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, Fon
     : QMenu(parent), m_fonts(fonts), m_delegate(delegate), m_library(library)
 {
     setObjectName(QStringLiteral("mitQuickView"));
-    setTitle(QStringLiteral("QuickView"));
+    setTitle(tr("QuickView"));
     m_favourites.setSourceModel(&m_fonts);
     m_favourites.setFilterRole(FontListModel::FavouriteRole);
     m_favourites.setFilterFixedString(QStringLiteral("true"));
@@ -62,7 +62,7 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, Fon
     };
     lstQuickView = new MenuList(measure, draw, this);
     lstQuickView->setObjectName(QStringLiteral("lstQuickView"));
-    lstQuickView->setAccessibleName(QStringLiteral("QuickView"));
+    lstQuickView->setAccessibleName(tr("QuickView"));
     lstQuickView->setModel(&m_rows);
     connect(lstQuickView, &MenuList::chosen, this, [this](int row) { emit chosen(m_fonts.face(familyRow(row))); });
     auto *items = new QWidgetAction(this);

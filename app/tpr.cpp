@@ -6,6 +6,7 @@
 #include "core/fonts/MeasureCache.h"
 #include "core/registry/UserRegistry.h"
 #include "core/system/CommandLine.h"
+#include "core/system/Translations.h"
 #include "fonts/BackgroundMeasuring.h"
 #include "fonts/FontLibrary.h"
 #include "platform/FontconfigFaceSource.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
     if (!X11Session::preferX11("typorama", argc, argv))
         return 1;
     Application app(argc, argv);
+    Translations::install(app, Translations::locate(QCoreApplication::applicationDirPath()));
     app.setTitle(QStringLiteral("Typorama"));
     // The name a StatusNotifierItem host shows for the tray icon, and the class of the window that
     // docks match to the menu entry, which the desktop file name names.

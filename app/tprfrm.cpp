@@ -52,7 +52,10 @@ using namespace Controls;
 
 namespace {
 
-const QString kHelpHint = QStringLiteral("For Help, press F1");
+QString helpHint()
+{
+    return TfrmMain::tr("For Help, press F1");
+}
 
 // How often the program looks whether a tray has come or gone.
 constexpr int kTrayWatchMs = 1000;
@@ -120,7 +123,7 @@ void TfrmMain::createWindowFrame()
     setWindowTitle(QStringLiteral("Typorama"));
     resize(242, 449);
     setFont(faceFont(FFaces, QStringLiteral("MS Sans Serif"), 11));
-    setStatusTip(kHelpHint);
+    setStatusTip(helpHint());
     setProperty("helpContext", 70);
     setAcceptDrops(true); // font files dropped on the window are installed
 
@@ -132,9 +135,9 @@ void TfrmMain::createWindowFrame()
     stbMain = make<QStatusBar>(clientArea(), "stbMain");
     stbMain->setFixedHeight(19);
     stbMain->setSizeGripEnabled(false);
-    setHint(stbMain, kHelpHint);
+    setHint(stbMain, helpHint());
     stbMainPanel = make<QLabel>(stbMain, "stbMainPanel");
-    stbMainPanel->setText(kHelpHint);
+    stbMainPanel->setText(helpHint());
     stbMain->addWidget(stbMainPanel, 1);
     client->addWidget(stbMain);
 
@@ -142,7 +145,8 @@ void TfrmMain::createWindowFrame()
     around->setContentsMargins(4, 4, 4, 4);
     pgcSelector = make<QTabWidget>(pnlWindow, "pgcSelector");
     pgcSelector->setTabPosition(QTabWidget::South);
-    pgcSelector->setAccessibleName(QStringLiteral("Pages"));
+    //: The accessible name of the tab widget that holds the window's pages.
+    pgcSelector->setAccessibleName(tr("Pages"));
     around->addWidget(pgcSelector);
 }
 
@@ -166,12 +170,12 @@ QList<Page *> TfrmMain::pages() const
 void TfrmMain::createMenus()
 {
     pomTray = make<QMenu>(this, "pomTray");
-    pitOpenApp = pomTray->addAction(QStringLiteral("&Open"));
+    pitOpenApp = pomTray->addAction(tr("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
     mitQuickView = new QuickView(FFonts, FDelegate, FLibrary, pomTray);
     pomTray->addMenu(mitQuickView);
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
-    pitExitApp = pomTray->addAction(QStringLiteral("E&xit"));
+    pitExitApp = pomTray->addAction(tr("E&xit"));
     pitExitApp->setObjectName(QStringLiteral("pitExitApp"));
     makeDefaultItem(pitOpenApp);
     pomTrayExported = new ExportedTrayMenu(FFonts, pitOpenApp, pitExitApp, this);
@@ -380,7 +384,10 @@ void TfrmMain::writeDirectValues()
 
 namespace {
 
-const QString kInstallTitle = QStringLiteral("Install Fonts");
+QString installTitle()
+{
+    return TfrmMain::tr("Install Fonts");
+}
 
 // The local files among dropped things.
 QStringList droppedFiles(const QMimeData *data)
@@ -419,8 +426,8 @@ void TfrmMain::installDroppedFonts(const QStringList &files)
     QStringList names;
     for (const QString &file : files)
         names.append(QFileInfo(file).fileName());
-    const QString question = QStringLiteral("Install into %1?\n\n%2").arg(FInstaller.folder(), shortList(names));
-    if (plainBox(this, QMessageBox::Question, kInstallTitle, question, QMessageBox::Yes | QMessageBox::No) !=
+    const QString question = tr("Install into %1?\n\n%2").arg(FInstaller.folder(), shortList(names));
+    if (plainBox(this, QMessageBox::Question, installTitle(), question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;
     FDropsWaiting.append(files);
@@ -435,8 +442,8 @@ void TfrmMain::installNextDrop()
         for (const QString &file : files) {
             QString error;
             const std::optional<QString> copy = FInstaller.install(file, &error);
-            outcomes.append(copy ? QStringLiteral("Installed %1 as %2").arg(QFileInfo(file).fileName(), *copy)
-                                 : error + QStringLiteral(" It was left alone."));
+            outcomes.append(copy ? tr("Installed %1 as %2").arg(QFileInfo(file).fileName(), *copy)
+                                 : tr("%1 It was left alone.").arg(error));
         }
         QMetaObject::invokeMethod(
             this, [this, outcomes] { reportDrop(outcomes); }, Qt::QueuedConnection);
@@ -449,7 +456,7 @@ void TfrmMain::reportDrop(const QStringList &outcomes)
     FDropInstall = {};
     if (!FDropsWaiting.isEmpty())
         installNextDrop();
-    plainBox(this, QMessageBox::Information, kInstallTitle, shortList(outcomes));
+    plainBox(this, QMessageBox::Information, installTitle(), shortList(outcomes));
 }
 
 // The names drawn while the window showed are given back; the tray's menu draws few.
@@ -562,7 +569,7 @@ void TfrmMain::tbbOpenHelpClick()
 {
     if (!FHelpWindow) {
         FHelpWindow = new HelpWindow(this);
-        FHelpWindow->setWindowTitle(windowTitle() + QStringLiteral(" Help"));
+        FHelpWindow->setWindowTitle(tr("%1 Help").arg(windowTitle()));
         ckbTopMostClick();
     }
     FHelpWindow->showContents(Application::instance()->helpFile());

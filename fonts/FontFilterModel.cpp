@@ -56,7 +56,7 @@ int FontFilterModel::rowAtOrAfter(const QString &face) const
 QString FontFilterModel::summary() const
 {
     const QLocale locale;
-    return QStringLiteral("%1 of %2 families").arg(locale.toString(rowCount()), locale.toString(m_fonts.rowCount()));
+    return tr("%1 of %2 families").arg(locale.toString(rowCount()), locale.toString(m_fonts.rowCount()));
 }
 
 const QString &FontFilterModel::foldedName(int sourceRow) const

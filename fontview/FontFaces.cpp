@@ -330,24 +330,24 @@ std::unique_ptr<FontFaces> FontFaces::open(const QString &path, QString *error)
     if (!faces->read(error))
         return nullptr;
     if (FT_Init_FreeType(&faces->m_library) != 0) {
-        *error = QStringLiteral("The font library could not be started.");
+        *error = tr("The font library could not be started.");
         return nullptr;
     }
     FT_Face first = nullptr;
     const FT_Error opened = faces->openFace(-1, &first);
     // Read from memory, a file that no driver takes can fail as a read past its end.
     if (opened != 0 && !hasFontSignature(faces->m_bytes)) {
-        *error = QStringLiteral("\u201C%1\u201D is not a font file.").arg(path);
+        *error = tr("“%1” is not a font file.").arg(path);
         return nullptr;
     }
     if (opened != 0) {
-        *error = QStringLiteral("\u201C%1\u201D is a damaged font file (error %2).").arg(path).arg(opened);
+        *error = tr("“%1” is a damaged font file (error %2).").arg(path).arg(opened);
         return nullptr;
     }
     const long count = first->num_faces;
     FT_Done_Face(first);
     if (count < 1) {
-        *error = QStringLiteral("\u201C%1\u201D is a damaged font file (it holds no face).").arg(path);
+        *error = tr("“%1” is a damaged font file (it holds no face).").arg(path);
         return nullptr;
     }
     for (long index = 0; index < count; ++index) {
@@ -372,10 +372,7 @@ bool FontFaces::addFace(long index, QString *error)
         if (failure != 0) {
             if (face)
                 FT_Done_Face(face);
-            *error = QStringLiteral("\u201C%1\u201D is a damaged font file (error %2 in face %3).")
-                         .arg(m_path)
-                         .arg(failure)
-                         .arg(index + 1);
+            *error = tr("“%1” is a damaged font file (error %2 in face %3).").arg(m_path).arg(failure).arg(index + 1);
             return false;
         }
         const long instances = face->style_flags >> 16;
@@ -400,23 +397,22 @@ bool FontFaces::read(QString *error)
 {
     RegularFile file(m_path, RegularFile::Links::Follow);
     if (!file.isOpen() && file.openError() != 0) {
-        *error = file.isMissing() ? QStringLiteral("The file \u201C%1\u201D does not exist.").arg(m_path)
-                                  : QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path);
+        *error = file.isMissing() ? tr("The file “%1” does not exist.").arg(m_path)
+                                  : tr("The file “%1” cannot be read.").arg(m_path);
         return false;
     }
     if (!file.isOpen()) {
-        *error = QStringLiteral("\u201C%1\u201D is not a file.").arg(m_path);
+        *error = tr("“%1” is not a file.").arg(m_path);
         return false;
     }
     std::optional<QByteArray> bytes = file.readAll(kMaxFontFileBytes);
     if (!bytes) {
-        *error = file.size() > kMaxFontFileBytes
-                     ? QStringLiteral("\u201C%1\u201D is too large for a font file.").arg(m_path)
-                     : QStringLiteral("The file \u201C%1\u201D cannot be read.").arg(m_path);
+        *error = file.size() > kMaxFontFileBytes ? tr("“%1” is too large for a font file.").arg(m_path)
+                                                 : tr("The file “%1” cannot be read.").arg(m_path);
         return false;
     }
     if (bytes->isEmpty()) {
-        *error = QStringLiteral("\u201C%1\u201D is not a font file.").arg(m_path);
+        *error = tr("“%1” is not a font file.").arg(m_path);
         return false;
     }
     m_bytes = std::move(*bytes);

@@ -5,6 +5,7 @@
 #include "fontview/GlyphDrawing.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ class TextShaper;
 // the file holds more. Text is shaped with HarfBuzz, as every program draws it.
 class FontFaces
 {
+    Q_DECLARE_TR_FUNCTIONS(FontFaces)
+
 public:
     // Each face read and laid out costs the viewer up to a megabyte, and a collection may hold 65,535
     // faces, each with as many named instances: a sheet of more faces than this is read by nobody.

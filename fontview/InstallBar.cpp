@@ -11,8 +11,7 @@
 
 InstallBar::InstallBar(const FontInstaller &installer, QString path, QByteArray font, QWidget *parent)
     : QWidget(parent), m_installer(installer), m_path(std::move(path)), m_font(std::move(font)),
-      m_text(new QLabel(QStringLiteral("This font is not installed."))),
-      m_install(new QPushButton(QStringLiteral("&Install")))
+      m_text(new QLabel(tr("This font is not installed."))), m_install(new QPushButton(tr("&Install")))
 {
     setObjectName(QStringLiteral("installBar"));
     m_text->setObjectName(QStringLiteral("installText"));
@@ -20,7 +19,7 @@ InstallBar::InstallBar(const FontInstaller &installer, QString path, QByteArray 
     m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_install->setObjectName(QStringLiteral("installButton"));
-    m_install->setToolTip(QStringLiteral("Copy the font into %1 for your programs.").arg(installer.folder()));
+    m_install->setToolTip(tr("Copy the font into %1 for your programs.").arg(installer.folder()));
     auto *row = new QHBoxLayout(this);
     row->addWidget(m_text, 1);
     row->addWidget(m_install);
@@ -32,6 +31,6 @@ void InstallBar::install()
 {
     QString error;
     const std::optional<QString> copy = m_installer.installBytes(QFileInfo(m_path).fileName(), m_font, &error);
-    m_text->setText(copy ? QStringLiteral("Installed as %1").arg(*copy) : error);
+    m_text->setText(copy ? tr("Installed as %1").arg(*copy) : error);
     m_install->setEnabled(false);
 }

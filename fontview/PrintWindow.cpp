@@ -65,7 +65,7 @@ int openChosen(const QString &path, QString *error)
     if (fd < 0 || ::fstat(fd, &info) != 0 || ::ftruncate(fd, 0) != 0)
         *error = systemError();
     else if (!S_ISREG(info.st_mode))
-        *error = QStringLiteral("it is not a file");
+        *error = PrintWindow::tr("it is not a file");
     else
         return fd;
     if (fd >= 0)
@@ -78,7 +78,7 @@ int openChosen(const QString &path, QString *error)
 PrintWindow::PrintWindow(const SampleSheet &sheet, const QString &fullName, QWidget *parent)
     : QWidget(parent), m_sheet(sheet), m_fullName(fullName), m_printer(QPrinter::HighResolution)
 {
-    setWindowTitle(QStringLiteral("Print %1 - Font Viewer").arg(visibleText(fullName)));
+    setWindowTitle(tr("Print %1 - Font Viewer").arg(visibleText(fullName)));
     m_printer.setDocName(fullName);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         m_offeredFile = pdfPath(fullName);
@@ -86,14 +86,13 @@ PrintWindow::PrintWindow(const SampleSheet &sheet, const QString &fullName, QWid
         m_printer.setOutputFileName(m_offeredFile);
     }
     m_pages = new QStackedLayout(this);
-    m_printButton = new QPushButton(QStringLiteral("&Print"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_printButton = new QPushButton(tr("&Print"));
+    auto *cancel = new QPushButton(tr("Cancel"));
     connect(m_printButton, &QPushButton::clicked, this, &PrintWindow::askForPrinter);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    m_pages->addWidget(
-        page(this, new QLabel(QStringLiteral("Print %1?").arg(shown(fullName))), {m_printButton, cancel}));
+    m_pages->addWidget(page(this, new QLabel(tr("Print %1?").arg(shown(fullName))), {m_printButton, cancel}));
     m_outcome = new QLabel;
-    m_closeButton = new QPushButton(QStringLiteral("Close"));
+    m_closeButton = new QPushButton(tr("Close"));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     m_pages->addWidget(page(this, m_outcome, {m_closeButton}));
     m_printButton->setFocus();
@@ -143,13 +142,13 @@ void PrintWindow::print()
     QString error;
     if (m_printer.outputFormat() != QPrinter::PdfFormat) {
         if (m_sheet.print(m_printer))
-            tell(QStringLiteral("Sent the sample sheet of %1 to %2.").arg(name, shown(m_printer.printerName())));
+            tell(tr("Sent the sample sheet of %1 to %2.").arg(name, shown(m_printer.printerName())));
         else
-            tell(QStringLiteral("The sample sheet of %1 could not be printed.").arg(name));
+            tell(tr("The sample sheet of %1 could not be printed.").arg(name));
     } else if (printToFile(&error)) {
-        tell(QStringLiteral("Saved the sample sheet of %1 as\n%2").arg(name, shown(m_printer.outputFileName())));
+        tell(tr("Saved the sample sheet of %1 as\n%2").arg(name, shown(m_printer.outputFileName())));
     } else {
-        tell(QStringLiteral("The sample sheet of %1 could not be saved as\n%2:\n%3.")
+        tell(tr("The sample sheet of %1 could not be saved as\n%2:\n%3.")
                  .arg(name, shown(m_printer.outputFileName()), error));
     }
 }
@@ -178,7 +177,7 @@ bool PrintWindow::printToFile(QString *error)
     pdf.setPageLayout(m_printer.pageLayout());
     if (m_sheet.print(pdf) && file.flush())
         return true;
-    *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the sheet could not be drawn");
+    *error = file.error() != QFileDevice::NoError ? file.errorString() : tr("the sheet could not be drawn");
     QFile::remove(path);
     return false;
 }

@@ -16,6 +16,8 @@ class SampleSheet;
 // creates itself: never through a link at its name, and never into a file that another has.
 class PrintWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     PrintWindow(const SampleSheet &sheet, const QString &fullName, QWidget *parent = nullptr);
 

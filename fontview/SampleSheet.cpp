@@ -23,7 +23,6 @@ const QString kLower = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
 const QString kUpper = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kDigits = QStringLiteral("0123456789");
 const QString kPunctuation = QStringLiteral(".,:;!?\u2019\u201C\u201D\"'()[]{}-\u2013\u2014/\\&@#%*+=<>");
-const QString kPangram = QStringLiteral("The quick brown fox jumps over the lazy dog.");
 
 QFont sheetFont(qreal pixelSize, bool bold = false)
 {
@@ -49,12 +48,18 @@ struct SampleTexts {
     QStringList waterfall; // each size's lines
 };
 
+QString pangram()
+{
+    //: A pangram of the language: one line that holds every letter of its alphabet.
+    return SampleSheet::tr("The quick brown fox jumps over the lazy dog.");
+}
+
 // The Latin alphabet, digits and punctuation as far as the face has them, and the pangram; for a
 // face without most Latin letters, characters of its own script. A CJK face shows its lines of
 // ideographs, kana and hangul besides, or in their place, and the waterfall one of them.
 SampleTexts sampleTexts(const FontFaces &faces, int face)
 {
-    SampleTexts texts{{}, {kPangram}};
+    SampleTexts texts{{}, {pangram()}};
     for (const QString &sample : {kLower, kUpper, kDigits, kPunctuation})
         texts.lines.append(faces.covered(face, sample));
     const bool latin = texts.lines.first().size() >= kLower.size() / 2;
@@ -90,7 +95,7 @@ QList<SampleSheet::Line> SampleSheet::layout(qreal width) const
     qreal top = kMargin;
     // A sheet of a single face chosen from a file needs no word of the faces left out.
     if (m_faces.leftOut() > 0 && m_shown.size() == m_faces.faces().size()) {
-        addText(QStringLiteral("The sheet shows the first %L1 faces of the file and leaves out %L2 more.")
+        addText(tr("The sheet shows the first %L1 faces of the file and leaves out %L2 more.")
                     .arg(m_shown.size())
                     .arg(m_faces.leftOut()),
                 sheetFont(12, true), kMargin, width - 2 * kMargin, lines, top);
@@ -114,30 +119,29 @@ void SampleSheet::layoutFace(int face, qreal width, QList<Line> &lines, qreal &t
     const FontFaces::Face &names = m_faces.faces().at(face);
     const qreal inner = width - 2 * kMargin;
     addText(names.fullName, sheetFont(20, true), kMargin, inner, lines, top);
-    const QList<std::pair<QString, QString>> details{{QStringLiteral("Version"), names.version},
-                                                     {QStringLiteral("Copyright"), names.copyright},
-                                                     {QStringLiteral("Designer"), names.designer},
-                                                     {QStringLiteral("License"), names.license},
-                                                     {QStringLiteral("File"), m_path}};
+    const QList<std::pair<QString, QString>> details{{tr("Version"), names.version},
+                                                     {tr("Copyright"), names.copyright},
+                                                     {tr("Designer"), names.designer},
+                                                     {tr("License"), names.license},
+                                                     {tr("File"), m_path}};
     for (const auto &[label, value] : details) {
         if (!value.isEmpty())
             addText(label + QStringLiteral(": ") + value, sheetFont(12), kMargin, inner, lines, top);
     }
     if (!names.named)
-        addText(QStringLiteral("The face's names cannot be read; its file's name stands in for them."),
-                sheetFont(12, true), kMargin, inner, lines, top);
+        addText(tr("The face's names cannot be read; its file's name stands in for them."), sheetFont(12, true),
+                kMargin, inner, lines, top);
     top += kMargin / 2;
     // A bitmap face is drawn at the sizes of its strikes alone, its samples at the largest.
     const bool scaled = m_faces.drawsAtAnySize(face);
     const QList<int> sizes = scaled ? QList<int>(std::begin(kWaterfall), std::end(kWaterfall)) : m_faces.strikes(face);
     if (sizes.isEmpty()) {
-        addText(QStringLiteral("This face has neither outlines nor bitmaps to show."), sheetFont(12), kMargin, inner,
-                lines, top);
+        addText(tr("This face has neither outlines nor bitmaps to show."), sheetFont(12), kMargin, inner, lines, top);
         return;
     }
     const SampleTexts texts = sampleTexts(m_faces, face);
     if (!m_faces.readsGlyphs(face, texts.lines.join(QString()) + texts.waterfall.join(QString())))
-        addText(QStringLiteral("Some of the face's glyphs are blank or cannot be read: the file may be damaged."),
+        addText(tr("Some of the face's glyphs are blank or cannot be read: the file may be damaged."),
                 sheetFont(12, true), kMargin, inner, lines, top);
     for (const QString &sample : texts.lines)
         addSample(face, sample, scaled ? kSampleSize : sizes.last(), kMargin, inner, lines, top);

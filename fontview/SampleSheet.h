@@ -4,6 +4,7 @@
 
 #include "fontview/GlyphDrawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QRectF>
@@ -20,6 +21,8 @@ class QPainter;
 // drawn one by one.
 class SampleSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(SampleSheet)
+
 public:
     struct Line {
         QRectF rect = {};

@@ -13,6 +13,7 @@
 #include "core/fonts/FontInstaller.h"
 #include "core/registry/Registry.h"
 #include "core/system/CommandLine.h"
+#include "core/system/Translations.h"
 #include "core/text/VisibleText.h"
 #include "fontview/FontFaces.h"
 #include "fontview/InstallBar.h"
@@ -35,7 +36,10 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Font Viewer");
+QString title()
+{
+    return QCoreApplication::translate("fontview", "Font Viewer");
+}
 
 // The window that the viewer's windows belong to (the window of the program that started it, so
 // that they stand above it even when it is kept above all others), or none.
@@ -60,7 +64,7 @@ void belongTo(QWidget &window, QWindow *owner)
 // Bad input is told in a window of its own; closing it ends the program normally.
 int tell(const QString &message, QWindow *owner)
 {
-    QMessageBox box(QMessageBox::Warning, kTitle, message, QMessageBox::Close);
+    QMessageBox box(QMessageBox::Warning, title(), message, QMessageBox::Close);
     belongTo(box, owner);
     box.exec();
     return 0;
@@ -108,12 +112,14 @@ int main(int argc, char **argv)
     if (!X11Session::preferX11("fontview", argc, argv))
         return 1;
     QApplication app(argc, argv);
+    Translations::install(app, Translations::locate(QCoreApplication::applicationDirPath()));
     // Docks match the window to the desktop entry that file managers open font files with.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quillfen.Fontview"));
     const std::unique_ptr<QWindow> owner = ownerWindow(commandLine.value(QStringLiteral("owner")));
     // Started without a file it may have come from a menu, where no terminal shows standard error.
     if (arguments.isEmpty())
-        return tell(QStringLiteral("No font file was given.\n\nUsage: fontview [/p] FILE"), owner.get());
+        return tell(QCoreApplication::translate("fontview", "No font file was given.\n\nUsage: fontview [/p] FILE"),
+                    owner.get());
 
     QString error;
     const std::unique_ptr<FontFaces> faces = FontFaces::open(arguments.first(), &error);
@@ -144,7 +150,7 @@ int main(int argc, char **argv)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
-    window.setWindowTitle(QStringLiteral("%1 - %2").arg(visibleText(fullName), kTitle));
+    window.setWindowTitle(QStringLiteral("%1 - %2").arg(visibleText(fullName), title()));
     window.resize(760, 640);
     belongTo(window, owner.get());
     window.show();

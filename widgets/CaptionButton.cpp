@@ -12,13 +12,13 @@ QString nameOf(CaptionButton::Glyph glyph)
 {
     switch (glyph) {
     case CaptionButton::Glyph::Minimize:
-        return QObject::tr("Minimize");
+        return CaptionButton::tr("Minimize");
     case CaptionButton::Glyph::Maximize:
-        return QObject::tr("Maximize");
+        return CaptionButton::tr("Maximize");
     case CaptionButton::Glyph::Restore:
-        return QObject::tr("Restore");
+        return CaptionButton::tr("Restore");
     case CaptionButton::Glyph::Close:
-        return QObject::tr("Close");
+        return CaptionButton::tr("Close");
     }
     return {};
 }

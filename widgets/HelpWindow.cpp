@@ -31,7 +31,7 @@ void HelpWindow::showContents(const QString &path)
 
 void HelpWindow::showTopic(int context)
 {
-    const QString back = context == 0 ? QString() : QStringLiteral("<p><a href=\"#0\">Contents</a></p>");
+    const QString back = context == 0 ? QString() : QStringLiteral("<p><a href=\"#0\">%1</a></p>").arg(tr("Contents"));
     setHtml(back + m_help.topic(context));
 }
 

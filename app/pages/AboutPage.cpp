@@ -6,7 +6,9 @@
 #include "widgets/Controls.h"
 #include "widgets/UrlLabel.h"
 
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
@@ -14,7 +16,19 @@
 
 using namespace Controls;
 
-AboutPage::AboutPage(QWidget *parent) : Page(QStringLiteral("tbsAbout"), QStringLiteral(" About "), 50, parent)
+namespace {
+
+// The release date in the user's way of writing dates: the format is the translators' to choose,
+// and the month's name the locale's; under the C locale it reads "November 24, 1999".
+QString releaseDate()
+{
+    //: The About page's release date, in QLocale's date format codes (MMMM the month's name).
+    return QLocale().toString(QDate(1999, 11, 24), AboutPage::tr("MMMM d, yyyy"));
+}
+
+} // namespace
+
+AboutPage::AboutPage(QWidget *parent) : Page(QStringLiteral("tbsAbout"), tr(" About "), 50, parent)
 {
     createControls();
     createCredits();
@@ -37,28 +51,29 @@ void AboutPage::createControls()
     lblProgramName = label(p, "lblProgramName", QString(), QRect(7, 8, 168, 13));
     lblProgramName->setTextFormat(Qt::PlainText);
     lblReleaseDate = label(p, "lblReleaseDate", QString(), QRect(8, 27, 74, 13));
-    lblAuthor = label(p, "lblAuthor", QStringLiteral("Author: Mira Lindqvist, Quillfen"), QRect(8, 65, 162, 13));
+    lblAuthor = label(p, "lblAuthor", tr("Author: Mira Lindqvist, Quillfen"), QRect(8, 65, 162, 13));
     bvlAbout1 = topLine(p, "bvlAbout1", QRect(8, 86, 150, 6));
-    lblWebPage = label(p, "lblWebPage", QStringLiteral("Homepage:"), QRect(8, 94, 55, 13));
+    lblWebPage = label(p, "lblWebPage", tr("Homepage:"), QRect(8, 94, 55, 13));
     urlHomepage = make<UrlLabel>(p, "urlHomepage", QRect(12, 111, 160, 13));
     urlHomepage->setText(QStringLiteral("https://quillfen.example/typorama"));
     urlHomepage->adjustSize();
     urlHomepage->setTarget(urlHomepage->text());
-    setHint(urlHomepage, QStringLiteral("Visit the Typorama homepage."));
-    lblEmail = label(p, "lblEmail", QStringLiteral("Email:"), QRect(8, 134, 28, 13));
+    setHint(urlHomepage, tr("Visit the Typorama homepage."));
+    lblEmail = label(p, "lblEmail", tr("Email:"), QRect(8, 134, 28, 13));
     urlEmail = make<UrlLabel>(p, "urlEmail", QRect(12, 151, 140, 13));
     urlEmail->setText(QStringLiteral("typorama@quillfen.example"));
     urlEmail->adjustSize();
-    urlEmail->setTarget(QStringLiteral("mailto:") + urlEmail->text() + QStringLiteral("?subject=") +
-                        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("[TPR]: <write subject here>"))));
-    setHint(urlEmail, QStringLiteral("Send me an email (please do :)"));
+    urlEmail->setTarget(
+        QStringLiteral("mailto:") + urlEmail->text() + QStringLiteral("?subject=") +
+        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("[TPR]: ") + tr("<write subject here>"))));
+    setHint(urlEmail, tr("Send me an email (please do :)"));
     bvlAbout2 = topLine(p, "bvlAbout2", QRect(8, 173, 150, 6));
     tbbOpenHelp = make<QToolButton>(p, "tbbOpenHelp", QRect(8, 181, 153, 25));
     tbbOpenHelp->setAutoRaise(true);
-    tbbOpenHelp->setText(QStringLiteral("Open &Help File"));
+    tbbOpenHelp->setText(tr("Open &Help File"));
     tbbOpenHelp->setIcon(picture("helpbook"));
     tbbOpenHelp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setHint(tbbOpenHelp, QStringLiteral("Opens Typorama Help File."));
+    setHint(tbbOpenHelp, tr("Opens Typorama Help File."));
     bvlAbout3 = topLine(p, "bvlAbout3", QRect(8, 213, 150, 6));
 }
 
@@ -67,11 +82,11 @@ void AboutPage::createCredits()
     scbAboutDown = make<QScrollArea>(this, "scbAboutDown");
     scbAboutDown->setFrameShape(QFrame::NoFrame);
     scbAboutDown->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scbAboutDown->setAccessibleName(QStringLiteral("Credits"));
+    scbAboutDown->setAccessibleName(tr("Credits"));
     scbAboutDown->setFocusPolicy(Qt::NoFocus);
     static_cast<QVBoxLayout *>(layout())->addWidget(scbAboutDown, 1);
     auto *credits = make<QWidget>(nullptr, "scbAboutDownContent");
-    label(credits, "Label1", QStringLiteral("Special thanks to:"), QRect(8, 5, 85, 13));
+    label(credits, "Label1", tr("Special thanks to:"), QRect(8, 5, 85, 13));
     const struct {
         const char *name;
         const char *person;
@@ -109,7 +124,7 @@ void AboutPage::enter()
 {
     lblProgramName->setText(window()->windowTitle() + QStringLiteral(" " TPR_VERSION));
     lblProgramName->adjustSize();
-    lblReleaseDate->setText(QStringLiteral("November 24, 1999"));
+    lblReleaseDate->setText(releaseDate());
     lblReleaseDate->adjustSize();
     layOut();
 }

@@ -56,7 +56,9 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
     b->setCheckable(true);
     b->setIconSize(QSize(10, 12));
     b->setProperty("picture", QByteArray(pictureName));
+    // The button shows a picture of a letter: its name and tooltip say in words what it does.
     b->setAccessibleName(hint);
+    b->setToolTip(hint);
     setHint(b, hint);
     return b;
 }
@@ -66,7 +68,7 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
 FontsPage::FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options,
                      ViewerSession &viewer, const FaceSource &faces, const FontInstaller &installer,
                      Favourites &favourites, QWidget *parent)
-    : Page(QStringLiteral("tbsSelector"), QStringLiteral(" Fonts "), 20, parent), m_fonts(fonts), m_delegate(delegate),
+    : Page(QStringLiteral("tbsSelector"), tr(" Fonts "), 20, parent), m_fonts(fonts), m_delegate(delegate),
       m_options(options), m_viewer(viewer), m_faces(faces), m_installer(installer), m_favourites(favourites)
 {
     createControls();
@@ -80,21 +82,21 @@ void FontsPage::createControls()
     page->setSpacing(0);
 
     edtFilter = make<QLineEdit>(this, "edtFilter");
-    edtFilter->setPlaceholderText(QStringLiteral("Filter"));
-    edtFilter->setAccessibleName(QStringLiteral("Filter"));
-    setHint(edtFilter, QStringLiteral("Words of the name; :TEXT, characters the font must have; lang:CODE, a language "
-                                      "it must write (Ctrl+F)."));
+    edtFilter->setPlaceholderText(tr("Filter"));
+    edtFilter->setAccessibleName(tr("Filter"));
+    setHint(edtFilter, tr("Words of the name; :TEXT, characters the font must have; lang:CODE, a language "
+                          "it must write (Ctrl+F)."));
     page->addWidget(edtFilter);
 
     pnlListBox = make<Panel>(this, "pnlListBox");
     pnlListBox->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
-    pnlListBox->setCaption(QStringLiteral("Generating fontlist..."));
+    pnlListBox->setCaption(tr("Generating fontlist..."));
     auto *listLayout = new QVBoxLayout(pnlListBox);
     listLayout->setContentsMargins(0, 0, 0, 0); // the panel's bevel and border make the margin
     ltbFonts = make<OwnerDrawListBox>(pnlListBox, "ltbFonts");
     ltbFonts->setModel(&m_filter);
     ltbFonts->setFrameShape(QFrame::NoFrame);
-    ltbFonts->setAccessibleName(QStringLiteral("Fonts"));
+    ltbFonts->setAccessibleName(tr("Fonts"));
     ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
     ltbFonts->setMouseTracking(true);
     ltbFonts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,13 +107,13 @@ void FontsPage::createControls()
     page->addWidget(pnlListBox, 1);
 
     splSelector = make<Splitter>(this, "splSelector");
-    setHint(splSelector, QStringLiteral("Drag to resize height of sample window."));
+    setHint(splSelector, tr("Drag to resize height of sample window."));
     splSelector->setMinSize(70);
     page->addWidget(splSelector);
 
     pnlSample = make<Panel>(this, "pnlSample");
     pnlSample->setBevels(Panel::Bevel::None, Panel::Bevel::Lowered, 4);
-    pnlSample->setAccessibleName(QStringLiteral("Sample"));
+    pnlSample->setAccessibleName(tr("Sample"));
     splSelector->setControl(pnlSample);
     page->addWidget(pnlSample);
 
@@ -124,23 +126,29 @@ void FontsPage::createControls()
     memSample->setLineWrapMode(QPlainTextEdit::NoWrap);
     memSample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memSample->setAccessibleName(QStringLiteral("Sample text"));
+    memSample->setAccessibleName(tr("Sample text"));
     sampleLayout->addWidget(memSample, 1);
     pnlStyles = make<QWidget>(pnlSample, "pnlStyles");
     pnlStyles->setFixedHeight(14);
     sampleLayout->addWidget(pnlStyles);
 
-    tbbBold = styleButton(pnlStyles, "tbbBold", "bold", QStringLiteral("Bold text."), 0);
-    tbbItalic = styleButton(pnlStyles, "tbbItalic", "italic", QStringLiteral("Italic text."), 14);
-    tbbUnderline = styleButton(pnlStyles, "tbbUnderline", "underline", QStringLiteral("Underline text."), 28);
+    tbbBold = styleButton(pnlStyles, "tbbBold", "bold", tr("Bold text."), 0);
+    tbbItalic = styleButton(pnlStyles, "tbbItalic", "italic", tr("Italic text."), 14);
+    tbbUnderline = styleButton(pnlStyles, "tbbUnderline", "underline", tr("Underline text."), 28);
     tbbChangeText = make<QToolButton>(pnlStyles, "tbbChangeText", QRect(43, 0, 163, 14));
     tbbChangeText->setAutoRaise(true);
     tbbChangeText->setIconSize(QSize(85, 11));
     tbbChangeText->setProperty("picture", QByteArrayLiteral("changetext"));
     applyPictures();
     tbbChangeText->setPopupMode(QToolButton::InstantPopup);
-    tbbChangeText->setAccessibleName(QStringLiteral("Change Text"));
-    setHint(tbbChangeText, QStringLiteral("Change text in sample-window."));
+    tbbChangeText->setAccessibleName(tr("Change Text"));
+    tbbChangeText->setToolTip(tbbChangeText->accessibleName());
+    // The picture spells the English words: another language shows its own words as text.
+    if (tbbChangeText->accessibleName() != QLatin1String("Change Text")) {
+        tbbChangeText->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tbbChangeText->setText(tbbChangeText->accessibleName());
+    }
+    setHint(tbbChangeText, tr("Change text in sample-window."));
     setTabOrder(edtFilter, ltbFonts);
     setTabOrder(ltbFonts, memSample);
 }
@@ -156,36 +164,36 @@ void FontsPage::createMenus()
         item->setCheckable(true);
         presets->addAction(item);
     };
-    preset(pitAlphaLower, "pitAlphaLower", QStringLiteral("Alphabet Lower-case"), 0);
-    preset(pitAlphaUpper, "pitAlphaUpper", QStringLiteral("Alphabet Upper-case"), 1);
-    preset(pitAlphaAll, "pitAlphaAll", QStringLiteral("Alphabet Upper && Lower"), 2);
-    preset(pitNumbers, "pitNumbers", QStringLiteral("Numbers"), 3);
-    preset(pitMixed, "pitMixed", QStringLiteral("Mixed Characters"), 4);
+    preset(pitAlphaLower, "pitAlphaLower", tr("Alphabet Lower-case"), 0);
+    preset(pitAlphaUpper, "pitAlphaUpper", tr("Alphabet Upper-case"), 1);
+    preset(pitAlphaAll, "pitAlphaAll", tr("Alphabet Upper && Lower"), 2);
+    preset(pitNumbers, "pitNumbers", tr("Numbers"), 3);
+    preset(pitMixed, "pitMixed", tr("Mixed Characters"), 4);
     pomText->addSeparator()->setObjectName(QStringLiteral("N1"));
-    preset(pitCustom, "pitCustom", QStringLiteral("Custom Text"), 0);
+    preset(pitCustom, "pitCustom", tr("Custom Text"), 0);
     pitCustom->setEnabled(false);
     tbbChangeText->setMenu(pomText);
 
     pomList = make<QMenu>(this, "pomList");
-    pitViewFont = pomList->addAction(picture("viewpage"), QStringLiteral("&View font"));
+    pitViewFont = pomList->addAction(picture("viewpage"), tr("&View font"));
     pitViewFont->setObjectName(QStringLiteral("pitViewFont"));
-    pitViewFont->setStatusTip(QStringLiteral("Open standard Windows 95 fontsample."));
-    pitPrintFont = pomList->addAction(picture("printer"), QStringLiteral("&Print font"));
+    pitViewFont->setStatusTip(tr("Open standard Windows 95 fontsample."));
+    pitPrintFont = pomList->addAction(picture("printer"), tr("&Print font"));
     pitPrintFont->setObjectName(QStringLiteral("pitPrintFont"));
-    pitPrintFont->setStatusTip(QStringLiteral("Print standard Windows 95 fontsample."));
-    pitRemoveFont = pomList->addAction(QStringLiteral("&Remove Font..."));
+    pitPrintFont->setStatusTip(tr("Print standard Windows 95 fontsample."));
+    pitRemoveFont = pomList->addAction(tr("&Remove Font..."));
     pitRemoveFont->setObjectName(QStringLiteral("pitRemoveFont"));
-    pitRemoveFont->setStatusTip(QStringLiteral("Move the font files of a family you installed to the trash."));
-    pitCopyName = pomList->addAction(QStringLiteral("&Copy Name"));
+    pitRemoveFont->setStatusTip(tr("Move the font files of a family you installed to the trash."));
+    pitCopyName = pomList->addAction(tr("&Copy Name"));
     pitCopyName->setObjectName(QStringLiteral("pitCopyName"));
-    pitCopyName->setStatusTip(QStringLiteral("Copy the family's name to the clipboard."));
+    pitCopyName->setStatusTip(tr("Copy the family's name to the clipboard."));
     // Ctrl+C copies while the list has the focus, and the menu shows the key.
     pitCopyName->setShortcut(QKeySequence::Copy);
     pitCopyName->setShortcutContext(Qt::WidgetShortcut);
     ltbFonts->addAction(pitCopyName);
-    pitFavourite = pomList->addAction(QStringLiteral("Add to &Favourites"));
+    pitFavourite = pomList->addAction(tr("Add to &Favourites"));
     pitFavourite->setObjectName(QStringLiteral("pitFavourite"));
-    pitFavourite->setStatusTip(QStringLiteral("Mark the family, which QuickView then lists first."));
+    pitFavourite->setStatusTip(tr("Mark the family, which QuickView then lists first."));
     makeDefaultItem(pitViewFont);
 }
 
@@ -444,7 +452,7 @@ void FontsPage::pomListPopup()
     pitPrintFont->setEnabled(known);
     pitCopyName->setEnabled(face.has_value());
     const bool favourite = face && m_favourites.contains(*face);
-    pitFavourite->setText(favourite ? QStringLiteral("Remove from &Favourites") : QStringLiteral("Add to &Favourites"));
+    pitFavourite->setText(favourite ? tr("Remove from &Favourites") : tr("Add to &Favourites"));
     pitFavourite->setEnabled(face && (favourite || m_favourites.canAdd(*face)));
     pitRemoveFont->setEnabled(!removableFiles().isEmpty());
 }
@@ -465,13 +473,13 @@ void FontsPage::pitRemoveFontClick()
     if (!face || files.isEmpty())
         return;
     const QString question =
-        QStringLiteral("Remove %1?\n\nIts files go to the trash:\n%2").arg(visibleText(*face), files.join(u'\n'));
-    if (plainBox(window(), QMessageBox::Question, QStringLiteral("Remove Font"), question,
-                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        tr("Remove %1?\n\nIts files go to the trash:\n%2").arg(visibleText(*face), files.join(u'\n'));
+    if (plainBox(window(), QMessageBox::Question, tr("Remove Font"), question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
         return;
     QString error;
     if (!FontInstaller::moveToTrash(files, &error))
-        plainBox(window(), QMessageBox::Critical, QStringLiteral("Error"), error);
+        plainBox(window(), QMessageBox::Critical, tr("Error"), error);
 }
 
 void FontsPage::pitCopyNameClick()
@@ -489,7 +497,7 @@ void FontsPage::pitFavouriteClick()
     const bool saved =
         m_favourites.contains(*face) ? m_favourites.remove(*face, &error) : m_favourites.add(*face, &error);
     if (!saved && !error.isEmpty())
-        plainBox(window(), QMessageBox::Critical, QStringLiteral("Error"), error);
+        plainBox(window(), QMessageBox::Critical, tr("Error"), error);
 }
 
 // A favourite's mark stands at the row's right edge, over the end of a name too long for the row,
@@ -521,7 +529,7 @@ void FontsPage::pitViewPrintFontClick(QAction *sender)
     const ViewerCommand::Purpose purpose = sender == pitPrintFont ? ViewerCommand::Print : ViewerCommand::View;
     if (!m_viewer.start(purpose, *face, window()->winId(), &error)) {
         if (!error.isEmpty())
-            QMessageBox::critical(window(), QStringLiteral("Error"), error);
+            QMessageBox::critical(window(), tr("Error"), error);
         return;
     }
     window()->raise();

@@ -19,6 +19,7 @@
 #include "widgets/ScrollBar.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -38,10 +39,13 @@ QScrollBar *scrollBar(QWidget *parent, const char *name, QRect place, int min, i
     return s;
 }
 
-void fill(QComboBox *box, const NameList &list)
+// Each entry's name, or its translation in the context whose texts these are (the scripts'
+// names), with its value.
+void fill(QComboBox *box, const NameList &list, const char *context = nullptr)
 {
     for (const NameList::Entry &entry : list.entries())
-        box->addItem(entry.name, entry.value);
+        box->addItem(context ? QCoreApplication::translate(context, entry.name.toUtf8().constData()) : entry.name,
+                     entry.value);
 }
 
 // A face's name on a one-line label: its control characters made visible, cut short with an
@@ -73,8 +77,8 @@ bool hasGlyphs(const QFont &font, const QString &text)
 
 InformationPage::InformationPage(const FaceSource &faces, const CodePageCharacters &codePages, FontLibrary &library,
                                  const FontsPage &fonts, QWidget *parent)
-    : Page(QStringLiteral("tbsInformation"), QStringLiteral(" Information "), 30, parent), m_faces(faces),
-      m_codePages(codePages), m_library(library), m_fonts(fonts)
+    : Page(QStringLiteral("tbsInformation"), tr(" Information "), 30, parent), m_faces(faces), m_codePages(codePages),
+      m_library(library), m_fonts(fonts)
 {
     createControls();
 }
@@ -106,19 +110,18 @@ void InformationPage::createControls()
     lblFaceName->setFont(faceFont(m_faces, QStringLiteral("Arial"), 24));
     lblFaceNameSerif = label(p, "lblFaceNameSerif", QString(), QRect(8, 40, 83, 13));
     bvlTopLine = topLine(p, "bvlTopLine", QRect(8, 59, 217, 4));
-    lblFullNames = label(p, "lblFullNames", QStringLiteral("&Full Names"), QRect(8, 64, 52, 13));
+    lblFullNames = label(p, "lblFullNames", tr("&Full Names"), QRect(8, 64, 52, 13));
     cmbFullNames = make<QComboBox>(p, "cmbFullNames", QRect(8, 80, 120, 21));
     cmbFullNames->setMaxVisibleItems(2);
-    setHint(cmbFullNames, QStringLiteral("All names in selected font."));
-    lblScripts = label(p, "lblScripts", QStringLiteral("Sc&ripts"), QRect(8, 108, 32, 13));
+    setHint(cmbFullNames, tr("All names in selected font."));
+    lblScripts = label(p, "lblScripts", tr("Sc&ripts"), QRect(8, 108, 32, 13));
     cmbScripts = make<QComboBox>(p, "cmbScripts", QRect(8, 124, 120, 21));
     cmbScripts->setMaxVisibleItems(2);
-    setHint(cmbScripts, QStringLiteral("All scripts in selected font."));
-    lblSize = label(p, "lblSize", QStringLiteral("Point &size"), QRect(8, 148, 45, 13));
+    setHint(cmbScripts, tr("All scripts in selected font."));
+    lblSize = label(p, "lblSize", tr("Point &size"), QRect(8, 148, 45, 13));
     scbCharSize = scrollBar(p, "scbCharSize", QRect(8, 164, 140, 16), 10, 144,
-                            QStringLiteral("Decrease or increase size of viewed character."));
-    scbChar =
-        scrollBar(p, "scbChar", QRect(8, 273, 140, 16), 0, 255, QStringLiteral("Previous or next character in font."));
+                            tr("Decrease or increase size of viewed character."));
+    scbChar = scrollBar(p, "scbChar", QRect(8, 273, 140, 16), 0, 255, tr("Previous or next character in font."));
     pnlChar = make<Panel>(p, "pnlChar", QRect(8, 184, 140, 81));
     pnlChar->setBevels(Panel::Bevel::Lowered, Panel::Bevel::None, 0);
     pnlChar->setCaption(QStringLiteral("A"));
@@ -140,20 +143,19 @@ void InformationPage::createControls()
     applyGrey();
     // The right-aligned label grows to the left.
     lblCurrentChar->move(82 + 56 - lblCurrentChar->width(), lblCurrentChar->y());
-    lblNoGlyph = label(pnlChar, "lblNoGlyph", QStringLiteral("This face has no glyph for this character."),
-                       QRect(4, 24, 132, 32));
+    lblNoGlyph = label(pnlChar, "lblNoGlyph", tr("This face has no glyph for this character."), QRect(4, 24, 132, 32));
     lblNoGlyph->setFont(small);
     lblNoGlyph->setAlignment(Qt::AlignCenter);
     lblNoGlyph->setWordWrap(true);
     lblNoGlyph->hide();
-    lblChar = label(p, "lblChar", QStringLiteral("&Character"), QRect(8, 292, 46, 13));
+    lblChar = label(p, "lblChar", tr("&Character"), QRect(8, 292, 46, 13));
     // Every label's accelerator moves the focus to the control below it.
     lblFullNames->setBuddy(cmbFullNames);
     lblScripts->setBuddy(cmbScripts);
     lblSize->setBuddy(scbCharSize);
     lblChar->setBuddy(scbChar);
-    scbChar->setAccessibleName(QStringLiteral("Character"));
-    scbCharSize->setAccessibleName(QStringLiteral("Point size"));
+    scbChar->setAccessibleName(tr("Character"));
+    scbCharSize->setAccessibleName(tr("Point size"));
     pnlChar->setFocusPolicy(Qt::TabFocus);
     setTabOrder(cmbFullNames, cmbScripts);
     setTabOrder(cmbScripts, scbCharSize);
@@ -203,7 +205,7 @@ void InformationPage::enter()
     FaceInfo::ListShownFullNames(fullNames, fonts);
     FaceInfo::ListScripts(scripts, fonts);
     fill(cmbFullNames, fullNames);
-    fill(cmbScripts, scripts);
+    fill(cmbScripts, scripts, "Scripts");
     // Selecting from code is no choice of the user's: the panel keeps its character set.
     cmbFullNames->setCurrentIndex(fullNames.isEmpty() ? -1 : 0);
     cmbScripts->setCurrentIndex(scripts.isEmpty() ? -1 : 0);
@@ -262,7 +264,7 @@ void InformationPage::scbCharChange()
     if (absent)
         pnlChar->setAccessibleName(lblNoGlyph->text()); // what a screen reader says of the panel
     lblNoGlyph->setVisible(absent);
-    lblCurrentChar->setText(QStringLiteral("ASCII: #") + QString::number(code));
+    lblCurrentChar->setText(tr("ASCII: #%1").arg(code));
     lblCurrentChar->adjustSize();
     pnlCharResize();
 }
@@ -272,7 +274,7 @@ void InformationPage::scbCharSizeChange()
     QFont panelFont = pnlChar->font();
     panelFont.setPixelSize(pointsToPixels(*this, scbCharSize->value()));
     pnlChar->setFont(panelFont);
-    lblCurrentSize->setText(QString::number(scbCharSize->value()) + QStringLiteral(" points"));
+    lblCurrentSize->setText(tr("%1 points").arg(scbCharSize->value()));
     lblCurrentSize->adjustSize();
 }
 

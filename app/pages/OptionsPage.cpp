@@ -55,7 +55,7 @@ int sizeOrDefault(const QComboBox *field, Settings::Id id)
 
 } // namespace
 
-OptionsPage::OptionsPage(QWidget *parent) : Page(QStringLiteral("tbsOptions"), QStringLiteral(" Options "), 40, parent)
+OptionsPage::OptionsPage(QWidget *parent) : Page(QStringLiteral("tbsOptions"), tr(" Options "), 40, parent)
 {
     createControls();
 }
@@ -69,7 +69,7 @@ void OptionsPage::createControls()
     scbOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scbOptions->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scbOptions->setProperty("helpContext", 40);
-    scbOptions->setAccessibleName(QStringLiteral("Options"));
+    scbOptions->setAccessibleName(tr("Options"));
     scbOptions->setFocusPolicy(Qt::NoFocus); // Tab goes straight to the options inside
     page->addWidget(scbOptions);
     auto *content = make<QWidget>(nullptr, "scbOptionsContent");
@@ -77,50 +77,41 @@ void OptionsPage::createControls()
     content->setMinimumHeight(424 + 8);
 
     grbSelector = make<QGroupBox>(content, "grbSelector", QRect(8, 8, 161, 103));
-    grbSelector->setTitle(QStringLiteral(" Draw &Selector using "));
-    robStandard = optionButton<QRadioButton>(grbSelector, "robStandard", QStringLiteral("a standard readable font"),
-                                             QRect(12, 21, 138, 17));
-    robCustom =
-        optionButton<QRadioButton>(grbSelector, "robCustom", QStringLiteral("the font itself"), QRect(12, 45, 138, 17));
-    lblSelectorSizeCaption =
-        label(grbSelector, "lblSelectorSizeCaption", QStringLiteral("Font Size"), QRect(12, 73, 44, 13));
-    cmbSelectorSize =
-        sizeBox(grbSelector, "cmbSelectorSize", QStringLiteral("Size of font in Selector."), QRect(104, 69, 45, 21));
+    grbSelector->setTitle(tr(" Draw &Selector using "));
+    robStandard =
+        optionButton<QRadioButton>(grbSelector, "robStandard", tr("a standard readable font"), QRect(12, 21, 138, 17));
+    robCustom = optionButton<QRadioButton>(grbSelector, "robCustom", tr("the font itself"), QRect(12, 45, 138, 17));
+    lblSelectorSizeCaption = label(grbSelector, "lblSelectorSizeCaption", tr("Font Size"), QRect(12, 73, 44, 13));
+    cmbSelectorSize = sizeBox(grbSelector, "cmbSelectorSize", tr("Size of font in Selector."), QRect(104, 69, 45, 21));
     // Screen readers announce a size field by its label (the label relation), not by its number.
     lblSelectorSizeCaption->setBuddy(cmbSelectorSize);
 
     grbSample = make<QGroupBox>(content, "grbSample", QRect(8, 119, 161, 102));
-    grbSample->setTitle(QStringLiteral(" S&ample "));
-    lblSampleSize = label(grbSample, "lblSampleSize", QStringLiteral("Font Size"), QRect(12, 20, 44, 13));
-    cmbSampleSize =
-        sizeBox(grbSample, "cmbSampleSize", QStringLiteral("Size of font in sample-window"), QRect(104, 16, 45, 21));
+    grbSample->setTitle(tr(" S&ample "));
+    lblSampleSize = label(grbSample, "lblSampleSize", tr("Font Size"), QRect(12, 20, 44, 13));
+    cmbSampleSize = sizeBox(grbSample, "cmbSampleSize", tr("Size of font in sample-window"), QRect(104, 16, 45, 21));
     lblSampleSize->setBuddy(cmbSampleSize);
-    lblSampleColor = label(grbSample, "lblSampleColor", QStringLiteral("Text Color"), QRect(12, 49, 48, 13));
+    lblSampleColor = label(grbSample, "lblSampleColor", tr("Text Color"), QRect(12, 49, 48, 13));
     colbtnSampletext = make<ColorButton>(grbSample, "colbtnSampletext", QRect(104, 45, 45, 22));
-    colbtnSampletext->setAccessibleName(QStringLiteral("Text Color"));
-    setHint(colbtnSampletext, QStringLiteral("Fontcolor used in sample-window."));
-    ckbSampleHorizScroll = checkBox(grbSample, "ckbSampleHorizScroll", QStringLiteral("Horizontal scrollbar"),
-                                    QStringLiteral("Puts a horizontal scrollbar in sample-window."), 75);
+    colbtnSampletext->setAccessibleName(tr("Text Color"));
+    setHint(colbtnSampletext, tr("Fontcolor used in sample-window."));
+    ckbSampleHorizScroll = checkBox(grbSample, "ckbSampleHorizScroll", tr("Horizontal scrollbar"),
+                                    tr("Puts a horizontal scrollbar in sample-window."), 75);
 
     grbOther = make<QGroupBox>(content, "grbOther", QRect(8, 229, 162, 122));
-    grbOther->setTitle(QStringLiteral(" &Other "));
-    ckbTopMost = checkBox(grbOther, "ckbTopMost", QStringLiteral("Show window on Top"),
-                          QStringLiteral("Keep this window above *all* other windows."), 20);
-    ckbTray = checkBox(grbOther, "ckbTray", QStringLiteral("Minimize to tray"),
-                       QStringLiteral("Minimize window to tray."), 45);
-    ckbStatusbar = checkBox(grbOther, "ckbStatusbar", QStringLiteral("Show hints"),
-                            QStringLiteral("Show hints in bottom of window."), 70);
-    ckbEnableAbout = checkBox(grbOther, "ckbEnableAbout", QStringLiteral("Show About tab"),
-                              QStringLiteral("Show About-tab in bottom-right of window."), 95);
+    grbOther->setTitle(tr(" &Other "));
+    ckbTopMost = checkBox(grbOther, "ckbTopMost", tr("Show window on Top"),
+                          tr("Keep this window above *all* other windows."), 20);
+    ckbTray = checkBox(grbOther, "ckbTray", tr("Minimize to tray"), tr("Minimize window to tray."), 45);
+    ckbStatusbar = checkBox(grbOther, "ckbStatusbar", tr("Show hints"), tr("Show hints in bottom of window."), 70);
+    ckbEnableAbout =
+        checkBox(grbOther, "ckbEnableAbout", tr("Show About tab"), tr("Show About-tab in bottom-right of window."), 95);
     // What the rows of the list drawn in their faces show: below the rest, which keeps its places.
     grbList = make<QGroupBox>(content, "grbList", QRect(8, 359, 162, 65));
-    grbList->setTitle(QStringLiteral(" Show in the &list "));
-    robListNames =
-        optionButton<QRadioButton>(grbList, "robListNames", QStringLiteral("the family names"), QRect(12, 20, 138, 17));
-    robListSample =
-        optionButton<QRadioButton>(grbList, "robListSample", QStringLiteral("the sample text"), QRect(12, 42, 138, 17));
-    setHint(robListSample,
-            QStringLiteral("Each family shows the sample's text in its face, its name where there is room."));
+    grbList->setTitle(tr(" Show in the &list "));
+    robListNames = optionButton<QRadioButton>(grbList, "robListNames", tr("the family names"), QRect(12, 20, 138, 17));
+    robListSample = optionButton<QRadioButton>(grbList, "robListSample", tr("the sample text"), QRect(12, 42, 138, 17));
+    setHint(robListSample, tr("Each family shows the sample's text in its face, its name where there is room."));
     scbOptions->setWidget(content);
     scbOptions->setWidgetResizable(true);
     setTabOrder(robStandard, robCustom);

@@ -2,6 +2,8 @@
 
 #include "core/fonts/CodePages.h"
 
+#include <QtGlobal>
+
 namespace {
 
 struct CodePageBit {
@@ -11,14 +13,25 @@ struct CodePageBit {
     char32_t sample; // a letter found only in fonts that really cover the character set
 };
 
-// The code page bits of the OS/2 table, their Windows character sets and script names.
+// The code page bits of the OS/2 table, their Windows character sets and script names (in English,
+// as the face query lists and orders them; the Information page shows them translated).
 constexpr CodePageBit kBits[] = {
-    {0, 0, "Western", U'\u00E9'},   {1, 238, "Central European", U'\u0151'}, {2, 204, "Cyrillic", U'\u0416'},
-    {3, 161, "Greek", U'\u03A9'},   {4, 162, "Turkish", U'\u011F'},          {5, 177, "Hebrew", U'\u05D0'},
-    {6, 178, "Arabic", U'\u0627'},  {7, 186, "Baltic", U'\u0117'},           {8, 163, "Vietnamese", U'\u01A1'},
-    {16, 222, "Thai", U'\u0E01'},   {17, 128, "Japanese", U'\u3042'},        {18, 134, "CHINESE_GB2312", U'\u4E2A'},
-    {19, 129, "Hangul", U'\uAC00'}, {20, 136, "CHINESE_BIG5", U'\u500B'},    {21, 130, "Hangul(Johab)", 0},
-    {31, 2, "Symbol", 0},
+    {0, 0, QT_TRANSLATE_NOOP("Scripts", "Western"), U'\u00E9'},
+    {1, 238, QT_TRANSLATE_NOOP("Scripts", "Central European"), U'\u0151'},
+    {2, 204, QT_TRANSLATE_NOOP("Scripts", "Cyrillic"), U'\u0416'},
+    {3, 161, QT_TRANSLATE_NOOP("Scripts", "Greek"), U'\u03A9'},
+    {4, 162, QT_TRANSLATE_NOOP("Scripts", "Turkish"), U'\u011F'},
+    {5, 177, QT_TRANSLATE_NOOP("Scripts", "Hebrew"), U'\u05D0'},
+    {6, 178, QT_TRANSLATE_NOOP("Scripts", "Arabic"), U'\u0627'},
+    {7, 186, QT_TRANSLATE_NOOP("Scripts", "Baltic"), U'\u0117'},
+    {8, 163, QT_TRANSLATE_NOOP("Scripts", "Vietnamese"), U'\u01A1'},
+    {16, 222, QT_TRANSLATE_NOOP("Scripts", "Thai"), U'\u0E01'},
+    {17, 128, QT_TRANSLATE_NOOP("Scripts", "Japanese"), U'\u3042'},
+    {18, 134, QT_TRANSLATE_NOOP("Scripts", "CHINESE_GB2312"), U'\u4E2A'},
+    {19, 129, QT_TRANSLATE_NOOP("Scripts", "Hangul"), U'\uAC00'},
+    {20, 136, QT_TRANSLATE_NOOP("Scripts", "CHINESE_BIG5"), U'\u500B'},
+    {21, 130, QT_TRANSLATE_NOOP("Scripts", "Hangul(Johab)"), 0},
+    {31, 2, QT_TRANSLATE_NOOP("Scripts", "Symbol"), 0},
 };
 
 CharsetInfo infoOf(const CodePageBit &b)

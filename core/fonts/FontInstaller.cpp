@@ -95,13 +95,13 @@ bool trashFolder(const QString &path, QString *why)
     if (::stat(encoded(path).constData(), &info) == 0) {
         if (S_ISDIR(info.st_mode) && ::access(encoded(path).constData(), W_OK | X_OK) == 0)
             return true;
-        *why = S_ISDIR(info.st_mode) ? QStringLiteral("%1 cannot be written to").arg(path)
-                                     : QStringLiteral("%1 is not a folder").arg(path);
+        *why = S_ISDIR(info.st_mode) ? FontInstaller::tr("%1 cannot be written to").arg(path)
+                                     : FontInstaller::tr("%1 is not a folder").arg(path);
         return false;
     }
     if (errno == ENOENT && ::mkdir(encoded(path).constData(), 0700) == 0)
         return true;
-    *why = QStringLiteral("%1 cannot be made: %2").arg(path, systemError());
+    *why = FontInstaller::tr("%1 cannot be made: %2").arg(path, systemError());
     return false;
 }
 
@@ -112,19 +112,19 @@ QString trashProblem(const QString &trash, const QStringList &files)
 {
     QString why;
     if (trash.isEmpty())
-        return QStringLiteral("there is no home folder to hold the trash");
+        return FontInstaller::tr("there is no home folder to hold the trash");
     if (!trashFolder(trash, &why) || !trashFolder(trash + QStringLiteral("/files"), &why) ||
         !trashFolder(trash + QStringLiteral("/info"), &why))
         return why;
     struct stat folder;
     if (::stat(encoded(trash + QStringLiteral("/files")).constData(), &folder) != 0)
-        return QStringLiteral("%1 cannot be read: %2").arg(trash, systemError());
+        return FontInstaller::tr("%1 cannot be read: %2").arg(trash, systemError());
     for (const QString &file : files) {
         struct stat info;
         if (::lstat(encoded(file).constData(), &info) != 0)
-            return QStringLiteral("%1 cannot be read: %2").arg(file, systemError());
+            return FontInstaller::tr("%1 cannot be read: %2").arg(file, systemError());
         if (info.st_dev != folder.st_dev)
-            return QStringLiteral("%1 lies on another file system than the trash %2").arg(file, trash);
+            return FontInstaller::tr("%1 lies on another file system than the trash %2").arg(file, trash);
     }
     return {};
 }
@@ -178,12 +178,12 @@ std::optional<QByteArray> FontInstaller::read(const QString &path, QString *erro
     const QString name = QFileInfo(path).fileName();
     RegularFile file(path, RegularFile::Links::Follow);
     if (file.openError() != 0) {
-        *error = QStringLiteral("%1 could not be read: %2.").arg(name, systemError(file.openError()));
+        *error = FontInstaller::tr("%1 could not be read: %2.").arg(name, systemError(file.openError()));
         return std::nullopt;
     }
     std::optional<QByteArray> font = file.isOpen() ? file.readAll(kMaxFontFileBytes) : std::nullopt;
     if (!font)
-        *error = QStringLiteral("%1 is not a font file.").arg(name);
+        *error = FontInstaller::tr("%1 is not a font file.").arg(name);
     return font;
 }
 
@@ -196,11 +196,11 @@ std::optional<QString> FontInstaller::install(const QString &path, QString *erro
 std::optional<QString> FontInstaller::installBytes(const QString &name, const QByteArray &font, QString *error) const
 {
     if (!m_fontFiles.isFont(font)) {
-        *error = QStringLiteral("%1 is not a font file.").arg(name);
+        *error = FontInstaller::tr("%1 is not a font file.").arg(name);
         return std::nullopt;
     }
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
-        *error = QStringLiteral("The fonts folder %1 could not be made.").arg(m_folder);
+        *error = FontInstaller::tr("The fonts folder %1 could not be made.").arg(m_folder);
         return std::nullopt;
     }
     removeLeftovers();
@@ -212,7 +212,7 @@ std::optional<QString> FontInstaller::installBytes(const QString &name, const QB
 std::optional<QString> FontInstaller::copyIn(const QString &name, const QByteArray &font, QString *error) const
 {
     const auto failed = [&](const QString &partial, int number) {
-        *error = QStringLiteral("%1 could not be copied into %2: %3.").arg(name, m_folder, systemError(number));
+        *error = FontInstaller::tr("%1 could not be copied into %2: %3.").arg(name, m_folder, systemError(number));
         if (!partial.isEmpty())
             ::unlink(encoded(partial).constData());
         return std::nullopt;
@@ -238,7 +238,7 @@ std::optional<QString> FontInstaller::copyIn(const QString &name, const QByteArr
             return failed(partialPath, errno);
     }
     ::unlink(encoded(partialPath).constData());
-    *error = QStringLiteral("%1 could not be copied into %2: too many files have its name.").arg(name, m_folder);
+    *error = FontInstaller::tr("%1 could not be copied into %2: too many files have its name.").arg(name, m_folder);
     return std::nullopt;
 }
 
@@ -273,13 +273,13 @@ bool FontInstaller::moveToTrash(const QStringList &files, QString *error, const 
     const QString folder =
         trash.isEmpty() && !UserFolders::data().isEmpty() ? UserFolders::data() + QStringLiteral("/Trash") : trash;
     if (const QString problem = trashProblem(folder, files); !problem.isEmpty()) {
-        *error = QStringLiteral("Nothing was moved to the trash: %1.").arg(problem);
+        *error = FontInstaller::tr("Nothing was moved to the trash: %1.").arg(problem);
         return false;
     }
     for (const QString &file : files) {
         QString why;
         if (!trashOne(folder, file, &why)) {
-            *error = QStringLiteral("%1 could not be moved to the trash: %2.").arg(file, why);
+            *error = FontInstaller::tr("%1 could not be moved to the trash: %2.").arg(file, why);
             return false;
         }
     }

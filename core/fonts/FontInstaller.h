@@ -5,6 +5,7 @@
 #include "core/fonts/FontFileSize.h"
 #include "core/fonts/FontFiles.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@
 // thread may ask.
 class FontInstaller
 {
+    Q_DECLARE_TR_FUNCTIONS(FontInstaller)
+
 public:
     // The mark of the name a copy is written under until it is whole: a dot name, which fontconfig
     // passes over, so that neither it nor the program ever takes a half-written copy for a font.

@@ -2,16 +2,14 @@
 
 #include "core/help/HelpFile.h"
 
-#include <QDir>
+#include "core/system/ProgramData.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 QString HelpFile::locate(const QString &programFolder)
 {
-    const QString beside = programFolder + QStringLiteral("/tpr.hlp");
-    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/typorama/tpr.hlp"));
-    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+    return programData(programFolder, QStringLiteral("tpr.hlp"));
 }
 
 HelpFile HelpFile::load(const QString &path)

@@ -2,6 +2,8 @@
 
 #include "core/system/ProgramLauncher.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 QString ProgramLauncher::failureText(int errorNumber)
@@ -10,5 +12,5 @@ QString ProgramLauncher::failureText(int errorNumber)
     while (!reason.isEmpty() &&
            (reason.back().isSpace() || reason.back().category() == QChar::Other_Control || reason.back() == u'.'))
         reason.chop(1);
-    return reason + QChar(0xA0) + QStringLiteral(" (Error: %1)").arg(errorNumber);
+    return reason + QChar(0xA0) + QCoreApplication::translate("ProgramLauncher", " (Error: %1)").arg(errorNumber);
 }

@@ -180,9 +180,9 @@ def main(program, fixtures, out_dir):
             save(desktop, out_dir, page, crop)
             if page == "options":
                 save_options_end(desktop, out_dir, crop)
-        # The help window, opened by the About page's button.
+        # The help window, opened by the About page's button (its title translated under LANGUAGE).
         typorama.key("alt+h")
-        help_window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama Help$"],
+        help_window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama.+"],
                                                       check=False).split(), what="the help window")[0]
         time.sleep(0.7)
         info = desktop.run(["xwininfo", "-id", help_window])

@@ -139,5 +139,38 @@ class CommandLine(DesktopTest):
         return self.desktop.run(["xprop", "-id", window, "WM_CLASS"]).split("=", 1)[1].strip()
 
 
+# The users' languages: the environment each runs in, fontview's window titles and the help
+# window's title in it.
+LANGUAGES = [
+    ({"LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"},
+     "Tpr Sans - Schriftbetrachter", "Tpr Sans drucken \u2013 Schriftbetrachter", "Typorama-Hilfe"),
+    ({"LANGUAGE": "", "LC_ALL": "C", "LANG": "C"},
+     "Tpr Sans - Font Viewer", "Print Tpr Sans - Font Viewer", "Typorama Help"),
+]
+
+
+class Languages(DesktopTest):
+    def test_the_programs_speak_the_users_language(self):
+        """The programs as built load their translation from beside them, and Qt's."""
+        programs = os.path.dirname(os.environ["TYPORAMA"])
+        font = os.path.join(os.environ["TPR_FIXTURES"], "fonts", "TprSans-Regular.ttf")
+        for environment, view, print_title, help_title in LANGUAGES:
+            with self.subTest(language=environment["LANG"]):
+                for arguments, title in (([font], view), (["/p", font], print_title)):
+                    viewer = subprocess.Popen([os.path.join(programs, "fontview"), *arguments],
+                                              env=dict(self.desktop.env, **environment))
+                    self.addCleanup(viewer.kill)
+                    wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.pid),
+                                                         "--name", f"^{title}$"], check=False).split(),
+                               what=f"the window {title}")
+                    viewer.kill()
+                    viewer.wait()
+                typorama = self.start(**environment)
+                typorama.open()
+                typorama.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab", "alt+h")
+                wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", f"^{help_title}$"],
+                                                    check=False).split(), what=f"the help window {help_title}")
+                typorama.close()
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -24,6 +24,7 @@ TREE = [
     "bin/typorama",
     "bin/fontview",
     "share/typorama/tpr.hlp",
+    "share/typorama/translations/typorama_de.qm",
     f"share/applications/{APP_ID}.desktop",
     f"share/applications/{VIEWER_ID}.desktop",
     f"share/typorama/autostart/{APP_ID}.desktop",

@@ -2,6 +2,8 @@
 
 #include "core/help/HelpFile.h"
 
+#include "core/system/Translations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +32,17 @@ TEST(HelpFile, IsBesideTheProgramInTheBuildAndInShareOnceInstalled)
     EXPECT_EQ(HelpFile::locate(bin), installed);
     ASSERT_TRUE(QFile(bin + QStringLiteral("/tpr.hlp")).open(QIODevice::WriteOnly));
     EXPECT_EQ(HelpFile::locate(bin), bin + QStringLiteral("/tpr.hlp")) << "the build's own comes first";
+}
+
+TEST(Translations, AreBesideTheProgramInTheBuildAndInShareOnceInstalled)
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString installed = prefix.filePath(QStringLiteral("share/typorama/translations"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(installed));
+    EXPECT_EQ(Translations::locate(bin), installed);
+    ASSERT_TRUE(QDir().mkpath(bin + QStringLiteral("/translations")));
+    EXPECT_EQ(Translations::locate(bin), bin + QStringLiteral("/translations")) << "the build's own come first";
 }
 
 TEST(HelpFile, TheProgramsHelpHasEveryTopicItAsksFor)
