@@ -208,10 +208,18 @@ void TfrmMain::bindHandlers()
     connect(tbsAbout, &AboutPage::helpRequested, this, &TfrmMain::tbbOpenHelpClick);
     connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
     // QuickView's items stand for rows of the catalogue they were measured from: a new catalogue
-    // waits while they show. The faces QuickView drew are given back once it closes over a hidden
-    // window, as the window's are when it hides: the program waits in the tray.
+    // waits while they show. The faces QuickView drew are given back a while after it closes over
+    // a hidden window, as the window's are when it hides, unless the menu or the window shows again
+    // meanwhile: a QuickView opened again soon draws from them.
+    connect(pomTray, &QMenu::aboutToShow, &FTrayRest, qOverload<>(&QTimer::stop));
     connect(pomTray, &QMenu::aboutToHide, this, [this] {
         FLibrary.holdSwaps(false);
+        if (!isVisible())
+            FTrayRest.start();
+    });
+    FTrayRest.setSingleShot(true);
+    FTrayRest.setInterval(std::chrono::seconds(10));
+    connect(&FTrayRest, &QTimer::timeout, this, [this] {
         if (!isVisible())
             FLibrary.release();
     });

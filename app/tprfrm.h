@@ -13,6 +13,7 @@
 
 #include <QMetaObject>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <thread>
 
@@ -146,6 +147,7 @@ private:
     bool FTrayWanted = false;    // the window was minimised to live in the tray
     bool FInPlaceOfTray = false; // and shows only while that tray is away
     QMetaObject::Connection FFirstRestore;
+    QTimer FTrayRest; // from the tray menu's closing over a hidden window to the giving back of its faces
     HelpWindow *FHelpWindow = nullptr; // made when help is first asked for
 
     QWidget *pnlWindow = nullptr;
