@@ -2,7 +2,7 @@
 
 #include "app/QuickView.h"
 
-#include "fonts/FaceNameDelegate.h"
+#include "app/delegates/FaceNameDelegate.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 #include "fonts/FontListModel.h"
@@ -27,8 +27,46 @@ int separatorHeight(const QWidget &menu)
 
 } // namespace
 
-QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, FontLibrary &library, QWidget *parent)
-    : QMenu(parent), m_fonts(fonts), m_delegate(delegate), m_library(library)
+// The families' names, and the separator under the last favourite, on the menu's background below
+// the item's highlight.
+class QuickView::Items : public FaceNameDelegate
+{
+public:
+    Items(FontLibrary &library, const QSortFilterProxyModel &favourites, QuickView *menu)
+        : FaceNameDelegate(library, Look::MenuItem, menu), m_favourites(favourites), m_menu(menu)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize size = FaceNameDelegate::sizeHint(option, index);
+        return lastFavourite(index) ? size + QSize(0, separatorHeight(*m_menu)) : size;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!lastFavourite(index)) {
+            FaceNameDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        item.rect.setBottom(option.rect.bottom() - separatorHeight(*m_menu));
+        const QRect below(option.rect.left(), item.rect.bottom() + 1, option.rect.width(),
+                          option.rect.bottom() - item.rect.bottom());
+        painter->fillRect(below, m_menu->palette().window());
+        painter->fillRect(QRect(below.left(), below.center().y(), below.width(), 1), m_menu->palette().mid());
+        FaceNameDelegate::paint(painter, item, index);
+    }
+
+private:
+    bool lastFavourite(const QModelIndex &index) const { return index.row() == m_favourites.rowCount() - 1; }
+
+    const QSortFilterProxyModel &m_favourites;
+    QuickView *m_menu;
+};
+
+QuickView::QuickView(FontListModel &fonts, FontLibrary &library, QWidget *parent)
+    : QMenu(parent), m_fonts(fonts), m_library(library)
 {
     setObjectName(QStringLiteral("mitQuickView"));
     setTitle(tr("QuickView"));
@@ -37,32 +75,11 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, Fon
     m_favourites.setFilterFixedString(QStringLiteral("true"));
     m_rows.addSourceModel(&m_favourites);
     m_rows.addSourceModel(&m_fonts);
-    // The selector size and the width bound are read once for all the rows of one measuring.
-    const auto measure = [this](int row, int &width, int &height) {
-        bool estimated = false;
-        bool lastFavourite = false;
-        m_delegate.QuickViewMeasureItem(familyRow(row, &lastFavourite), m_pixelSize, width, height, font(), m_maxWidth,
-                                        estimated);
-        m_estimated = m_estimated || estimated;
-        if (lastFavourite)
-            height += separatorHeight(*this);
-    };
-    const auto draw = [this](QPainter &canvas, int row, const QRect &rect) {
-        bool lastFavourite = false;
-        const int family = familyRow(row, &lastFavourite);
-        QRect item = rect;
-        if (lastFavourite) {
-            // The separator stands on the menu's background, below the item's highlight.
-            item.setBottom(rect.bottom() - separatorHeight(*this));
-            const QRect below(rect.left(), item.bottom() + 1, rect.width(), rect.bottom() - item.bottom());
-            canvas.fillRect(below, palette().window());
-            canvas.fillRect(QRect(below.left(), below.center().y(), below.width(), 1), palette().mid());
-        }
-        m_delegate.QuickViewDrawItem(canvas, family, item, Controls::maxNameWidth(*this), font());
-    };
-    lstQuickView = new MenuList(measure, draw, this);
+    m_items = new Items(m_library, m_favourites, this);
+    lstQuickView = new MenuList(this);
     lstQuickView->setObjectName(QStringLiteral("lstQuickView"));
     lstQuickView->setAccessibleName(tr("QuickView"));
+    lstQuickView->setItemDelegate(m_items);
     lstQuickView->setModel(&m_rows);
     connect(lstQuickView, &MenuList::chosen, this, [this](int row) { emit chosen(m_fonts.face(familyRow(row))); });
     auto *items = new QWidgetAction(this);
@@ -79,32 +96,34 @@ QuickView::QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, Fon
     connect(&m_library, &FontLibrary::measuringFinished, &m_ahead, qOverload<>(&QTimer::start));
 }
 
+void QuickView::setPixelSize(int pixelSize)
+{
+    m_items->setPixelSize(pixelSize);
+}
+
 // Names drawn partly in the menu's face are measured by Qt's text layout, which for a thousand of
 // Debian's fonts took a good part of the first opening: once the faces are measured, they are
 // measured ahead, a slice at each turn of the event loop.
 void QuickView::measureSliceAhead()
 {
     constexpr int kSlice = 100; // about 3 ms
-    if (!m_library.renderer().measureAhead(m_delegate.pixelSize(), font(), kSlice))
+    if (!m_library.renderer().measureAhead(m_items->pixelSize(), font(), kSlice))
         m_ahead.stop();
 }
 
-int QuickView::familyRow(int row, bool *lastFavourite) const
+int QuickView::familyRow(int row) const
 {
     const int favourites = m_favourites.rowCount();
-    if (lastFavourite)
-        *lastFavourite = row == favourites - 1;
     return row < favourites ? m_favourites.mapToSource(m_favourites.index(row, 0)).row() : row - favourites;
 }
 
 void QuickView::measureIfDue()
 {
-    const int pixelSize = m_delegate.pixelSize();
-    if (!m_stale && !m_estimated && pixelSize == m_pixelSize)
+    const int pixelSize = m_items->pixelSize();
+    const bool estimated = m_items->takeEstimated();
+    if (!m_stale && !estimated && pixelSize == m_pixelSize)
         return;
     m_stale = false;
-    m_estimated = false;
     m_pixelSize = pixelSize;
-    m_maxWidth = Controls::maxNameWidth(*this);
     lstQuickView->remeasure();
 }

@@ -7,7 +7,6 @@
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
-class FaceNameDelegate;
 class FontLibrary;
 class FontListModel;
 class MenuList;
@@ -24,28 +23,30 @@ class QuickView : public QMenu
 {
     Q_OBJECT
 public:
-    // fonts holds the families, which delegate measures and draws; library measures them ahead.
-    QuickView(FontListModel &fonts, const FaceNameDelegate &delegate, FontLibrary &library, QWidget *parent);
+    // fonts holds the families; library measures and draws them.
+    QuickView(FontListModel &fonts, FontLibrary &library, QWidget *parent);
+
+    // The selector size, in pixels, that the names are drawn at from the next opening on.
+    void setPixelSize(int pixelSize);
 
 signals:
     void chosen(const QString &family);
 
 private:
-    // The font list's row of one of the menu's rows, and whether it is the last favourite, under
-    // which the separator stands.
-    int familyRow(int row, bool *lastFavourite = nullptr) const;
+    class Items;
+
+    // The font list's row of one of the menu's rows.
+    int familyRow(int row) const;
     void measureIfDue();
     void measureSliceAhead();
 
     FontListModel &m_fonts;
-    const FaceNameDelegate &m_delegate;
     FontLibrary &m_library;
     QSortFilterProxyModel m_favourites;  // the favourite rows of m_fonts
     QConcatenateTablesProxyModel m_rows; // they, then every row of m_fonts
+    Items *m_items = nullptr;            // measures and draws the rows
     MenuList *lstQuickView = nullptr;
-    bool m_stale = true;      // the rows changed since they were measured
-    bool m_estimated = false; // rows were sized before their faces were measured
-    int m_pixelSize = 0;      // the selector size they were measured at
-    int m_maxWidth = 0;       // the widest an item may be, as they were measured
-    QTimer m_ahead;           // measures names ahead while the program waits
+    bool m_stale = true; // the rows changed since they were measured
+    int m_pixelSize = 0; // the selector size they were measured at
+    QTimer m_ahead;      // measures names ahead while the program waits
 };

@@ -114,6 +114,7 @@ void TfrmMain::createControls()
     createComponents();
     // The controls' values at creation come from the settings table, before any handler is bound.
     FormStorage.setDefaults();
+    passSelectorSize();
     bindHandlers();
 }
 
@@ -150,12 +151,11 @@ void TfrmMain::createWindowFrame()
     around->addWidget(pgcSelector);
 }
 
-// The Options page comes first: the Fonts page draws as it says.
 void TfrmMain::createPages()
 {
     tbsOptions = new OptionsPage(pgcSelector);
-    tbsSelector = new FontsPage(FFonts, FDelegate, *tbsOptions, FViewer, FFaces, FInstaller, FFavourites, pgcSelector);
-    tbsInformation = new InformationPage(FFaces, FCodePages, FLibrary, *tbsSelector, pgcSelector);
+    tbsSelector = new FontsPage(FFonts, FLibrary, FViewer, FFaces, FInstaller, FFavourites, pgcSelector);
+    tbsInformation = new InformationPage(FFaces, FCodePages, FLibrary, pgcSelector);
     tbsAbout = new AboutPage(pgcSelector);
     for (Page *page : pages())
         pgcSelector->addTab(page, page->caption());
@@ -172,7 +172,7 @@ void TfrmMain::createMenus()
     pomTray = make<QMenu>(this, "pomTray");
     pitOpenApp = pomTray->addAction(tr("&Open"));
     pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    mitQuickView = new QuickView(FFonts, FDelegate, FLibrary, pomTray);
+    mitQuickView = new QuickView(FFonts, FLibrary, pomTray);
     pomTray->addMenu(mitQuickView);
     pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
     pitExitApp = pomTray->addAction(tr("E&xit"));
@@ -199,7 +199,7 @@ void TfrmMain::bindHandlers()
     connect(tbsSelector, &FontsPage::hovered, this, &TfrmMain::showHoveredName);
     connect(tbsSelector, &FontsPage::filtered, this, &TfrmMain::showFilterSummary);
     connect(&FLibrary, &FontLibrary::measuringFinished, tbsSelector, &FontsPage::measuringFinished);
-    connect(tbsOptions, &OptionsPage::selectorSizeChanged, tbsSelector, &FontsPage::selectorSizeChanged);
+    connect(tbsOptions, &OptionsPage::selectorSizeChanged, this, &TfrmMain::passSelectorSize);
     connect(tbsOptions, &OptionsPage::remeasureDue, tbsSelector, &FontsPage::remeasureIfSizeChanged);
     connect(tbsOptions, &OptionsPage::sampleScrollBarToggled, tbsSelector, &FontsPage::ckbSampleHorizScrollClick);
     connect(tbsOptions, &OptionsPage::topMostToggled, this, &TfrmMain::ckbTopMostClick);
@@ -353,6 +353,7 @@ void TfrmMain::FirstRestore()
     if (!FShown) {
         FShown = true;
         FormStorage.apply();
+        passSelectorSize();
         FormShow();
     }
     disconnect(FFirstRestore);
@@ -483,9 +484,20 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 // --- The pages and the status bar ---
 
+// A page learns what it shows from the others as it is entered.
 void TfrmMain::pgcSelectorChange()
 {
-    static_cast<Page *>(pgcSelector->currentWidget())->enter();
+    QWidget *page = pgcSelector->currentWidget();
+    if (page == tbsSelector) {
+        // The sample's size field is repaired where the sample shows and takes its size.
+        if (tbsOptions->standardFont())
+            tbsOptions->repairSampleSize();
+        tbsSelector->setOptions({tbsOptions->standardFont(), tbsOptions->listShowsSample(),
+                                 pointsToPixels(*this, tbsOptions->sampleSize()), tbsOptions->sampleColor()});
+    } else if (page == tbsInformation) {
+        tbsInformation->setFace(tbsSelector->selectedFace());
+    }
+    static_cast<Page *>(page)->enter();
 }
 
 void TfrmMain::pnlWindowResize()
@@ -493,9 +505,12 @@ void TfrmMain::pnlWindowResize()
     static_cast<Page *>(pgcSelector->currentWidget())->layOut();
 }
 
-int TfrmMain::selectorPixelSize() const
+// The list and QuickView draw their names at the selector size from their next measuring on.
+void TfrmMain::passSelectorSize()
 {
-    return pointsToPixels(*this, tbsOptions->selectorSize());
+    const int pixels = pointsToPixels(*this, tbsOptions->selectorSize());
+    tbsSelector->setSelectorPixelSize(pixels);
+    mitQuickView->setPixelSize(pixels);
 }
 
 void TfrmMain::showContextHelp()

@@ -5,7 +5,6 @@
 #include "app/FormStorage.h"
 #include "core/fonts/FontInstaller.h"
 #include "core/settings/Favourites.h"
-#include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
 #include "platform/LocaleCodePages.h"
 #include "viewer/ViewerSession.h"
@@ -108,7 +107,7 @@ private:
     void standInForTray();
     void raiseWithOwnWindows();
 
-    int selectorPixelSize() const;
+    void passSelectorSize();
     void showContextHelp();
 
     // Handlers.
@@ -137,7 +136,6 @@ private:
     LocaleCodePages FCodePages;
     Favourites FFavourites{FRegistry};
     FontListModel FFonts;
-    FaceNameDelegate FDelegate{FFonts, FLibrary, [this] { return selectorPixelSize(); }};
     ViewerSession FViewer;
     FontInstaller FInstaller;         // into the user's fonts folder; used by FDropInstall's thread too
     QList<QStringList> FDropsWaiting; // the files of drops asked for, to install one drop after another

@@ -4,40 +4,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
-class MenuList::Delegate : public QStyledItemDelegate
+MenuList::MenuList(QWidget *parent) : QListView(parent)
 {
-public:
-    explicit Delegate(MenuList *list) : QStyledItemDelegate(list), m_list(list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
-    {
-        return m_list->m_sizes.value(index.row());
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const bool active = index == m_list->currentIndex();
-        const QPalette &pal = option.palette;
-        painter->save();
-        painter->setBrush(active ? pal.highlight() : pal.window());
-        painter->setPen(active ? pal.highlightedText().color() : pal.text().color());
-        m_list->m_draw(*painter, index.row(), option.rect);
-        painter->restore();
-    }
-
-private:
-    MenuList *m_list;
-};
-
-MenuList::MenuList(Measure measure, Draw draw, QWidget *parent)
-    : QListView(parent), m_measure(std::move(measure)), m_draw(std::move(draw))
-{
-    setItemDelegate(new Delegate(this));
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -52,14 +23,12 @@ MenuList::MenuList(Measure measure, Draw draw, QWidget *parent)
 void MenuList::remeasure()
 {
     const int rows = model() ? model()->rowCount() : 0;
-    m_sizes.resize(rows);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
     m_widest = 0;
     for (int row = 0; row < rows; ++row) {
-        int width = 0;
-        int height = 0;
-        m_measure(row, width, height);
-        m_sizes[row] = QSize(width, height);
-        m_widest = qMax(m_widest, width);
+        const QModelIndex index = model()->index(row, 0);
+        m_widest = qMax(m_widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
     doItemsLayout();
     updateGeometry();

@@ -5,43 +5,6 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-class OwnerDrawListBox::Delegate : public QStyledItemDelegate
-{
-public:
-    explicit Delegate(OwnerDrawListBox *list) : QStyledItemDelegate(list), m_list(list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        int height = kStandardItemHeight;
-        if (m_list->m_measure)
-            m_list->m_measure(index.row(), height);
-        return QSize(option.rect.width(), height);
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette &pal = option.palette;
-        painter->save();
-        painter->setBrush(selected ? pal.highlight() : pal.base());
-        painter->setPen(selected ? pal.highlightedText().color() : pal.text().color());
-        painter->setFont(m_list->font());
-        if (m_list->m_draw)
-            m_list->m_draw(*painter, index.row(), option.rect);
-        painter->restore();
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.rect = option.rect;
-            focus.state = option.state | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            focus.backgroundColor = selected ? pal.highlight().color() : pal.base().color();
-            m_list->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_list);
-        }
-    }
-
-private:
-    OwnerDrawListBox *m_list;
-};
-
 // The standard style draws a row's decoration after its text, so that the texts of rows with and
 // without one start alike, and ends a row at the list's edge: the rows are all as wide as the widest
 // when one is wider than the list, which left the decoration out of sight.
@@ -68,8 +31,7 @@ private:
     OwnerDrawListBox *m_list;
 };
 
-OwnerDrawListBox::OwnerDrawListBox(QWidget *parent)
-    : QListView(parent), m_standardDelegate(new StandardDelegate(this)), m_ownerDelegate(new Delegate(this))
+OwnerDrawListBox::OwnerDrawListBox(QWidget *parent) : QListView(parent), m_standardDelegate(new StandardDelegate(this))
 {
     setItemDelegate(m_standardDelegate);
     setUniformItemSizes(true);
@@ -77,10 +39,11 @@ OwnerDrawListBox::OwnerDrawListBox(QWidget *parent)
     setBatchSize(25);
 }
 
-void OwnerDrawListBox::setHandlers(Measure measure, Draw draw)
+void OwnerDrawListBox::setOwnerDrawDelegate(QAbstractItemDelegate *delegate)
 {
-    m_measure = std::move(measure);
-    m_draw = std::move(draw);
+    m_ownerDelegate = delegate;
+    if (m_style == Style::OwnerDrawVariable)
+        setItemDelegate(delegate);
 }
 
 void OwnerDrawListBox::setCurrentRow(int row)
@@ -110,7 +73,7 @@ void OwnerDrawListBox::setListStyle(Style style)
     m_style = style;
     m_keptTop = topRow(); // before the new delegate makes the rows laid out anew
     const bool ownerDrawn = style == Style::OwnerDrawVariable;
-    setItemDelegate(ownerDrawn ? static_cast<QAbstractItemDelegate *>(m_ownerDelegate) : m_standardDelegate);
+    setItemDelegate(ownerDrawn ? m_ownerDelegate : m_standardDelegate);
     setUniformItemSizes(!ownerDrawn);
     recreate();
 }

@@ -4,11 +4,9 @@
 
 #include <QListView>
 
-#include <functional>
-
 // A list box over a list model, in one of two styles: standard (the list draws its items in its own font, all rows
-// alike, a row's decoration after its text) or owner-drawn with variable row heights (a measure
-// handler gives each row its height and a draw handler paints it). A change of style, or recreate(), makes the list
+// alike, a row's decoration after its text) or owner-drawn with variable row heights (the owner's
+// delegate gives each row its height and paints it). A change of style, or recreate(), makes the list
 // measure every row again, the rows that show first at once and the rest in batches without blocking; the row at the
 // top stays at the top.
 class OwnerDrawListBox : public QListView
@@ -16,15 +14,11 @@ class OwnerDrawListBox : public QListView
     Q_OBJECT
 public:
     enum class Style { Standard, OwnerDrawVariable };
-    // The measure handler replaces height, which comes preset to the standard row height.
-    using Measure = std::function<void(int index, int &height)>;
-    // The draw handler gets a painter whose brush is the row's background (the highlight colour
-    // for the selected row) and whose pen and font are the row's text colour and the list's font.
-    using Draw = std::function<void(QPainter &painter, int index, const QRect &rect)>;
 
     explicit OwnerDrawListBox(QWidget *parent = nullptr);
 
-    void setHandlers(Measure measure, Draw draw);
+    // The delegate of the owner-drawn style; the list does not own it.
+    void setOwnerDrawDelegate(QAbstractItemDelegate *delegate);
     int count() const { return model() ? model()->rowCount() : 0; }
     // The selected row, -1 when none is.
     int currentRow() const { return currentIndex().row(); }
@@ -37,8 +31,6 @@ public:
     int topRow() const { return indexAt(QPoint(0, 0)).row(); }
     // Brings row to the top once the rows are laid out.
     void keepTopRow(int row);
-    // The standard row height, the start value of every measurement.
-    static constexpr int kStandardItemHeight = 13;
 
 signals:
     // The selected row changed, by the user or the program.
@@ -50,13 +42,10 @@ protected:
     void updateGeometries() override;
 
 private:
-    class Delegate;
     class StandardDelegate;
 
     Style m_style = Style::Standard;
-    Measure m_measure;
-    Draw m_draw;
     QAbstractItemDelegate *m_standardDelegate;
-    Delegate *m_ownerDelegate;
+    QAbstractItemDelegate *m_ownerDelegate = nullptr;
     int m_keptTop = -1; // the row to bring back to the top once the rows are laid out again
 };

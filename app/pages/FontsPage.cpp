@@ -2,12 +2,10 @@
 
 #include "app/pages/FontsPage.h"
 
-#include "app/pages/OptionsPage.h"
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontInstaller.h"
 #include "core/settings/Favourites.h"
 #include "core/text/VisibleText.h"
-#include "fonts/FaceNameDelegate.h"
 #include "fonts/FontListModel.h"
 #include "viewer/ViewerSession.h"
 #include "widgets/Contrast.h"
@@ -25,7 +23,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStyleOptionViewItem>
@@ -38,7 +35,6 @@ using namespace Controls;
 namespace {
 
 // The room of a favourite's mark at the right edge of a row drawn in its face.
-constexpr int kFavouriteMarkWidth = 16;
 
 // The preset sample texts, by the Tag of their menu items.
 const QString SampleTexts[] = {
@@ -65,11 +61,11 @@ QToolButton *styleButton(QWidget *parent, const char *name, const char *pictureN
 
 } // namespace
 
-FontsPage::FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options,
-                     ViewerSession &viewer, const FaceSource &faces, const FontInstaller &installer,
-                     Favourites &favourites, QWidget *parent)
-    : Page(QStringLiteral("tbsSelector"), tr(" Fonts "), 20, parent), m_fonts(fonts), m_delegate(delegate),
-      m_options(options), m_viewer(viewer), m_faces(faces), m_installer(installer), m_favourites(favourites)
+FontsPage::FontsPage(FontListModel &fonts, FontLibrary &library, ViewerSession &viewer, const FaceSource &faces,
+                     const FontInstaller &installer, Favourites &favourites, QWidget *parent)
+    : Page(QStringLiteral("tbsSelector"), tr(" Fonts "), 20, parent), m_fonts(fonts),
+      m_names(library, FaceNameDelegate::Look::ListRow), m_viewer(viewer), m_faces(faces), m_installer(installer),
+      m_favourites(favourites)
 {
     createControls();
     createMenus();
@@ -95,6 +91,7 @@ void FontsPage::createControls()
     listLayout->setContentsMargins(0, 0, 0, 0); // the panel's bevel and border make the margin
     ltbFonts = make<OwnerDrawListBox>(pnlListBox, "ltbFonts");
     ltbFonts->setModel(&m_filter);
+    ltbFonts->setOwnerDrawDelegate(&m_names);
     ltbFonts->setFrameShape(QFrame::NoFrame);
     ltbFonts->setAccessibleName(tr("Fonts"));
     ltbFonts->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -209,27 +206,6 @@ void FontsPage::bindHandlers()
     connect(find, &QShortcut::activated, edtFilter, [this] { edtFilter->setFocus(Qt::ShortcutFocusReason); });
     // The user's selection changes; the program selects with the list's signals blocked.
     connect(ltbFonts, &OwnerDrawListBox::currentRowChanged, this, &FontsPage::ltbFontsClick);
-    ltbFonts->setHandlers(
-        [this](int index, int &height) {
-            bool estimated = false;
-            const int family = m_filter.sourceRow(index);
-            if (m_rowText.isEmpty())
-                m_delegate.ltbFontsMeasureItem(family, height, ltbFonts->font(), estimated);
-            else
-                m_delegate.ltbFontsMeasureText(family, m_rowText, height, ltbFonts->font(), estimated);
-            m_listEstimated = m_listEstimated || estimated;
-        },
-        [this](QPainter &canvas, int index, const QRect &rect) {
-            const int family = m_filter.sourceRow(index);
-            if (m_rowText.isEmpty())
-                m_delegate.ltbFontsDrawItem(canvas, family, rect, maxNameWidth(*this), ltbFonts->font(),
-                                            palette().button());
-            else
-                m_delegate.ltbFontsDrawText(canvas, family, m_rowText, rect,
-                                            favouriteMarkWidth(m_filter.index(index, 0)), ltbFonts->font(),
-                                            palette().button());
-            drawFavouriteMark(canvas, index, rect);
-        });
     connect(ltbFonts, &QAbstractItemView::doubleClicked, this, &FontsPage::ltbFontsDblClick);
     connect(ltbFonts, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         pomListPopup();
@@ -345,7 +321,7 @@ void FontsPage::enter()
     // new size would be drawn in rows of the old heights, over their neighbours.
     remeasureIfSizeChanged();
     followRowText();
-    if (m_options.standardFont()) {
+    if (m_options.standardFont) {
         if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable) {
             ltbFonts->setListStyle(OwnerDrawListBox::Style::Standard);
             splSelector->show();
@@ -360,16 +336,23 @@ void FontsPage::enter()
     }
 }
 
+void FontsPage::setSelectorPixelSize(int pixelSize)
+{
+    if (pixelSize == m_names.pixelSize())
+        return;
+    m_names.setPixelSize(pixelSize);
+    m_selectorSizeChanged = true;
+}
+
 void FontsPage::remeasureIfSizeChanged()
 {
-    if (SelectorSizeChanged)
+    if (std::exchange(m_selectorSizeChanged, false))
         ltbFonts->recreate();
-    SelectorSizeChanged = false;
 }
 
 void FontsPage::measuringFinished()
 {
-    if (std::exchange(m_listEstimated, false))
+    if (m_names.takeEstimated())
         ltbFonts->recreate();
 }
 
@@ -399,7 +382,6 @@ bool FontsPage::ltbFontsToolTip(const QHelpEvent &event)
 bool FontsPage::showsNameWhole(const QModelIndex &index) const
 {
     const int width = ltbFonts->viewport()->width();
-    const int family = m_filter.sourceRow(index.row());
     if (ltbFonts->listStyle() == OwnerDrawListBox::Style::Standard) {
         // As the standard style lays its rows out: the name, then the mark, in the list's font.
         QStyleOptionViewItem option;
@@ -409,25 +391,17 @@ bool FontsPage::showsNameWhole(const QModelIndex &index) const
         option.decorationSize = ltbFonts->iconSize();
         return ltbFonts->itemDelegate()->sizeHint(option, index).width() <= width;
     }
-    if (!m_rowText.isEmpty())
-        return m_delegate.ltbFontsTextLeavesRoomForName(
-            family, m_rowText, QSize(width - favouriteMarkWidth(index), ltbFonts->visualRect(index).height()),
-            ltbFonts->font());
-    return m_delegate.ltbFontsNameWidth(family, ltbFonts->font()) + favouriteMarkWidth(index) <= width;
-}
-
-int FontsPage::favouriteMarkWidth(const QModelIndex &index) const
-{
-    return index.data(FontListModel::FavouriteRole).toBool() ? kFavouriteMarkWidth : 0;
+    return m_names.showsNameWhole(index, QSize(width, ltbFonts->visualRect(index).height()), ltbFonts->font());
 }
 
 // The rows drawn in their faces show the sample's text, on one line, where the Options page says so
 // and the sample has any; a change of what they show measures them anew.
 void FontsPage::followRowText()
 {
-    const QString text = m_options.listShowsSample() ? visibleText(memSample->toPlainText().simplified()) : QString();
-    if (text == std::exchange(m_rowText, text))
+    const QString text = m_options.rowsShowSample ? visibleText(memSample->toPlainText().simplified()) : QString();
+    if (text == m_names.rowText())
         return;
+    m_names.setRowText(text);
     if (ltbFonts->listStyle() == OwnerDrawListBox::Style::OwnerDrawVariable)
         ltbFonts->recreate();
 }
@@ -498,20 +472,6 @@ void FontsPage::pitFavouriteClick()
         m_favourites.contains(*face) ? m_favourites.remove(*face, &error) : m_favourites.add(*face, &error);
     if (!saved && !error.isEmpty())
         plainBox(window(), QMessageBox::Critical, tr("Error"), error);
-}
-
-// A favourite's mark stands at the row's right edge, over the end of a name too long for the row,
-// where the standard style draws it too.
-void FontsPage::drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) const
-{
-    const QModelIndex index = m_filter.index(row, 0);
-    if (!index.data(FontListModel::FavouriteRole).toBool())
-        return;
-    const int side = qMin(kFavouriteMarkWidth - 4, rect.height() - 4);
-    const QRect mark(rect.right() - side - 1, rect.top() + (rect.height() - side) / 2, side, side);
-    canvas.fillRect(QRect(rect.right() - kFavouriteMarkWidth + 1, rect.top(), kFavouriteMarkWidth, rect.height() - 1),
-                    canvas.brush());
-    index.data(Qt::DecorationRole).value<QIcon>().paint(&canvas, mark);
 }
 
 void FontsPage::ltbFontsDblClick()
@@ -626,11 +586,11 @@ void FontsPage::followPalette()
 
 void FontsPage::applySampleSettings()
 {
-    m_sampleColor = m_options.sampleColor();
+    m_sampleColor = m_options.sampleColor;
     applySampleColor();
 
     QFont sample = memSample->font();
-    sample.setPixelSize(pointsToPixels(*this, m_options.sampleSize()));
+    sample.setPixelSize(m_options.samplePixelSize);
     memSample->setFont(sample);
 
     tbbBoldClick();

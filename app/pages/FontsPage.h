@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "app/delegates/FaceNameDelegate.h"
 #include "app/pages/Page.h"
 #include "fonts/FontFilterModel.h"
 
@@ -9,12 +10,11 @@
 
 #include <optional>
 
-class FaceNameDelegate;
 class Favourites;
 class FaceSource;
 class FontInstaller;
+class FontLibrary;
 class FontListModel;
-class OptionsPage;
 class OwnerDrawListBox;
 class Panel;
 class QAction;
@@ -36,12 +36,19 @@ class FontsPage : public Page
 {
     Q_OBJECT
 public:
-    // fonts and delegate give the list its rows and draw them; options holds how the list and the
-    // sample are drawn; viewer shows the families' fonts; faces gives the stand-ins of the faces
-    // this platform lacks and the files of a family's fonts; installer removes the user's fonts;
-    // favourites holds the families the user marked.
-    FontsPage(FontListModel &fonts, const FaceNameDelegate &delegate, OptionsPage &options, ViewerSession &viewer,
-              const FaceSource &faces, const FontInstaller &installer, Favourites &favourites, QWidget *parent);
+    // How the list and the sample are drawn, as the Options page says.
+    struct Options {
+        bool standardFont = true;    // the list in a standard readable font, the sample below it
+        bool rowsShowSample = false; // rows drawn in their faces show the sample's text
+        int samplePixelSize = 0;
+        QColor sampleColor = Qt::black;
+    };
+
+    // fonts gives the list its rows, which library measures and draws; viewer shows the families'
+    // fonts; faces gives the stand-ins of the faces this platform lacks and the files of a family's
+    // fonts; installer removes the user's fonts; favourites holds the families the user marked.
+    FontsPage(FontListModel &fonts, FontLibrary &library, ViewerSession &viewer, const FaceSource &faces,
+              const FontInstaller &installer, Favourites &favourites, QWidget *parent);
 
     void bindHandlers() override;
     void enter() override;
@@ -50,9 +57,11 @@ public:
     // Selects face, as a click on its row does (chosen in QuickView).
     void selectFace(const QString &face);
 
-    // The selector size was edited: the rows are measured again at the next entry of this page or
-    // the Options page.
-    void selectorSizeChanged() { SelectorSizeChanged = true; }
+    // Taken at the next entry of the page.
+    void setOptions(const Options &options) { m_options = options; }
+    // The size the rows draw their faces at; a new size measures the rows again at the next entry
+    // of this page or the Options page.
+    void setSelectorPixelSize(int pixelSize);
     // Measures the rows again if the selector size was edited since they were last measured.
     void remeasureIfSizeChanged();
     // Rows sized before their faces were measured get their own heights now.
@@ -82,7 +91,6 @@ private:
     void ltbFontsMouseMove(QMouseEvent *event);
     bool ltbFontsToolTip(const QHelpEvent &event);
     bool showsNameWhole(const QModelIndex &index) const;
-    int favouriteMarkWidth(const QModelIndex &index) const;
     void followRowText();
     void ltbFontsClick();
     void ltbFontsDblClick();
@@ -90,7 +98,6 @@ private:
     void pitViewPrintFontClick(QAction *sender);
     void pitCopyNameClick();
     void pitFavouriteClick();
-    void drawFavouriteMark(QPainter &canvas, int row, const QRect &rect) const;
     QStringList removableFiles() const;
     void pitRemoveFontClick();
     void applySampleSettings();
@@ -106,17 +113,15 @@ private:
     void pnlStylesResize();
 
     FontListModel &m_fonts;
-    const FaceNameDelegate &m_delegate;
-    OptionsPage &m_options;
+    FaceNameDelegate m_names; // measures and draws the rows in their faces
+    Options m_options;
     ViewerSession &m_viewer;
     const FaceSource &m_faces;
     const FontInstaller &m_installer;
     Favourites &m_favourites;
     FontFilterModel m_filter{m_fonts}; // what the list shows
-    bool SelectorSizeChanged = false;
-    bool m_listEstimated = false;     // rows sized before their faces were measured
+    bool m_selectorSizeChanged = false;
     QString m_sampleFace;             // selected for the sample, not given to it yet
-    QString m_rowText;                // what the rows drawn in their faces show for their names, if not empty
     QColor m_sampleColor = Qt::black; // the stored colour as the sample last took it
     // While the catalogue is swapped: the selected family and the family at the top.
     std::optional<QString> m_keptSelected;

@@ -2,7 +2,6 @@
 
 #include "app/pages/InformationPage.h"
 
-#include "app/pages/FontsPage.h"
 #include "core/fonts/CodePageCharacters.h"
 #include "core/fonts/FaceSource.h"
 #include "core/fonts/FontSize.h"
@@ -76,9 +75,9 @@ bool hasGlyphs(const QFont &font, const QString &text)
 } // namespace
 
 InformationPage::InformationPage(const FaceSource &faces, const CodePageCharacters &codePages, FontLibrary &library,
-                                 const FontsPage &fonts, QWidget *parent)
+                                 QWidget *parent)
     : Page(QStringLiteral("tbsInformation"), tr(" Information "), 30, parent), m_faces(faces), m_codePages(codePages),
-      m_library(library), m_fonts(fonts)
+      m_library(library)
 {
     createControls();
 }
@@ -180,10 +179,9 @@ bool InformationPage::eventFilter(QObject *watched, QEvent *event)
 
 void InformationPage::enter()
 {
-    const std::optional<QString> selected = m_fonts.selectedFace();
-    if (!selected)
+    if (!m_face)
         return;
-    const QString &face = *selected;
+    const QString face = *m_face;
     m_library.followInstalledFontsNow(); // the face query below asks fontconfig
     m_faces.letToolkitDraw({face});
     // The characters the face lacks come from the page's font, as in the list.

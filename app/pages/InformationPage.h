@@ -4,10 +4,11 @@
 
 #include "app/pages/Page.h"
 
+#include <optional>
+
 class CodePageCharacters;
 class FaceSource;
 class FontLibrary;
-class FontsPage;
 class Panel;
 class QComboBox;
 class QFrame;
@@ -21,13 +22,15 @@ class InformationPage : public Page
     Q_OBJECT
 public:
     // faces answers the face query; codePages gives the viewer's characters; library follows the
-    // installed fonts; fonts holds the selected face.
+    // installed fonts.
     InformationPage(const FaceSource &faces, const CodePageCharacters &codePages, FontLibrary &library,
-                    const FontsPage &fonts, QWidget *parent);
+                    QWidget *parent);
 
     void bindHandlers() override;
     void enter() override;
     void layOut() override;
+    // The face the page shows from its next entry on: the family selected in the list, if any.
+    void setFace(const std::optional<QString> &face) { m_face = face; }
 
 protected:
     void followPalette() override;
@@ -45,7 +48,7 @@ private:
     const FaceSource &m_faces;
     const CodePageCharacters &m_codePages;
     FontLibrary &m_library;
-    const FontsPage &m_fonts;
+    std::optional<QString> m_face;
     int m_panelCharSet = 1;         // the character panel font's character set
     bool m_panelSymbolCmap = false; // the panel's face has a symbol cmap
 

@@ -47,6 +47,13 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, c
     return c;
 }
 
+// A size field that holds no integer gets the default of its setting.
+void repair(QComboBox *field, Settings::Id id)
+{
+    if (!integerFromText(field->currentText()))
+        field->setEditText(Settings::fallbackText(id));
+}
+
 // A size field's integer, or the default of its setting.
 int sizeOrDefault(const QComboBox *field, Settings::Id id)
 {
@@ -150,11 +157,14 @@ void OptionsPage::enter()
     emit remeasureDue();
     // Repairing a field is no edit of the user's.
     const QSignalBlocker repairing(cmbSelectorSize);
-    if (!integerFromText(cmbSelectorSize->currentText()))
-        cmbSelectorSize->setEditText(Settings::fallbackText(Settings::SelectorSize));
-    if (!integerFromText(cmbSampleSize->currentText()))
-        cmbSampleSize->setEditText(Settings::fallbackText(Settings::SampleSize));
+    repair(cmbSelectorSize, Settings::SelectorSize);
+    repairSampleSize();
     layOut();
+}
+
+void OptionsPage::repairSampleSize()
+{
+    repair(cmbSampleSize, Settings::SampleSize);
 }
 
 void OptionsPage::layOut()
@@ -194,10 +204,8 @@ int OptionsPage::selectorSize() const
     return sizeOrDefault(cmbSelectorSize, Settings::SelectorSize);
 }
 
-int OptionsPage::sampleSize()
+int OptionsPage::sampleSize() const
 {
-    if (!integerFromText(cmbSampleSize->currentText()))
-        cmbSampleSize->setEditText(Settings::fallbackText(Settings::SampleSize));
     return sizeOrDefault(cmbSampleSize, Settings::SampleSize);
 }
 

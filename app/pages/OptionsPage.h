@@ -13,8 +13,8 @@ class QRadioButton;
 class QScrollArea;
 
 // The Options page: how the font list is drawn and at which size, the sample's size, colour and
-// scroll bar, and the window options. The other pages and the window read the options here when
-// they use them, and hear of the changes that take effect at once.
+// scroll bar, and the window options. The window reads the options here and passes them on, and
+// hears of the changes that take effect at once.
 class OptionsPage : public Page
 {
     Q_OBJECT
@@ -31,9 +31,10 @@ public:
     bool listShowsSample() const;
     // The selector size in points: the field's integer, or its default.
     int selectorSize() const;
-    // The sample's size in points: the field's integer, or its default, which then replaces the
-    // field's text.
-    int sampleSize();
+    // The sample's size in points: the field's integer, or its default.
+    int sampleSize() const;
+    // The sample's size field gets its default where it holds no integer.
+    void repairSampleSize();
     QColor sampleColor() const;
     bool topMost() const;
     bool minimizeToTray() const;

@@ -3,7 +3,6 @@
 #include "fonts/FontLibrary.h"
 
 #include "fonts/BackgroundMeasuring.h"
-#include "fonts/FaceNameDelegate.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontListModel.h"
 #include "platform/FontconfigFaceSource.h"
@@ -58,17 +57,17 @@ TEST_F(FixtureLibrary, TheListDrawsWhileTheFacesAreMeasuredInTheBackground)
 {
     ASSERT_GT(model.rowCount(), 10);
     measureInTheBackground();
-    const FaceNameDelegate delegate(model, library, [] { return kPixelSize; });
+    FaceRenderer &renderer = library.renderer();
     QImage canvas(400, 80, QImage::Format_ARGB32_Premultiplied);
     for (int round = 0; finished.isEmpty() && round < 500; ++round) {
         for (int row = 0; row < model.rowCount(); ++row) {
-            int height = 0;
-            bool estimated = false;
-            delegate.ltbFontsMeasureItem(row, height, QFont(), estimated);
+            // As the list's rows measure and draw their names.
+            const QString face = model.face(row);
+            if (!library.waitsForMeasures(face))
+                renderer.nameSize(face, kPixelSize, QFont());
             QPainter painter(&canvas);
-            delegate.ltbFontsDrawItem(painter, row, QRect(0, 0, canvas.width(), height), canvas.width(), QFont(),
-                                      Qt::gray);
-            faces.reportsForFace(model.face(row));
+            renderer.drawName(painter, QPoint(2, 2), face, kPixelSize, canvas.width(), QFont());
+            faces.reportsForFace(face);
         }
         finished.wait(10);
     }
@@ -95,12 +94,12 @@ TEST_F(FixtureLibrary, FollowsAFontInstalledAndRemovedMeasuringOnlyTheNewFace)
         QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts/TprSpare.ttf"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
     ASSERT_TRUE(QFile::copy(TestEnvironment::fixtureSpareFont(), installed));
-    const FaceNameDelegate delegate(model, library, [] { return kPixelSize; });
     QImage canvas(400, 40, QImage::Format_ARGB32_Premultiplied);
     const auto listed = [&] { return library.fontList().contains(QStringLiteral("Tpr Spare")); };
     for (int round = 0; !listed() && round < 1000; ++round) {
         QPainter painter(&canvas);
-        delegate.ltbFontsDrawItem(painter, round % model.rowCount(), canvas.rect(), canvas.width(), QFont(), Qt::gray);
+        library.renderer().drawName(painter, QPoint(2, 2), model.face(round % model.rowCount()), kPixelSize,
+                                    canvas.width(), QFont());
         QTest::qWait(10);
     }
     ASSERT_TRUE(listed());

@@ -2,7 +2,6 @@
 
 #include "fonts/FontListModel.h"
 
-#include "fonts/FaceNameDelegate.h"
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 #include "tests/support/BuiltCatalogue.h"
@@ -11,7 +10,6 @@
 #include "tests/support/LoggedWarnings.h"
 
 #include <QAbstractItemModelTester>
-#include <QFontMetrics>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -95,28 +93,6 @@ TEST_F(FontListModelTest, FacesWaitingToBeMeasuredElsewhereAreEstimatedUntilTheM
     EXPECT_TRUE(library.waitsForMeasures(QStringLiteral("ay")));
     EXPECT_FALSE(library.waitsForMeasures(QStringLiteral("Sea"))) << "measured elsewhere";
     EXPECT_EQ(fontFiles.measured, 0) << "no file read while the faces are measured elsewhere";
-
-    // The list and QuickView give a waiting face the size of its name in their own font, from its
-    // characters' advances.
-    const FaceNameDelegate delegate(model, library, [this] { return pixelSize; });
-    QFont standIn;
-    standIn.setPixelSize(pixelSize);
-    const QFontMetrics metrics(standIn);
-    int width = 0;
-    int height = 0;
-    bool estimated = false;
-    delegate.ltbFontsMeasureItem(0, height, standIn, estimated);
-    EXPECT_EQ(height, metrics.height() + 4);
-    EXPECT_TRUE(estimated);
-    delegate.QuickViewMeasureItem(0, pixelSize, width, height, standIn, 1000, estimated);
-    EXPECT_EQ(QSize(width, height),
-              QSize(metrics.horizontalAdvance(u'a') + metrics.horizontalAdvance(u'y'), metrics.height()) + QSize(4, 4));
-    EXPECT_TRUE(estimated);
-    delegate.ltbFontsMeasureItem(2, height, standIn, estimated);
-    EXPECT_EQ(height, 24);
-    EXPECT_FALSE(estimated);
-    delegate.QuickViewMeasureItem(2, pixelSize, width, height, standIn, 30, estimated);
-    EXPECT_EQ(QSize(width, height), QSize(30, 24)) << "no wider than the screen";
 
     library.setMeasuringUnderway(false);
     EXPECT_EQ(finished.count(), 1);

@@ -4,9 +4,9 @@
 
 Every quoted include of a source file goes from its room to a room it may use, and no rooms include
 each other round a cycle. A room is a folder of one subject: each folder of core/ is a room of its
-own, app/pages is one beside app, and every other top folder is one as a whole. The rooms of core/
-may use each other as long as no cycle forms; a cycle anywhere is reported with the includes that
-close it.
+own, app/pages and app/delegates are rooms beside app, and every other top folder is one as a
+whole. The rooms of core/ may use each other as long as no cycle forms; a cycle anywhere is
+reported with the includes that close it.
 
 Run with the source tree's root, by default the folder two above this script's.
 """
@@ -26,8 +26,9 @@ MAY_USE = {
     'viewer': {'core', 'info'},
     'widgets': {'core'},
     'components': {'core', 'widgets'},
-    'app/pages': {'core', 'fonts', 'info', 'viewer', 'widgets'},
-    'app': {'core', 'platform', 'fonts', 'info', 'viewer', 'widgets', 'components', 'app/pages'},
+    'app/delegates': {'core', 'fonts', 'widgets'},
+    'app/pages': {'core', 'fonts', 'info', 'viewer', 'widgets', 'app/delegates'},
+    'app': {'core', 'platform', 'fonts', 'info', 'viewer', 'widgets', 'components', 'app/delegates', 'app/pages'},
     'fontview': {'core', 'platform', 'widgets'},
 }
 # The tests and the benchmarks may include anything; nothing may include them.
@@ -43,8 +44,8 @@ def room_of(path):
         return None
     if parts[0] == 'core' and len(parts) > 2:
         return 'core/' + parts[1]
-    if parts[0] == 'app' and parts[1] == 'pages' and len(parts) > 2:
-        return 'app/pages'
+    if parts[0] == 'app' and parts[1] in ('delegates', 'pages') and len(parts) > 2:
+        return 'app/' + parts[1]
     if parts[0] in MAY_USE or parts[0] in ANYTHING:
         return parts[0]
     return None

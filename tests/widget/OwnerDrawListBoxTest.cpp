@@ -4,11 +4,21 @@
 
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+class TallRows : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return QSize(option.rect.width(), 31);
+    }
+};
 
 // A list of 300 rows, owner-drawn ones 31 pixels high, in a window of its own.
 class OwnerDrawListBoxTest : public testing::Test
@@ -21,7 +31,7 @@ protected:
             faces.append(QStringLiteral("Face %1").arg(i));
         model.setStringList(faces);
         list.setModel(&model);
-        list.setHandlers([](int, int &height) { height = 31; }, [](QPainter &, int, const QRect &) {});
+        list.setOwnerDrawDelegate(&tall);
         list.resize(200, 300);
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -40,6 +50,7 @@ protected:
     }
 
     QStringListModel model;
+    TallRows tall;
     OwnerDrawListBox list;
 };
 
