@@ -6,7 +6,6 @@
 #include "fonts/FaceRenderer.h"
 #include "fonts/FontLibrary.h"
 #include "fonts/FontListModel.h"
-#include "widgets/Controls.h"
 #include "widgets/MenuList.h"
 
 #include <QPainter>

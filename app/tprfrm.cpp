@@ -2,8 +2,9 @@
 
 #include "app/tprfrm.h"
 
-#include "app/ExportedTrayMenu.h"
-#include "app/QuickView.h"
+#include "app/DropInstall.h"
+#include "app/TrayLife.h"
+#include "app/TrayMenu.h"
 #include "app/pages/AboutPage.h"
 #include "app/pages/FontsPage.h"
 #include "app/pages/InformationPage.h"
@@ -17,35 +18,27 @@
 #include "core/registry/UserRegistry.h"
 #include "core/settings/Settings.h"
 #include "core/system/WindowSystem.h"
-#include "core/text/ShortList.h"
 #include "fonts/FontLibrary.h"
-#include "platform/StatusNotifierWatch.h"
 #include "viewer/FontFileLookup.h"
 #include "widgets/Application.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/Controls.h"
 #include "widgets/HelpWindow.h"
-#include "widgets/PaintWait.h"
+#include "widgets/StatusLine.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QProcess>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Controls;
@@ -56,12 +49,6 @@ QString helpHint()
 {
     return TfrmMain::tr("For Help, press F1");
 }
-
-// How often the program looks whether a tray has come or gone.
-constexpr int kTrayWatchMs = 1000;
-
-// How long the start waits at most for the tray to take the icon and for its painting.
-constexpr std::chrono::milliseconds kTrayIconWait{250};
 
 // A value that is missing, or stored with another type than a 32-bit number, keeps its default.
 int readStartupValue(const Registry &registry, Settings::Id id)
@@ -81,9 +68,14 @@ TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &f
 {
     Application::instance()->useInstalledDefaultFont(faces);
     Application::instance()->setMainWindow(this);
-    createIcons();
+    const QIcon icon = programIcon();
+    setWindowIcon(icon);
+    FTray = new TrayLife(*this, icon, FWindows);
     FFonts.setFavourites(FFavourites, picture("favourite"));
-    showTrayIconFirst();
+    // The window's first text makes Qt read the whole font collection, which takes a while with
+    // thousands of fonts: a program that starts in the tray shows its icon there first.
+    if (readStartupValues().trayActive)
+        FTray->showIconFirst();
     createControls();
     FormCreate();
 }
@@ -97,20 +89,11 @@ TfrmMain::~TfrmMain()
 
 // --- Composition ---
 
-void TfrmMain::createIcons()
-{
-    const QIcon icon = programIcon();
-    setWindowIcon(icon);
-    RxTrayIcon = new QSystemTrayIcon(icon, this);
-    RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
-    RxTrayIcon->setToolTip(QStringLiteral("Typorama"));
-}
-
 void TfrmMain::createControls()
 {
     createWindowFrame();
     createPages();
-    createMenus();
+    pomTray = new TrayMenu(FFonts, FLibrary, this);
     createComponents();
     // The controls' values at creation come from the settings table, before any handler is bound.
     FormStorage.setDefaults();
@@ -133,13 +116,7 @@ void TfrmMain::createWindowFrame()
     client->setSpacing(0);
     pnlWindow = make<QWidget>(clientArea(), "pnlWindow");
     client->addWidget(pnlWindow, 1);
-    stbMain = make<QStatusBar>(clientArea(), "stbMain");
-    stbMain->setFixedHeight(19);
-    stbMain->setSizeGripEnabled(false);
-    setHint(stbMain, helpHint());
-    stbMainPanel = make<QLabel>(stbMain, "stbMainPanel");
-    stbMainPanel->setText(helpHint());
-    stbMain->addWidget(stbMainPanel, 1);
+    stbMain = new StatusLine(helpHint(), clientArea());
     client->addWidget(stbMain);
 
     auto *around = new QVBoxLayout(pnlWindow);
@@ -167,23 +144,9 @@ QList<Page *> TfrmMain::pages() const
     return {tbsSelector, tbsInformation, tbsOptions, tbsAbout};
 }
 
-void TfrmMain::createMenus()
-{
-    pomTray = make<QMenu>(this, "pomTray");
-    pitOpenApp = pomTray->addAction(tr("&Open"));
-    pitOpenApp->setObjectName(QStringLiteral("pitOpenApp"));
-    mitQuickView = new QuickView(FFonts, FLibrary, pomTray);
-    pomTray->addMenu(mitQuickView);
-    pomTray->addSeparator()->setObjectName(QStringLiteral("N2"));
-    pitExitApp = pomTray->addAction(tr("E&xit"));
-    pitExitApp->setObjectName(QStringLiteral("pitExitApp"));
-    makeDefaultItem(pitOpenApp);
-    pomTrayExported = new ExportedTrayMenu(FFonts, pitOpenApp, pitExitApp, this);
-}
-
 void TfrmMain::createComponents()
 {
-    attachTrayMenu();
+    FTray->attach(pomTray);
     WinRoller = new TWinRoller(this);
     WinRoller->setObjectName(QStringLiteral("WinRoller"));
     WinRoller->WriteEnabled(true);
@@ -196,8 +159,8 @@ void TfrmMain::bindHandlers()
         page->bindHandlers();
     pnlWindow->installEventFilter(this);
     connect(pgcSelector, &QTabWidget::currentChanged, this, &TfrmMain::pgcSelectorChange);
-    connect(tbsSelector, &FontsPage::hovered, this, &TfrmMain::showHoveredName);
-    connect(tbsSelector, &FontsPage::filtered, this, &TfrmMain::showFilterSummary);
+    connect(tbsSelector, &FontsPage::hovered, stbMain, &StatusLine::showName);
+    connect(tbsSelector, &FontsPage::filtered, stbMain, &StatusLine::showSummary);
     connect(&FLibrary, &FontLibrary::measuringFinished, tbsSelector, &FontsPage::measuringFinished);
     connect(tbsOptions, &OptionsPage::selectorSizeChanged, this, &TfrmMain::passSelectorSize);
     connect(tbsOptions, &OptionsPage::remeasureDue, tbsSelector, &FontsPage::remeasureIfSizeChanged);
@@ -206,26 +169,11 @@ void TfrmMain::bindHandlers()
     connect(tbsOptions, &OptionsPage::hintsToggled, this, &TfrmMain::ckbStatusbarClick);
     connect(tbsOptions, &OptionsPage::aboutTabToggled, this, &TfrmMain::ckbEnableAboutClick);
     connect(tbsAbout, &AboutPage::helpRequested, this, &TfrmMain::tbbOpenHelpClick);
-    connect(pomTray, &QMenu::aboutToShow, this, &TfrmMain::pomTrayPopup);
-    // QuickView's items stand for rows of the catalogue they were measured from: a new catalogue
-    // waits while they show. The faces QuickView drew are given back a while after it closes over
-    // a hidden window, as the window's are when it hides, unless the menu or the window shows again
-    // meanwhile: a QuickView opened again soon draws from them.
-    connect(pomTray, &QMenu::aboutToShow, &FTrayRest, qOverload<>(&QTimer::stop));
-    connect(pomTray, &QMenu::aboutToHide, this, [this] {
-        FLibrary.holdSwaps(false);
-        if (!isVisible())
-            FTrayRest.start();
-    });
-    FTrayRest.setSingleShot(true);
-    FTrayRest.setInterval(std::chrono::seconds(10));
-    connect(&FTrayRest, &QTimer::timeout, this, [this] {
-        if (!isVisible())
-            FLibrary.release();
-    });
-    connect(pitOpenApp, &QAction::triggered, this, &TfrmMain::pitOpenAppClick);
-    connect(pitExitApp, &QAction::triggered, this, &TfrmMain::pitExitAppClick);
-    bindTray();
+    connect(pomTray, &TrayMenu::openChosen, FTray, &TrayLife::open);
+    connect(pomTray, &TrayMenu::exitChosen, this, &TfrmMain::pitExitAppClick);
+    connect(pomTray, &TrayMenu::chosen, tbsSelector, &FontsPage::selectFace);
+    // The window comes back above the others when it should be.
+    connect(Application::instance(), &Application::restored, this, &TfrmMain::ckbTopMostClick);
     setKeyboardMoveResize([this](bool resize) { FWindows.startKeyboardMoveResize(winId(), resize); });
     setWindowManagerCheck([this] { return FWindows.hasWindowManager(); });
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -287,8 +235,10 @@ void TfrmMain::FormCreate()
 {
     Application *app = Application::instance();
     app->setHelpFile(HelpFile::locate(QCoreApplication::applicationDirPath()));
-    connect(app, &Application::hintChanged, this, &TfrmMain::HandleHint);
-    connect(app, &Application::minimized, this, &TfrmMain::HandleMinimize);
+    connect(app, &Application::minimized, this, [this] {
+        if (tbsOptions->minimizeToTray())
+            FTray->moveIntoTray();
+    });
     connect(app, &QGuiApplication::commitDataRequest, this, &TfrmMain::commitSessionData);
     chooseWindowFont();
 
@@ -309,11 +259,11 @@ void TfrmMain::FormCreate()
     setGeometry(stored.rect);
     if (stored.trayActive) {
         setWindowState(windowState() | Qt::WindowMinimized);
-        RxTrayIcon->show();
+        FTray->icon()->show();
     }
 
     FFirstRestore = connect(app, &Application::restored, this, &TfrmMain::FirstRestore);
-    minimizeOrOpen();
+    FTray->minimizeOrOpen();
 }
 
 void TfrmMain::chooseWindowFont()
@@ -380,7 +330,7 @@ void TfrmMain::FormDestroy()
 void TfrmMain::writeDirectValues()
 {
     const QRect r = geometry();
-    const int numbers[] = {RxTrayIcon->isVisible(), r.x(), r.y(), r.width(), r.height()};
+    const int numbers[] = {FTray->icon()->isVisible(), r.x(), r.y(), r.width(), r.height()};
     static_assert(std::size(numbers) == std::size(Settings::kDirectValues));
     QString error;
     bool written = FRegistry.openKey(Settings::kProgramKey, true, &error);
@@ -391,81 +341,19 @@ void TfrmMain::writeDirectValues()
         reportError(error);
 }
 
-namespace {
-
-QString installTitle()
-{
-    return TfrmMain::tr("Install Fonts");
-}
-
-// The local files among dropped things.
-QStringList droppedFiles(const QMimeData *data)
-{
-    QStringList files;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            files.append(url.toLocalFile());
-    }
-    return files;
-}
-
-} // namespace
-
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (!DropInstall::droppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
+    const QStringList files = DropInstall::droppedFiles(event->mimeData());
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    installDroppedFonts(files);
-}
-
-// One question for all the files; then one message says where each went, or why it stayed. The
-// files are read and copied on a thread of their own, one at a time, while the window goes on
-// answering; a drop while one is being installed waits its turn. The list follows the new files,
-// as it follows every change of the installed fonts.
-void TfrmMain::installDroppedFonts(const QStringList &files)
-{
-    QStringList names;
-    for (const QString &file : files)
-        names.append(QFileInfo(file).fileName());
-    const QString question = tr("Install into %1?\n\n%2").arg(FInstaller.folder(), shortList(names));
-    if (plainBox(this, QMessageBox::Question, installTitle(), question, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
-        return;
-    FDropsWaiting.append(files);
-    if (!FDropInstall.joinable())
-        installNextDrop();
-}
-
-void TfrmMain::installNextDrop()
-{
-    FDropInstall = std::jthread([this, files = FDropsWaiting.takeFirst()] {
-        QStringList outcomes;
-        for (const QString &file : files) {
-            QString error;
-            const std::optional<QString> copy = FInstaller.install(file, &error);
-            outcomes.append(copy ? tr("Installed %1 as %2").arg(QFileInfo(file).fileName(), *copy)
-                                 : tr("%1 It was left alone.").arg(error));
-        }
-        QMetaObject::invokeMethod(
-            this, [this, outcomes] { reportDrop(outcomes); }, Qt::QueuedConnection);
-    });
-}
-
-void TfrmMain::reportDrop(const QStringList &outcomes)
-{
-    FDropInstall.join();
-    FDropInstall = {};
-    if (!FDropsWaiting.isEmpty())
-        installNextDrop();
-    plainBox(this, QMessageBox::Information, installTitle(), shortList(outcomes));
+    FDrops.install(files);
 }
 
 // The names drawn while the window showed are given back; the tray's menu draws few.
@@ -510,7 +398,7 @@ void TfrmMain::passSelectorSize()
 {
     const int pixels = pointsToPixels(*this, tbsOptions->selectorSize());
     tbsSelector->setSelectorPixelSize(pixels);
-    mitQuickView->setPixelSize(pixels);
+    pomTray->setPixelSize(pixels);
 }
 
 void TfrmMain::showContextHelp()
@@ -524,37 +412,6 @@ void TfrmMain::showContextHelp()
     ContextHelp::showPopup(Application::instance()->helpFile(), ContextHelp::helpContext(carrier), corner);
 }
 
-void TfrmMain::HandleHint()
-{
-    showStatus(Application::instance()->hint());
-}
-
-// A filter that asks nothing leaves the panel to the hints.
-void TfrmMain::showFilterSummary(const QString &summary)
-{
-    showStatus(summary.isEmpty() ? Application::instance()->hint() : summary);
-}
-
-void TfrmMain::showStatus(const QString &text)
-{
-    QFont normal = stbMainPanel->font();
-    normal.setBold(false);
-    normal.setItalic(false);
-    normal.setUnderline(false);
-    normal.setStrikeOut(false);
-    stbMainPanel->setFont(normal);
-    stbMainPanel->setText(text);
-}
-
-// The name under the pointer stands in bold, apart from the hints.
-void TfrmMain::showHoveredName(const QString &name)
-{
-    QFont bold = stbMainPanel->font();
-    bold.setBold(true);
-    stbMainPanel->setFont(bold);
-    stbMainPanel->setText(name);
-}
-
 // The window stays above all others through the window manager's "above" state, set on the live
 // window. (Qt's stays-on-top flag would do it too, but its change makes Qt create the native window
 // anew when the window is next hidden.) The help window goes with it, or it would open behind the
@@ -563,6 +420,7 @@ void TfrmMain::showHoveredName(const QString &name)
 void TfrmMain::ckbTopMostClick()
 {
     FWindows.keepAbove(winId(), tbsOptions->topMost());
+    FTray->setKeptAbove(tbsOptions->topMost());
     if (FHelpWindow)
         FWindows.keepAbove(FHelpWindow->winId(), tbsOptions->topMost());
 }
@@ -598,155 +456,9 @@ void TfrmMain::tbbOpenHelpClick()
     FHelpWindow->showContents(Application::instance()->helpFile());
 }
 
-// --- Life in the tray: minimising into it, opening from it, and the taskbar as the way back when
-// there is no tray ---
-
-// The window's first text makes Qt read the whole font collection, which takes a while with
-// thousands of fonts. A program that starts in the tray shows its icon there before the window is
-// made, so that the user sees at once that it runs.
-void TfrmMain::showTrayIconFirst()
+void TfrmMain::openWindow()
 {
-    if (!readStartupValues().trayActive)
-        return;
-    const QWidgetList before = QApplication::topLevelWidgets();
-    RxTrayIcon->show();
-    QWidgetList icon = QApplication::topLevelWidgets();
-    icon.removeIf([&](QWidget *widget) { return before.contains(widget); });
-    PaintWait::untilPainted(icon, kTrayIconWait);
-}
-
-// A StatusNotifierItem host (KDE Plasma, GNOME's AppIndicator extension, the panels of XFCE and
-// LXQt) takes the tray menu over D-Bus, where Qt exports it as a platform menu of its own, and
-// draws it itself from its labels: there QuickView gets its families as plain items, and the menu
-// the program draws, with QuickView in its faces, shows on the host's ContextMenu. An XEmbed tray
-// shows the menu the program draws. Qt chooses between them once, as the icon is made.
-void TfrmMain::attachTrayMenu()
-{
-    RxTrayIcon->setContextMenu(pomTrayExported);
-    if (pomTrayExported->platformMenu()) {
-        FTrayHost = new StatusNotifierWatch(this);
-        pomTrayExported->followFonts();
-        connect(pomTrayExported, &ExportedTrayMenu::chosen, tbsSelector, &FontsPage::selectFace);
-        connect(pomTrayExported, &QMenu::aboutToShow, &FLibrary, &FontLibrary::followInstalledFonts);
-        return;
-    }
-    RxTrayIcon->setContextMenu(pomTray);
-    delete std::exchange(pomTrayExported, nullptr);
-}
-
-void TfrmMain::bindTray()
-{
-    connect(RxTrayIcon, &QSystemTrayIcon::activated, this, &TfrmMain::RxTrayIconActivate);
-    connect(mitQuickView, &QuickView::chosen, tbsSelector, &FontsPage::selectFace);
-    // Any restore, from the tray or the taskbar, ends the wish to live in the tray. The window
-    // comes back above the others when it should be.
-    connect(Application::instance(), &Application::restored, this, [this] {
-        FTrayWanted = false;
-        FInPlaceOfTray = false;
-        ckbTopMostClick();
-    });
-    auto *watch = new QTimer(this);
-    watch->setObjectName(QStringLiteral("trayWatch"));
-    connect(watch, &QTimer::timeout, this, &TfrmMain::followTray);
-    watch->start(kTrayWatchMs);
-}
-
-// A double click on an XEmbed tray's icon chooses the menu's default item, Open, and a single
-// left click does nothing. A StatusNotifierItem host knows no double click: its Activate, the left
-// click, opens. Its ContextMenu asks for the menu the program draws, at the pointer; an XEmbed tray
-// has shown it already.
-void TfrmMain::RxTrayIconActivate(QSystemTrayIcon::ActivationReason reason)
-{
-    const bool open = reason == QSystemTrayIcon::DoubleClick || (reason == QSystemTrayIcon::Trigger && pomTrayExported);
-    if (open && pitOpenApp->isEnabled())
-        pitOpenApp->trigger();
-    else if (reason == QSystemTrayIcon::Context && !pomTray->isVisible())
-        pomTray->popup(QCursor::pos());
-}
-
-void TfrmMain::HandleMinimize()
-{
-    if (!tbsOptions->minimizeToTray())
-        return;
-    FTrayWanted = true;
-    RxTrayIcon->show();
-    followTray();
-}
-
-// The window hides in the tray only while there is a tray to open it from; otherwise it stays,
-// or comes back, minimised in the taskbar, and moves into the tray once one appears. A panel or a
-// window manager that restarts takes the tray away for a moment, and the icon comes back with it.
-void TfrmMain::followTray()
-{
-    if (tbsOptions->topMost() && isVisible() && !isMinimized() && !FWindows.hasWindowManager())
-        raiseWithOwnWindows();
-    if (!FTrayWanted)
-        return;
-    const bool trayThere = isTrayThere();
-    if (trayThere && isVisible() && (isMinimized() || FInPlaceOfTray)) {
-        FInPlaceOfTray = false;
-        RxTrayIcon->show();
-        hide();
-    } else if (!trayThere && !isVisible()) {
-        if (FWindows.hasWindowManager())
-            showMinimized();
-        else
-            standInForTray();
-    }
-}
-
-// Qt asks for a StatusNotifierItem host over a connection to the bus of its own, made for each
-// question; the watch of the host's service answers from what the bus told.
-bool TfrmMain::isTrayThere() const
-{
-    return FTrayHost ? FTrayHost->isThere() : QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-// Without a window manager nobody keeps the window's boxes and help window above it but the
-// program itself.
-void TfrmMain::raiseWithOwnWindows()
-{
-    raise();
-    for (QWidget *owned : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (owned->isWindow() && owned->isVisible())
-            owned->raise();
-    }
-}
-
-// Without a window manager a minimised window would show as it is, so the window opens in the
-// tray's place, and goes back into the tray once one appears.
-void TfrmMain::standInForTray()
-{
-    pitOpenAppClick();
-    FTrayWanted = true;
-    FInPlaceOfTray = true;
-}
-
-// Minimises the application. Without a window manager nothing keeps a minimised window out of
-// sight: the X server shows it as it is, the user has it before them, and so it opens as Open opens
-// it, with its first show and no wish to move into a tray that may appear later.
-void TfrmMain::minimizeOrOpen()
-{
-    if (FWindows.hasWindowManager())
-        Application::instance()->minimize();
-    else
-        pitOpenAppClick();
-}
-
-// The QuickView submenu lists the font list's rows as they are when it opens, at the selector size
-// of that moment. The look for fonts installed meanwhile that no notification told gives the next
-// opening its rows.
-void TfrmMain::pomTrayPopup()
-{
-    pomTray->setActiveAction(pitOpenApp); // the default item, ready for Enter
-    FLibrary.holdSwaps(true);
-    FLibrary.followInstalledFonts();
-}
-
-void TfrmMain::pitOpenAppClick()
-{
-    Application::instance()->restore();
-    RxTrayIcon->hide();
+    FTray->open();
 }
 
 void TfrmMain::pitExitAppClick()

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "app/DropInstall.h"
 #include "app/FormStorage.h"
 #include "core/fonts/FontInstaller.h"
 #include "core/settings/Favourites.h"
@@ -11,13 +12,8 @@
 #include "widgets/FramedWindow.h"
 
 #include <QMetaObject>
-#include <QSystemTrayIcon>
-#include <QTimer>
-
-#include <thread>
 
 class AboutPage;
-class ExportedTrayMenu;
 class FaceSource;
 class FontLibrary;
 class FontsPage;
@@ -26,13 +22,10 @@ class InformationPage;
 class OptionsPage;
 class Page;
 class ProgramLauncher;
-class QAction;
-class QLabel;
-class QMenu;
-class QStatusBar;
 class QTabWidget;
-class QuickView;
-class StatusNotifierWatch;
+class StatusLine;
+class TrayLife;
+class TrayMenu;
 class TWinRoller;
 class UserRegistry;
 class WindowSystem;
@@ -60,7 +53,7 @@ public:
     void endUnattended();
     QString fontsFolder() const { return FViewer.fontsFolder(); }
     // Opens the window as the tray icon's Open does, for a request from outside (a second start).
-    void openWindow() { pitOpenAppClick(); }
+    void openWindow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,11 +64,9 @@ protected:
 
 private:
     // Composition.
-    void createIcons();
     void createControls();
     void createWindowFrame();
     void createPages();
-    void createMenus();
     void createComponents();
     void bindHandlers();
     QList<Page *> pages() const;
@@ -96,38 +87,17 @@ private:
     void commitSessionData();
     void reportError(const QString &error);
 
-    // The tray.
-    void showTrayIconFirst();
-    void attachTrayMenu();
-    void bindTray();
-    void RxTrayIconActivate(QSystemTrayIcon::ActivationReason reason);
-    void followTray();
-    bool isTrayThere() const;
-    void minimizeOrOpen();
-    void standInForTray();
-    void raiseWithOwnWindows();
-
     void passSelectorSize();
     void showContextHelp();
 
     // Handlers.
     void pnlWindowResize();
     void pgcSelectorChange();
-    void showHoveredName(const QString &name);
-    void showFilterSummary(const QString &summary);
-    void showStatus(const QString &text);
     void ckbTopMostClick();
     void ckbStatusbarClick();
     void ckbEnableAboutClick();
     void tbbOpenHelpClick();
-    void pomTrayPopup();
-    void pitOpenAppClick();
     void pitExitAppClick();
-    void HandleHint();
-    void HandleMinimize();
-    void installDroppedFonts(const QStringList &files);
-    void installNextDrop();
-    void reportDrop(const QStringList &outcomes);
 
     UserRegistry &FRegistry;
     FontLibrary &FLibrary;
@@ -137,15 +107,11 @@ private:
     Favourites FFavourites{FRegistry};
     FontListModel FFonts;
     ViewerSession FViewer;
-    FontInstaller FInstaller;         // into the user's fonts folder; used by FDropInstall's thread too
-    QList<QStringList> FDropsWaiting; // the files of drops asked for, to install one drop after another
-    std::jthread FDropInstall;        // installs a drop's files; joined on the GUI thread, or as the window goes
+    FontInstaller FInstaller; // into the user's fonts folder; used by FDrops' thread too
+    DropInstall FDrops{FInstaller, this};
     bool FShown = false;
-    bool FUnattended = false;    // the program ends with nobody to answer a box
-    bool FTrayWanted = false;    // the window was minimised to live in the tray
-    bool FInPlaceOfTray = false; // and shows only while that tray is away
+    bool FUnattended = false; // the program ends with nobody to answer a box
     QMetaObject::Connection FFirstRestore;
-    QTimer FTrayRest; // from the tray menu's closing over a hidden window to the giving back of its faces
     HelpWindow *FHelpWindow = nullptr; // made when help is first asked for
 
     QWidget *pnlWindow = nullptr;
@@ -154,15 +120,9 @@ private:
     InformationPage *tbsInformation = nullptr;
     OptionsPage *tbsOptions = nullptr;
     AboutPage *tbsAbout = nullptr;
-    QStatusBar *stbMain = nullptr;
-    QLabel *stbMainPanel = nullptr;
-    QMenu *pomTray = nullptr;
-    QAction *pitOpenApp = nullptr;
-    QuickView *mitQuickView = nullptr;
-    QAction *pitExitApp = nullptr;
-    ExportedTrayMenu *pomTrayExported = nullptr; // while a StatusNotifierItem host shows the tray
-    StatusNotifierWatch *FTrayHost = nullptr;    // and tells whether that host is there
-    QSystemTrayIcon *RxTrayIcon = nullptr;
+    StatusLine *stbMain = nullptr;
+    TrayMenu *pomTray = nullptr;
+    TrayLife *FTray = nullptr;
     TWinRoller *WinRoller = nullptr;
     ::FormStorage FormStorage{this, FRegistry};
 };

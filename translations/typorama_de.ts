@@ -84,6 +84,29 @@
     </message>
 </context>
 <context>
+    <name>DropInstall</name>
+    <message>
+        <source>Install Fonts</source>
+        <translation>Schriften installieren</translation>
+    </message>
+    <message>
+        <source>Install into %1?
+
+%2</source>
+        <translation>Nach %1 installieren?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Installed %1 as %2</source>
+        <translation>%1 installiert als %2</translation>
+    </message>
+    <message>
+        <source>%1 It was left alone.</source>
+        <translation>%1 Sie wurde nicht angerührt.</translation>
+    </message>
+</context>
+<context>
     <name>FontFaces</name>
     <message>
         <source>The font library could not be started.</source>
@@ -745,36 +768,19 @@ Ihre Dateien kommen in den Papierkorb:
         <translation>Seiten</translation>
     </message>
     <message>
+        <source>%1 Help</source>
+        <translation>%1-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Install Fonts</source>
-        <translation>Schriften installieren</translation>
-    </message>
-    <message>
-        <source>Install into %1?
-
-%2</source>
-        <translation>Nach %1 installieren?
-
-%2</translation>
-    </message>
-    <message>
-        <source>Installed %1 as %2</source>
-        <translation>%1 installiert als %2</translation>
-    </message>
-    <message>
-        <source>%1 It was left alone.</source>
-        <translation>%1 Sie wurde nicht angerührt.</translation>
-    </message>
-    <message>
-        <source>%1 Help</source>
-        <translation>%1-Hilfe</translation>
     </message>
 </context>
 <context>
