@@ -27,6 +27,7 @@ public:
 
     void bindHandlers() override;
     void enter() override;
+    QList<StoredControl> storedControls() const override;
     void layOut() override;
 
 protected:
