@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include <algorithm>
+
 using Settings::Form;
 
 namespace {
@@ -35,53 +37,13 @@ QStringList memoLines(const QObject *memo)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-// In the order of Settings::Id, from the first stored control state on.
-constexpr FormStorage::Binding kBindings[] = {
-    {Settings::SampleLines, "memSample", "plainText", false},
-    {Settings::AlphaAll, "pitAlphaAll", "checked", false},
-    {Settings::AlphaLower, "pitAlphaLower", "checked", false},
-    {Settings::AlphaUpper, "pitAlphaUpper", "checked", false},
-    {Settings::CustomText, "pitCustom", "checked", false},
-    {Settings::Mixed, "pitMixed", "checked", false},
-    {Settings::Numbers, "pitNumbers", "checked", false},
-    {Settings::SampleHeight, "pnlSample", "fixedHeight", false},
-    {Settings::Bold, "tbbBold", "checked", false},
-    {Settings::Italic, "tbbItalic", "checked", false},
-    {Settings::Underline, "tbbUnderline", "checked", false},
-    {Settings::Roller, "WinRoller", "roller", false},
-    {Settings::CharPosition, "scbChar", "value", false},
-    {Settings::CharSize, "scbCharSize", "value", false},
-    {Settings::SampleHorizScroll, "ckbSampleHorizScroll", "checked", false},
-    {Settings::TopMost, "ckbTopMost", "checked", false},
-    {Settings::Tray, "ckbTray", "checked", false},
-    {Settings::Statusbar, "ckbStatusbar", "checked", false},
-    {Settings::EnableAbout, "ckbEnableAbout", "checked", false},
-    {Settings::SelectorSize, "cmbSelectorSize", "currentText", true},
-    {Settings::SampleSize, "cmbSampleSize", "currentText", true},
-    {Settings::SampleColor, "colbtnSampletext", "color", true},
-    {Settings::StandardFont, "robStandard", "checked", false},
-    {Settings::OwnFont, "robCustom", "checked", false},
-    {Settings::ListNames, "robListNames", "checked", false},
-    {Settings::ListSample, "robListSample", "checked", false},
-};
-constexpr int kFirstState = Settings::SampleLines;
-
-constexpr bool inIdOrder()
+// The size fields and the colour button take their stored values without running their handlers.
+bool isQuiet(Settings::Id id)
 {
-    for (int i = 0; i < int(std::size(kBindings)); ++i) {
-        if (kBindings[i].id != Settings::Id(kFirstState + i))
-            return false;
-    }
-    return kFirstState + int(std::size(kBindings)) == Settings::ListSample + 1;
+    return id == Settings::SelectorSize || id == Settings::SampleSize || id == Settings::SampleColor;
 }
-static_assert(inIdOrder(), "one binding for every control state, in the order of Settings::Id");
 
 } // namespace
-
-const FormStorage::Binding &FormStorage::binding(Settings::Id id)
-{
-    return kBindings[id - kFirstState];
-}
 
 FormStorage::FormStorage(QWidget *window, UserRegistry &hkcu) : m_window(window), m_hkcu(hkcu)
 {
@@ -90,24 +52,48 @@ FormStorage::FormStorage(QWidget *window, UserRegistry &hkcu) : m_window(window)
     window->setMinimumSize(kMinTrackWidth, kMinTrackHeight);
 }
 
-QObject *FormStorage::control(Settings::Id id) const
+void FormStorage::bind(const QList<StoredControl> &controls)
 {
-    return m_window->findChild<QObject *>(QLatin1String(binding(id).control));
+    if (const QString error = bindingError(controls); !error.isEmpty())
+        qFatal("The stored control states are not bound: %s", qPrintable(error));
+    m_controls.clear();
+    for (Settings::Id id : Settings::controlStates())
+        m_controls.append(*std::ranges::find(controls, id, &StoredControl::id));
+}
+
+QString FormStorage::bindingError(const QList<StoredControl> &controls)
+{
+    const QList<Settings::Id> states = Settings::controlStates();
+    for (const StoredControl &bound : controls) {
+        const QString name = Settings::valueName(bound.id);
+        if (!states.contains(bound.id))
+            return QStringLiteral("%1 is no control state").arg(name);
+        if (!bound.control)
+            return QStringLiteral("%1 is bound to no control").arg(name);
+        if (bound.control->metaObject()->indexOfProperty(bound.property) < 0)
+            return QStringLiteral("%1 is bound to a %2, which has no property %3")
+                .arg(name, QLatin1String(bound.control->metaObject()->className()), QLatin1String(bound.property));
+    }
+    for (Settings::Id id : states) {
+        if (const auto count = std::ranges::count(controls, id, &StoredControl::id); count != 1)
+            return QStringLiteral("%1 is bound %2 times").arg(Settings::valueName(id)).arg(count);
+    }
+    return {};
 }
 
 void FormStorage::setDefaults()
 {
-    for (Settings::Id id : Settings::controlStates()) {
-        const Settings::Row &row = Settings::row(id);
-        if (QObject *c = control(id); c && row.form != Form::Lines)
-            assign(id, c, QString::fromLatin1(row.initial));
+    for (const StoredControl &bound : m_controls) {
+        const Settings::Row &row = Settings::row(bound.id);
+        if (row.form != Form::Lines)
+            assign(bound, QString::fromLatin1(row.initial));
     }
 }
 
-QString FormStorage::currentText(Settings::Id id, const QObject *control)
+QString FormStorage::currentText(const StoredControl &bound)
 {
-    const QVariant value = control->property(binding(id).property);
-    switch (Settings::row(id).form) {
+    const QVariant value = bound.control->property(bound.property);
+    switch (Settings::row(bound.id).form) {
     case Form::Boolean:
         return StoredText::fromBoolean(value.toBool());
     case Form::Integer:
@@ -120,11 +106,11 @@ QString FormStorage::currentText(Settings::Id id, const QObject *control)
 
 // Assigning a value has the effect that the same assignment by the program has: the handlers of
 // the control run as its signals tell, except for the rows that take their values quietly.
-void FormStorage::assign(Settings::Id id, QObject *control, const QString &text)
+void FormStorage::assign(const StoredControl &bound, const QString &text)
 {
-    const Binding &bound = binding(id);
-    const QSignalBlocker quietly(bound.quiet ? control : nullptr);
-    switch (Settings::row(id).form) {
+    QObject *control = bound.control;
+    const QSignalBlocker quietly(isQuiet(bound.id) ? control : nullptr);
+    switch (Settings::row(bound.id).form) {
     case Form::Boolean:
         if (const std::optional<bool> value = StoredText::toBoolean(text))
             control->setProperty(bound.property, *value);
@@ -145,27 +131,24 @@ void FormStorage::apply()
     m_written = false;
     // A key that cannot be opened reads as if every value were missing.
     const bool opened = m_hkcu.openKey(Settings::kProgramKey, false);
-    for (Settings::Id id : Settings::controlStates()) {
-        QObject *c = control(id);
-        if (!c)
-            continue;
-        if (Settings::row(id).form == Form::Lines) {
-            applyLines(id, c);
+    for (const StoredControl &bound : m_controls) {
+        if (Settings::row(bound.id).form == Form::Lines) {
+            applyLines(bound);
             continue;
         }
-        const QString name = Settings::valueName(id);
+        const QString name = Settings::valueName(bound.id);
         const std::optional<QString> stored =
-            opened && m_hkcu.valueExists(name) ? m_hkcu.readString(name) : currentText(id, c);
+            opened && m_hkcu.valueExists(name) ? m_hkcu.readString(name) : currentText(bound);
         if (stored)
-            assign(id, c, StoredText::trimmed(*stored));
+            assign(bound, StoredText::trimmed(*stored));
     }
 }
 
 // The memo's lines replace its text only when the subkey counts more than none; a missing item is
 // an empty line.
-void FormStorage::applyLines(Settings::Id id, QObject *control)
+void FormStorage::applyLines(const StoredControl &bound)
 {
-    if (!m_hkcu.openKey(Settings::kProgramKey + u'\\' + subkey(id), false))
+    if (!m_hkcu.openKey(Settings::kProgramKey + u'\\' + subkey(bound.id), false))
         return;
     const std::optional<QString> count = m_hkcu.readString(QStringLiteral("Count"));
     const qint32 lines = count ? qMin(StoredText::toInteger(StoredText::trimmed(*count)), kMaxLines) : 0;
@@ -178,7 +161,7 @@ void FormStorage::applyLines(Settings::Id id, QObject *control)
     }
     m_hkcu.openKey(Settings::kProgramKey, false);
     if (lines > 0 && text.size() == lines)
-        control->setProperty(binding(id).property, text.join(u'\n'));
+        bound.control->setProperty(bound.property, text.join(u'\n'));
 }
 
 bool FormStorage::write(Moment moment, QString *error)
@@ -188,13 +171,11 @@ bool FormStorage::write(Moment moment, QString *error)
     m_hkcu.openKey(Settings::kSideKey, true);
     m_hkcu.openKey(Settings::kProgramKey, true);
     writePlacement(moment);
-    for (Settings::Id id : Settings::controlStates()) {
-        if (const QObject *c = control(id); !c)
-            continue;
-        else if (Settings::row(id).form == Form::Lines)
-            writeLines(id, c);
+    for (const StoredControl &bound : m_controls) {
+        if (Settings::row(bound.id).form == Form::Lines)
+            writeLines(bound);
         else
-            m_hkcu.writeString(Settings::valueName(id), currentText(id, c));
+            m_hkcu.writeString(Settings::valueName(bound.id), currentText(bound));
     }
     if (!m_hkcu.save(error))
         return false;
@@ -202,13 +183,13 @@ bool FormStorage::write(Moment moment, QString *error)
     return true;
 }
 
-void FormStorage::writeLines(Settings::Id id, const QObject *control)
+void FormStorage::writeLines(const StoredControl &bound)
 {
-    m_hkcu.deleteKey(subkey(id));
-    const QStringList lines = memoLines(control);
+    m_hkcu.deleteKey(subkey(bound.id));
+    const QStringList lines = memoLines(bound.control);
     if (lines.isEmpty())
         return; // a memo without lines has no subkey
-    m_hkcu.openKey(subkey(id), true);
+    m_hkcu.openKey(subkey(bound.id), true);
     m_hkcu.writeString(QStringLiteral("Count"), QString::number(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
         m_hkcu.writeString(QStringLiteral("Item%1").arg(i), lines[i]);

@@ -2,19 +2,20 @@
 
 #pragma once
 
+#include "app/pages/Page.h"
 #include "core/settings/Settings.h"
 
+#include <QList>
 #include <QString>
 
-class QObject;
 class QWidget;
 class UserRegistry;
 
 // Keeps the main window's control states and placement in the user's settings: applies the stored
 // control states at the window's first show and writes them back, with the window-placement
 // values, at the close query or at the window's destruction. Which values it keeps, in which text
-// forms, is the settings table's (core/settings/Settings); which control and property holds each
-// is its own. It also holds the window's minimum tracking size, which is in force on every change
+// forms, is the settings table's (core/settings/Settings); which control holds each, the window's and
+// its pages' (StoredControl). It also holds the window's minimum tracking size, which is in force on every change
 // of the window's size, the user's and the program's.
 class FormStorage
 {
@@ -25,20 +26,18 @@ public:
     // When the states are written: the close query, or the window object's destruction.
     enum class Moment { CloseQuery, Destruction };
 
-    // Where a stored control state lives in the window.
-    struct Binding {
-        Settings::Id id;
-        const char *control;  // the control's object name
-        const char *property; // its property that holds the value
-        bool quiet;           // assigned without running the control's handlers
-    };
-    // The binding of one of the stored control states (Settings::controlStates()).
-    static const Binding &binding(Settings::Id id);
-
     // hkcu is the user's settings, read once at start-up, through which the states are written too.
     FormStorage(QWidget *window, UserRegistry &hkcu);
 
-    // Gives every control of the table its default (its value at creation).
+    // Takes the controls of the stored states; controls that bindingError finds fault with end the
+    // program with that fault, as a control state left out would be lost without a word.
+    void bind(const QList<StoredControl> &controls);
+    // What keeps controls from holding the stored control states: a state bound to no control or
+    // to more than one, a value bound that is no control state, a control without its property;
+    // empty when they hold every state once.
+    static QString bindingError(const QList<StoredControl> &controls);
+
+    // Gives every bound control its default (its value at creation).
     void setDefaults();
     // Applies the stored control states, each as the table's row says; a row that cannot be read
     // or converted leaves its control as it is.
@@ -49,15 +48,15 @@ public:
     bool write(Moment moment, QString *error);
 
 private:
-    QObject *control(Settings::Id id) const;
-    static QString currentText(Settings::Id id, const QObject *control);
-    static void assign(Settings::Id id, QObject *control, const QString &text);
-    void applyLines(Settings::Id id, QObject *control);
+    static QString currentText(const StoredControl &bound);
+    static void assign(const StoredControl &bound, const QString &text);
+    void applyLines(const StoredControl &bound);
     void writePlacement(Moment moment);
-    void writeLines(Settings::Id id, const QObject *control);
+    void writeLines(const StoredControl &bound);
 
     QWidget *m_window;
     UserRegistry &m_hkcu;
+    QList<StoredControl> m_controls; // in the order of Settings::controlStates()
     bool m_applied = false;
     bool m_written = false;
 };

@@ -96,6 +96,7 @@ void TfrmMain::createControls()
     pomTray = new TrayMenu(FFonts, FLibrary, this);
     createComponents();
     // The controls' values at creation come from the settings table, before any handler is bound.
+    FormStorage.bind(storedControls());
     FormStorage.setDefaults();
     passSelectorSize();
     bindHandlers();
@@ -142,6 +143,14 @@ void TfrmMain::createPages()
 QList<Page *> TfrmMain::pages() const
 {
     return {tbsSelector, tbsInformation, tbsOptions, tbsAbout};
+}
+
+QList<StoredControl> TfrmMain::storedControls() const
+{
+    QList<StoredControl> controls{{Settings::Roller, WinRoller, "roller"}};
+    for (const Page *page : pages())
+        controls += page->storedControls();
+    return controls;
 }
 
 void TfrmMain::createComponents()

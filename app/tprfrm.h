@@ -54,6 +54,8 @@ public:
     QString fontsFolder() const { return FViewer.fontsFolder(); }
     // Opens the window as the tray icon's Open does, for a request from outside (a second start).
     void openWindow();
+    // The controls whose states the user's settings keep: the pages' and the window roller's.
+    QList<StoredControl> storedControls() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -606,3 +606,18 @@ void FontsPage::applySampleSettings()
         }
     }
 }
+
+QList<StoredControl> FontsPage::storedControls() const
+{
+    return {{Settings::SampleLines, memSample},
+            {Settings::AlphaAll, pitAlphaAll},
+            {Settings::AlphaLower, pitAlphaLower},
+            {Settings::AlphaUpper, pitAlphaUpper},
+            {Settings::CustomText, pitCustom},
+            {Settings::Mixed, pitMixed},
+            {Settings::Numbers, pitNumbers},
+            {Settings::SampleHeight, pnlSample},
+            {Settings::Bold, tbbBold},
+            {Settings::Italic, tbbItalic},
+            {Settings::Underline, tbbUnderline}};
+}

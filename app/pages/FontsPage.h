@@ -52,6 +52,7 @@ public:
 
     void bindHandlers() override;
     void enter() override;
+    QList<StoredControl> storedControls() const override;
     // The selected family, none when the list is empty.
     std::optional<QString> selectedFace() const;
     // Selects face, as a click on its row does (chosen in QuickView).

@@ -293,3 +293,8 @@ void InformationPage::cmbScriptsChange()
     // The panel shows its character anew in the new character set.
     scbCharChange();
 }
+
+QList<StoredControl> InformationPage::storedControls() const
+{
+    return {{Settings::CharPosition, scbChar}, {Settings::CharSize, scbCharSize}};
+}

@@ -28,6 +28,7 @@ public:
 
     void bindHandlers() override;
     void enter() override;
+    QList<StoredControl> storedControls() const override;
     void layOut() override;
     // The face the page shows from its next entry on: the family selected in the list, if any.
     void setFace(const std::optional<QString> &face) { m_face = face; }

@@ -233,3 +233,19 @@ bool OptionsPage::showAboutTab() const
 {
     return ckbEnableAbout->isChecked();
 }
+
+QList<StoredControl> OptionsPage::storedControls() const
+{
+    return {{Settings::SampleHorizScroll, ckbSampleHorizScroll},
+            {Settings::TopMost, ckbTopMost},
+            {Settings::Tray, ckbTray},
+            {Settings::Statusbar, ckbStatusbar},
+            {Settings::EnableAbout, ckbEnableAbout},
+            {Settings::SelectorSize, cmbSelectorSize},
+            {Settings::SampleSize, cmbSampleSize},
+            {Settings::SampleColor, colbtnSampletext},
+            {Settings::StandardFont, robStandard},
+            {Settings::OwnFont, robCustom},
+            {Settings::ListNames, robListNames},
+            {Settings::ListSample, robListSample}};
+}

@@ -23,6 +23,7 @@ public:
 
     void bindHandlers() override;
     void enter() override;
+    QList<StoredControl> storedControls() const override;
     void layOut() override;
 
     // "a standard readable font" is chosen for the font list.
