@@ -2,6 +2,7 @@
 
 #include "app/FormStorage.h"
 
+#include "core/frame/WindowPlacement.h"
 #include "core/registry/UserRegistry.h"
 #include "core/settings/StoredText.h"
 
@@ -225,4 +226,32 @@ void FormStorage::writePlacement(Moment moment)
     };
     for (const auto &[name, text] : values)
         m_hkcu.writeString(name, text);
+}
+
+FormStorage::StartupValues FormStorage::readStartupValues()
+{
+    const bool opened = m_hkcu.openKey(Settings::kProgramKey, false);
+    // A missing key gives every default.
+    const auto read = [&](Settings::Id id) {
+        const QString name = Settings::valueName(id);
+        if (!opened || !m_hkcu.valueExists(name))
+            return Settings::fallback(id);
+        return m_hkcu.readInteger(name).value_or(Settings::fallback(id));
+    };
+    const StartupValues values{read(Settings::TrayActive) != 0,
+                               WindowPlacement::fromStored(read(Settings::X), read(Settings::Y), read(Settings::Width),
+                                                           read(Settings::Height))};
+    m_hkcu.closeKey();
+    return values;
+}
+
+bool FormStorage::writeDirectValues(bool trayIconShown, QString *error)
+{
+    const QRect r = m_window->geometry();
+    const int numbers[] = {trayIconShown, r.x(), r.y(), r.width(), r.height()};
+    static_assert(std::size(numbers) == std::size(Settings::kDirectValues));
+    bool written = m_hkcu.openKey(Settings::kProgramKey, true, error);
+    for (size_t i = 0; written && i < std::size(numbers); ++i)
+        written = m_hkcu.writeInteger(Settings::valueName(Settings::kDirectValues[i]), numbers[i], error);
+    return written && m_hkcu.save(error);
 }

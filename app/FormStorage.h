@@ -6,6 +6,7 @@
 #include "core/settings/Settings.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -25,6 +26,13 @@ public:
 
     // When the states are written: the close query, or the window object's destruction.
     enum class Moment { CloseQuery, Destruction };
+
+    // What the start reads before the window is made: whether the program lives in the tray, and
+    // the window's rectangle.
+    struct StartupValues {
+        bool trayActive;
+        QRect rect;
+    };
 
     // hkcu is the user's settings, read once at start-up, through which the states are written too.
     FormStorage(QWidget *window, UserRegistry &hkcu);
@@ -46,6 +54,13 @@ public:
     // were applied during this run and not written since. On failure error names the value and
     // the system's reason, and a later write tries again.
     bool write(Moment moment, QString *error);
+
+    // The startup values, each missing one or one stored with another type than a 32-bit number
+    // as its default.
+    StartupValues readStartupValues();
+    // Writes whether the tray icon shows and the window's rectangle, saved together: all of them,
+    // or, with error set, none.
+    bool writeDirectValues(bool trayIconShown, QString *error);
 
 private:
     static QString currentText(const StoredControl &bound);

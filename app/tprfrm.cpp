@@ -11,7 +11,6 @@
 #include "app/pages/OptionsPage.h"
 #include "components/WinRoll.h"
 #include "core/fonts/FaceSource.h"
-#include "core/frame/WindowPlacement.h"
 #include "core/help/HelpFile.h"
 #include "core/registry/FontsRegistry.h"
 #include "core/registry/Registry.h"
@@ -50,15 +49,6 @@ QString helpHint()
     return TfrmMain::tr("For Help, press F1");
 }
 
-// A value that is missing, or stored with another type than a 32-bit number, keeps its default.
-int readStartupValue(const Registry &registry, Settings::Id id)
-{
-    const QString name = Settings::valueName(id);
-    if (!registry.valueExists(name))
-        return Settings::fallback(id);
-    return registry.readInteger(name).value_or(Settings::fallback(id));
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &faces, const WindowSystem &windows,
@@ -74,7 +64,7 @@ TfrmMain::TfrmMain(UserRegistry &hkcu, FontLibrary &library, const FaceSource &f
     FFonts.setFavourites(FFavourites, picture("favourite"));
     // The window's first text makes Qt read the whole font collection, which takes a while with
     // thousands of fonts: a program that starts in the tray shows its icon there first.
-    if (readStartupValues().trayActive)
+    if (FormStorage.readStartupValues().trayActive)
         FTray->showIconFirst();
     createControls();
     FormCreate();
@@ -205,7 +195,7 @@ void TfrmMain::endUnattended()
 {
     FUnattended = true;
     writeStoredStates(FormStorage::Moment::Destruction);
-    writeDirectValues();
+    FormDestroy();
 }
 
 // A failure nobody may be there to answer (a quit signal, the end of the session) goes to
@@ -264,7 +254,7 @@ void TfrmMain::FormCreate()
     if (!FontFileLookup::ReadFontsFolder(FRegistry, &fontsFolder, &error))
         QMessageBox::critical(this, app->title(), error);
     FViewer.setFontsFolder(fontsFolder);
-    const StartupValues stored = readStartupValues();
+    const FormStorage::StartupValues stored = FormStorage.readStartupValues();
     setGeometry(stored.rect);
     if (stored.trayActive) {
         setWindowState(windowState() | Qt::WindowMinimized);
@@ -288,20 +278,6 @@ void TfrmMain::chooseWindowFont()
             label->adjustSize();
     }
     tbsAbout->applyWindowFont();
-}
-
-TfrmMain::StartupValues TfrmMain::readStartupValues()
-{
-    const bool opened = FRegistry.openKey(Settings::kProgramKey, false);
-    // A missing key gives every default.
-    const auto read = [&](Settings::Id id) {
-        return opened ? readStartupValue(FRegistry, id) : Settings::fallback(id);
-    };
-    const StartupValues values{read(Settings::TrayActive) != 0,
-                               WindowPlacement::fromStored(read(Settings::X), read(Settings::Y), read(Settings::Width),
-                                                           read(Settings::Height))};
-    FRegistry.closeKey();
-    return values;
 }
 
 void TfrmMain::FirstRestore()
@@ -333,20 +309,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::FormDestroy()
 {
-    writeDirectValues();
-}
-
-void TfrmMain::writeDirectValues()
-{
-    const QRect r = geometry();
-    const int numbers[] = {FTray->icon()->isVisible(), r.x(), r.y(), r.width(), r.height()};
-    static_assert(std::size(numbers) == std::size(Settings::kDirectValues));
     QString error;
-    bool written = FRegistry.openKey(Settings::kProgramKey, true, &error);
-    for (size_t i = 0; written && i < std::size(numbers); ++i)
-        written = FRegistry.writeInteger(Settings::valueName(Settings::kDirectValues[i]), numbers[i], &error);
-    // The five values are saved together: all of them, or, with the error reported, none.
-    if (!written || !FRegistry.save(&error))
+    if (!FormStorage.writeDirectValues(FTray->icon()->isVisible(), &error))
         reportError(error);
 }
 

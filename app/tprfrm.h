@@ -74,17 +74,11 @@ private:
     QList<Page *> pages() const;
 
     // Life cycle.
-    struct StartupValues {
-        bool trayActive;
-        QRect rect;
-    };
     void FormCreate();
     void chooseWindowFont();
-    StartupValues readStartupValues();
     void FirstRestore();
     void FormShow();
     void FormDestroy();
-    void writeDirectValues();
     void writeStoredStates(FormStorage::Moment moment);
     void commitSessionData();
     void reportError(const QString &error);
