@@ -30,7 +30,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopedValueRollback>

@@ -34,8 +34,6 @@ using namespace Controls;
 
 namespace {
 
-// The room of a favourite's mark at the right edge of a row drawn in its face.
-
 // The preset sample texts, by the Tag of their menu items.
 const QString SampleTexts[] = {
     QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
