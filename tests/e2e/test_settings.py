@@ -8,7 +8,6 @@ import os
 import re
 import signal
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -68,7 +67,7 @@ class Settings(DesktopTest):
         # row 2 is dark red.
         self.desktop.run(["xdotool", "mousemove", "--sync", str(left + width * 3 // 8), str(top + height * 3 // 12),
                           "click", "1"])
-        time.sleep(0.5)
+        program.wait_closed_boxes()
         program.click(*HORIZONTAL_SCROLLBAR)
         program.click(*SHOW_ABOUT_TAB)
         program.click(*FONTS_TAB)
