@@ -40,6 +40,16 @@ def settled(find, what):
     return steady(find, what)[0]
 
 
+def cursor_shown(pixels, one, other, width):
+    """How many of the pixels in which the pictures one and other differ (a blinking text cursor)
+    stand out in pixels from those two to their left and right: none where the cursor is hidden."""
+    at = lambda picture, i: picture[3 * i:3 * i + 3]  # noqa: E731
+    blinking = [i for i in range(len(one) // 3) if at(one, i) != at(other, i)]
+    return sum(1 for i in blinking
+               if at(pixels, i) not in (at(pixels, i - 2) if i % width >= 2 else None,
+                                         at(pixels, i + 2) if i % width < width - 2 else None))
+
+
 # The largest icon a tray gives a program; the main window is always wider.
 TRAY_ICON_MAX = 64
 
@@ -52,6 +62,7 @@ class Desktop:
         self.processes = []
         self.window_manager = None
         self.tray = tray
+        self.size = tuple(int(n) for n in size.split("x"))
         # Xvfb picks a free display itself and tells its number once it accepts connections, so
         # tests running side by side never share one.
         read_end, write_end = os.pipe()
@@ -131,9 +142,14 @@ class Desktop:
             x, y, w, h = crop
             self.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", path])
 
+    def on_screen(self, area):
+        """The part of area (left, top, width, height) that lies on the screen."""
+        left, top = max(area[0], 0), max(area[1], 0)
+        return (left, top, min(area[0] + area[2], self.size[0]) - left, min(area[1] + area[3], self.size[1]) - top)
+
     def pixels(self, area):
         """The pixels of area (left, top, width, height) on the screen, as raw RGB bytes."""
-        x, y, w, h = area
+        x, y, w, h = self.on_screen(area)
         return subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
                               env=self.env, capture_output=True, check=True, timeout=30).stdout
 
@@ -144,6 +160,26 @@ class Desktop:
             now = self.pixels(area)
             return now != changed_from and now
         return steady(changed, what)
+
+    def picture(self, path, area, changed_from=None, what="the picture to be drawn"):
+        """Saves the pixels of area as drawn gives them, with a blinking text cursor in the half that
+        hides it, so that the picture does not depend on the moment it is taken: Qt shows the cursor
+        for half a second and hides it for as long. The pixels it saves, which it returns."""
+        area = self.on_screen(area)
+        shown = self.drawn(area, changed_from, what)
+
+        def blinked():
+            now = self.pixels(area)
+            return now != shown and now
+        try:
+            # The half second of a cursor's blink less the 0.3 s in which drawn saw no change.
+            other = wait_until(blinked, timeout=0.4, what="a text cursor to blink")
+            shown = min(shown, other, key=lambda pixels: cursor_shown(pixels, shown, other, area[2]))
+        except TimeoutError:
+            pass  # nothing blinks
+        subprocess.run(["convert", "-size", f"{area[2]}x{area[3]}", "-depth", "8", "rgb:-", path],
+                       input=shown, check=True, timeout=30)
+        return shown
 
     def count_pixels(self, area, threshold, darker=False):
         """How many pixels of area (left, top, width, height) on the screen are lighter than

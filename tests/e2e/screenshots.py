@@ -35,12 +35,6 @@ SAMPLE_ROWS = HEADER + KEY + ('"Favourites"="[\\"Tpr Sans\\"]"\n"pitCustom_Check
                '"Item0"="Őrült kép"\n\n').encode()
 
 
-def save(desktop, out_dir, name, crop):
-    path = os.path.join(out_dir, f"{name}.png")
-    desktop.screenshot(path, crop)
-    print("saved", path)
-
-
 def framed(desktop, window, margin=0):
     """Left, top, width and height of window with the window manager's frame around it and margin
     beyond that."""
@@ -65,10 +59,12 @@ def resized(desktop, window, size):
 
 
 def save_drawn(desktop, out_dir, name, crop, before=None):
-    """Saves crop of the screen once the program has drawn it, changed from before where given."""
-    desktop.drawn(crop, before, what=f"the picture {name}")
-    save(desktop, out_dir, name, crop)
-    return desktop.pixels(crop)
+    """Saves crop of the screen once the program has drawn it, changed from before where given;
+    its pixels."""
+    path = os.path.join(out_dir, f"{name}.png")
+    shown = desktop.picture(path, crop, before, what=f"the picture {name}")
+    print("saved", path)
+    return shown
 
 
 def save_fontview(desktop, out_dir, fontview, font="/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",

@@ -64,7 +64,7 @@ class DarkPalette(DesktopTest):
         if not folder:
             return
         left, top, width, height = program.geometry()
-        self.desktop.screenshot(os.path.join(folder, f"{name}.png"), (left - 12, top - 12, width + 24, height + 24))
+        self.desktop.picture(os.path.join(folder, f"{name}.png"), (left - 12, top - 12, width + 24, height + 24))
 
     def test_the_sample_and_the_links_read_on_every_dark_palette(self):
         with tempfile.NamedTemporaryFile("w", prefix="tpr-fusion-dark-", suffix=".conf", delete=False) as fusion:

@@ -103,7 +103,9 @@ class Settings(DesktopTest):
     def test_a_quit_signal_writes_the_settings_as_exit_does(self):
         program = self.start()
         program.open()
+        shown = program.drawn()
         program.key("ctrl+Tab", "alt+c", "End")
+        program.drawn(shown)  # the signal, which comes by another way than the keys, after them
         program.send_signal(signal.SIGTERM)
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(control_states(program.stored()).get("scbChar_Position"), "255")

@@ -7,7 +7,6 @@ keyboard, and the help button opens the help window; without a window manager th
 maximises itself."""
 
 import os
-import re
 import subprocess
 import sys
 import time
