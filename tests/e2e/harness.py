@@ -43,11 +43,13 @@ def settled(find, what):
 def cursor_shown(pixels, one, other, width):
     """How many of the pixels in which the pictures one and other differ (a blinking text cursor)
     stand out in pixels from those two to their left and right: none where the cursor is hidden."""
-    at = lambda picture, i: picture[3 * i:3 * i + 3]  # noqa: E731
+    def at(picture, i):
+        return picture[3 * i:3 * i + 3]
+
+    def around(i):
+        return [at(pixels, j) for j, inside in ((i - 2, i % width >= 2), (i + 2, i % width < width - 2)) if inside]
     blinking = [i for i in range(len(one) // 3) if at(one, i) != at(other, i)]
-    return sum(1 for i in blinking
-               if at(pixels, i) not in (at(pixels, i - 2) if i % width >= 2 else None,
-                                         at(pixels, i + 2) if i % width < width - 2 else None))
+    return sum(1 for i in blinking if at(pixels, i) not in around(i))
 
 
 # The largest icon a tray gives a program; the main window is always wider.
@@ -92,10 +94,10 @@ class Desktop:
         self.window_manager = self._start(["icewm"])
         wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
                    what="IceWM")
-        # The tray's window shows only once it holds an icon.
         find = lambda *how: self.run(["xdotool", "search", *how], check=False).split()  # noqa: E731
-        wait_until(lambda: find("--onlyvisible", "--name", "^TaskBar$") and (not self.tray or find("--name", "^SystemTray$")),
-                   what="IceWM's taskbar")
+        # The tray's window shows only once it holds an icon.
+        wait_until(lambda: find("--onlyvisible", "--name", "^TaskBar$")
+                   and (not self.tray or find("--name", "^SystemTray$")), what="IceWM's taskbar")
 
     def managed(self):
         """Whether a window manager runs on the display."""
@@ -113,9 +115,11 @@ class Desktop:
 
     def shown_windows(self):
         """The top-level windows that show, of every program: the window manager's menus among them."""
-        return set(self.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""], check=False).split())
+        return set(self.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""],
+                            check=False).split())
 
     def active_window(self):
+        """The window that the window manager made the active one, or None."""
         match = re.search(r"window id # (0x[0-9a-f]+)", self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False))
         return int(match.group(1), 16) if match else None
 

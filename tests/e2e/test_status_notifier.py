@@ -168,8 +168,8 @@ class StatusNotifierTray(unittest.TestCase):
         self.assertEqual(len(set(families)), len(families), "every family once")
         self.assertEqual(families, sorted(families, key=str.casefold), "in the list's order")
 
-        # The right click: the menu the program draws, at the pointer. The measuring's end shows
-        # nowhere outside the program, so the test gives it its time.
+        # The right click: the menu the program draws, at the pointer. A fixed wait for the measuring
+        # of the faces, whose end shows nowhere outside the program.
         time.sleep(MEASURED)
         self.desktop.run(["xdotool", "mousemove", *map(str, POINTER)])
         item.ContextMenu(*POINTER, dbus_interface=ITEM)
@@ -200,7 +200,7 @@ class StatusNotifierTray(unittest.TestCase):
         self.addCleanup(desktop.close)
         xembed = Typorama(desktop)
         self.addCleanup(xembed.close)
-        time.sleep(MEASURED)  # as above, the measuring's end shows nowhere
+        time.sleep(MEASURED)  # a fixed wait for the measuring, as above
         xembed.click_tray_icon(button=3)
         xembed_menu = wait_until(lambda: visible_popups(xembed), what="the XEmbed tray's menu")[0]
         shown = submenu_picture(desktop, xembed, xembed_menu)

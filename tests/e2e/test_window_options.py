@@ -24,7 +24,8 @@ class WindowOptions(DesktopTest):
         self.desktop.run(["xdotool", "mousemove", str(x), str(y)])
 
         def arrived():
-            where = dict(line.split("=") for line in self.desktop.run(["xdotool", "getmouselocation", "--shell"]).split())
+            where = dict(line.split("=") for line in
+                         self.desktop.run(["xdotool", "getmouselocation", "--shell"]).split())
             return (int(where["X"]), int(where["Y"])) == (x, y) and int(where["WINDOW"])
         return wait_until(arrived, what="the pointer at its place")
 
@@ -39,7 +40,7 @@ class WindowOptions(DesktopTest):
         left, top, width, _ = program.geometry()
         outside = (left + width + 60, top + 150)
         overlap = (left + width - 60, top + 150)
-        desktop = self.window_at(*outside)
+        bare = self.window_at(*outside)  # what shows there before the other window comes
         # Another program's window over the right half of Typorama's place and beyond it, clicked
         # where Typorama does not cover it.
         other = subprocess.Popen(["xmessage", "-geometry", f"300x300+{left + 100}+{top + 20}",
@@ -48,7 +49,7 @@ class WindowOptions(DesktopTest):
         self.addCleanup(other.kill)
         wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--class", "xmessage"],
                                             check=False).split(), what="the other program's window")
-        wait_until(lambda: self.window_at(*outside) != desktop, what="the other window in its place")
+        wait_until(lambda: self.window_at(*outside) != bare, what="the other window in its place")
         self.click_at(*outside)
         time.sleep(0.7)  # a fixed wait: the clicked window must not come over Typorama in that time
         self.assertEqual(self.window_at(*overlap), int(program.window), "Typorama stays above the clicked window")
@@ -73,8 +74,8 @@ class WindowOptions(DesktopTest):
         program.key("alt+space")
         wait_until(lambda: self.desktop.shown_windows() - shown, what="the window menu")
         self.desktop.run(["xdotool", "key", "m"])
-        wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^IceStatus$"], check=False),
-                   what="the window manager's move, which shows where the window goes")
+        wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^IceStatus$"],
+                                            check=False), what="the window manager's move, which shows where it goes")
         self.desktop.run(["xdotool", "key", "Right", "key", "Right", "key", "Right", "key", "Down", "key", "Return"])
         wait_until(lambda: program.geometry()[0] > left and program.geometry()[1] > top, timeout=5,
                    what="the window moved right and down")
