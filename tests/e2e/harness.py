@@ -20,18 +20,36 @@ def wait_until(condition, timeout=15.0, what="condition"):
         value = condition()
         if value:
             return value
-        time.sleep(0.1)
+        time.sleep(0.1)  # the pause between two looks at the condition
     raise TimeoutError(f"timed out waiting for {what}")
+
+
+def steady(sample, what, timeout=15.0):
+    """sample's value once two looks 0.3 s apart give the same one, and it is not empty: a window
+    that the window manager still places, a picture the program still draws."""
+    def same_twice():
+        first = sample()
+        time.sleep(0.3)  # the span over which the value must stay, which makes it steady
+        return first and first == sample() and first
+    return wait_until(same_twice, timeout, what)
 
 
 def settled(find, what):
     """The first window that find names, once it stays the same: Qt may make a box's window anew just
     after it first shows."""
-    def same_twice():
-        first = find()
-        time.sleep(0.3)
-        return first and first == find() and first
-    return wait_until(same_twice, what=what)[0]
+    return steady(find, what)[0]
+
+
+def cursor_shown(pixels, one, other, width):
+    """How many of the pixels in which the pictures one and other differ (a blinking text cursor)
+    stand out in pixels from those two to their left and right: none where the cursor is hidden."""
+    def at(picture, i):
+        return picture[3 * i:3 * i + 3]
+
+    def around(i):
+        return [at(pixels, j) for j, inside in ((i - 2, i % width >= 2), (i + 2, i % width < width - 2)) if inside]
+    blinking = [i for i in range(len(one) // 3) if at(one, i) != at(other, i)]
+    return sum(1 for i in blinking if at(pixels, i) not in around(i))
 
 
 # The largest icon a tray gives a program; the main window is always wider.
@@ -44,6 +62,9 @@ class Desktop:
     def __init__(self, window_manager=True, size="1024x768", tray=True, still_taskbar=False):
         self.home = tempfile.mkdtemp(prefix="tpr-desktop-")
         self.processes = []
+        self.window_manager = None
+        self.tray = tray
+        self.size = tuple(int(n) for n in size.split("x"))
         # Xvfb picks a free display itself and tells its number once it accepts connections, so
         # tests running side by side never share one.
         read_end, write_end = os.pipe()
@@ -68,11 +89,19 @@ class Desktop:
             self.start_window_manager()
 
     def start_window_manager(self):
-        """Starts IceWM, with its taskbar and tray, and waits until it manages the display."""
+        """Starts IceWM, with its taskbar and tray, and waits until it manages the display and its
+        taskbar shows."""
         self.window_manager = self._start(["icewm"])
         wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
                    what="IceWM")
-        time.sleep(0.5)
+        find = lambda *how: self.run(["xdotool", "search", *how], check=False).split()  # noqa: E731
+        # The tray's window shows only once it holds an icon.
+        wait_until(lambda: find("--onlyvisible", "--name", "^TaskBar$")
+                   and (not self.tray or find("--name", "^SystemTray$")), what="IceWM's taskbar")
+
+    def managed(self):
+        """Whether a window manager runs on the display."""
+        return self.window_manager is not None and self.window_manager.poll() is None
 
     def stop_window_manager(self):
         """Ends IceWM, and the tray with it, as a restart or a crash of the panel does."""
@@ -83,6 +112,16 @@ class Desktop:
         """The windows the window manager manages, from the bottom of the stack to its top."""
         return [int(window, 16) for window in
                 re.findall(r"0x[0-9a-f]+", self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]))]
+
+    def shown_windows(self):
+        """The top-level windows that show, of every program: the window manager's menus among them."""
+        return set(self.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""],
+                            check=False).split())
+
+    def active_window(self):
+        """The window that the window manager made the active one, or None."""
+        match = re.search(r"window id # (0x[0-9a-f]+)", self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False))
+        return int(match.group(1), 16) if match else None
 
     def root_stacking(self):
         """The root window's children, from the bottom of the stack to its top: the top-level
@@ -106,6 +145,45 @@ class Desktop:
         if crop:
             x, y, w, h = crop
             self.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", path])
+
+    def on_screen(self, area):
+        """The part of area (left, top, width, height) that lies on the screen."""
+        left, top = max(area[0], 0), max(area[1], 0)
+        return (left, top, min(area[0] + area[2], self.size[0]) - left, min(area[1] + area[3], self.size[1]) - top)
+
+    def pixels(self, area):
+        """The pixels of area (left, top, width, height) on the screen, as raw RGB bytes."""
+        x, y, w, h = self.on_screen(area)
+        return subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
+                              env=self.env, capture_output=True, check=True, timeout=30).stdout
+
+    def drawn(self, area, changed_from=None, what="the screen to be drawn"):
+        """The pixels of area once they stay the same and, where changed_from is given, differ from
+        those: the programs have drawn what they were told to."""
+        def changed():
+            now = self.pixels(area)
+            return now != changed_from and now
+        return steady(changed, what)
+
+    def picture(self, path, area, changed_from=None, what="the picture to be drawn"):
+        """Saves the pixels of area as drawn gives them, with a blinking text cursor in the half that
+        hides it, so that the picture does not depend on the moment it is taken: Qt shows the cursor
+        for half a second and hides it for as long. The pixels it saves, which it returns."""
+        area = self.on_screen(area)
+        shown = self.drawn(area, changed_from, what)
+
+        def blinked():
+            now = self.pixels(area)
+            return now != shown and now
+        try:
+            # The half second of a cursor's blink less the 0.3 s in which drawn saw no change.
+            other = wait_until(blinked, timeout=0.4, what="a text cursor to blink")
+            shown = min(shown, other, key=lambda pixels: cursor_shown(pixels, shown, other, area[2]))
+        except TimeoutError:
+            pass  # nothing blinks
+        subprocess.run(["convert", "-size", f"{area[2]}x{area[3]}", "-depth", "8", "rgb:-", path],
+                       input=shown, check=True, timeout=30)
+        return shown
 
     def count_pixels(self, area, threshold, darker=False):
         """How many pixels of area (left, top, width, height) on the screen are lighter than
@@ -194,45 +272,67 @@ class Typorama:
         return "IsViewable" in self.desktop.run(["xwininfo", "-id", self.window])
 
     def click_tray_icon(self, button=1, repeat=1):
-        left, top, width, height = wait_until(self.tray_icon, what="the tray icon")
+        """Clicks the icon, once the tray has given it its place."""
+        left, top, width, height = steady(self.tray_icon, what="the tray icon")
+        # The pause lets the icon see the pointer come before the click, as a hand gives it.
         self.desktop.run(["xdotool", "mousemove", str(left + width // 2), str(top + height // 2), "sleep", "0.1",
                           "click", "--repeat", str(repeat), "--delay", "80", str(button)])
 
     def open(self):
         """Opens the window as a user would: a double click on the tray icon, or, with no tray,
-        a click on the taskbar entry (the window manager's activation)."""
-        time.sleep(0.5)
-        if self.tray_icon():
+        a click on the taskbar entry (the window manager's activation); waits until it shows, the
+        icon gone and the window active."""
+        # The program in the tray, or in the taskbar (Iconic) or on a bare screen where there is none.
+        wait_until(lambda: self.tray_icon() or self.state() == "Iconic" or self.viewable(),
+                   what="the program in the tray or the taskbar")
+        from_tray = self.tray_icon()
+        if from_tray:
             self.click_tray_icon(repeat=2)
         else:
             self.desktop.run(["wmctrl", "-i", "-a", self.window])
         wait_until(self.viewable, what="the window to show")
-        time.sleep(0.5)
+        if from_tray:
+            wait_until(lambda: not self.tray_icon(), what="the icon to leave the tray")
+        if self.desktop.managed():
+            wait_until(lambda: self.state() == "Normal" and self.desktop.active_window() == int(self.window, 0),
+                       what="the window to be active")
+
+    def placed(self):
+        """The window's geometry once it stays: a window that no window manager places moves and
+        sizes itself just after it shows."""
+        return steady(self.geometry, what="the window in its place")
+
+    def drawn(self, changed_from=None):
+        """The window's pixels once the program has drawn them (see Desktop.drawn)."""
+        return self.desktop.drawn(self.geometry(), changed_from, what="the window to be drawn")
 
     def click(self, x, y, button=1, repeat=1):
         """Clicks at (x, y) in window coordinates."""
         left, top, _, _ = self.geometry()
         # No --sync: it waits for a pointer motion, and there is none when the pointer already
-        # stands there.
+        # stands there. The pause lets the widget under the pointer see it come before the click.
         self.desktop.run(["xdotool", "mousemove", str(left + x), str(top + y), "sleep", "0.1",
                           "click", "--repeat", str(repeat), "--delay", "80", str(button)])
 
     def drag(self, start, end, steps=5):
-        """Presses the left button at start and releases it at end, in window coordinates."""
-        left, top, _, _ = self.geometry()
+        """Presses the left button at start and releases it at end, in window coordinates, and
+        waits until the window, moved or sized, stays."""
+        before = self.geometry()
+        left, top, _, _ = before
         x0, y0, x1, y1 = left + start[0], top + start[1], left + end[0], top + end[1]
         self.desktop.run(["xdotool", "mousemove", "--sync", str(x0), str(y0), "mousedown", "1"])
-        time.sleep(0.3)
+        time.sleep(0.3)  # the button held before the hand moves, as a user's press is
         for step in range(1, steps + 1):
             x, y = x0 + (x1 - x0) * step // steps, y0 + (y1 - y0) * step // steps
             self.desktop.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
-            time.sleep(0.02)
+            time.sleep(0.02)  # the pace of the hand: each step its own motion, not one jump
         self.desktop.run(["xdotool", "mouseup", "1"])
-        time.sleep(0.5)
+        steady(lambda: self.geometry() != before and self.geometry(), what="the window moved or sized")
 
     def key(self, *keys):
+        """Sends the keys to the window. They come after every input sent before, but the caller
+        waits for what they do."""
         self.desktop.run(["xdotool", "key", "--window", self.window, *keys])
-        time.sleep(0.3)
 
     def popup(self):
         """Left, top, width and height of the program's open pop-up menu."""
@@ -247,8 +347,30 @@ class Typorama:
         number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
         return (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"))
 
-    def clipboard(self):
-        return self.desktop.run(["xclip", "-o", "-selection", "clipboard"])
+    def boxes(self):
+        """The program's windows that show besides the main window and the tray icon: its menus and
+        message boxes, each as its window and geometry."""
+        return [(window, geometry) for window, viewable, geometry in self._windows()
+                if viewable and window != self.window and max(geometry[2:]) > TRAY_ICON_MAX]
+
+    def wait_closed_boxes(self):
+        """Waits until no menu or box of the program shows: a click meant for the window would
+        only close a menu that still holds the pointer."""
+        wait_until(lambda: not self.boxes(), what="the program's menus and boxes to close")
+
+    def copied(self, *keys):
+        """What the keys (Ctrl+C by default) put on the clipboard: a mark of the test's own stands
+        there until the program takes the clipboard over."""
+        mark = "tpr-e2e: nothing copied yet"
+        # xclip stays in the background to serve the mark, and ends when the program takes over.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=mark, text=True, env=self.desktop.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=30)
+        self.key(*(keys or ("ctrl+c",)))
+
+        def taken():
+            text = self.desktop.run(["xclip", "-o", "-selection", "clipboard"], check=False)
+            return text != mark and text
+        return wait_until(taken, what="the program to put text on the clipboard")
 
     def click_close_button(self):
         _, _, width, _ = self.geometry()

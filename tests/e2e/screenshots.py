@@ -19,11 +19,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import HEADER, KEY, Desktop, Typorama, wait_until  # noqa: E402
+from harness import HEADER, KEY, Desktop, Typorama, settled, steady, wait_until  # noqa: E402
 from test_fonts_page import FONTS_TAB, STANDARD_FONT  # noqa: E402
 
 MARGIN = 12
@@ -36,10 +35,36 @@ SAMPLE_ROWS = HEADER + KEY + ('"Favourites"="[\\"Tpr Sans\\"]"\n"pitCustom_Check
                '"Item0"="Őrült kép"\n\n').encode()
 
 
-def save(desktop, out_dir, name, crop):
+def framed(desktop, window, margin=0):
+    """Left, top, width and height of window with the window manager's frame around it and margin
+    beyond that."""
+    info = desktop.run(["xwininfo", "-id", window])
+    number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    # The frame's left, right, top and bottom.
+    frame = [int(n) for n in re.findall(r"\d+", desktop.run(["xprop", "-id", window,
+                                                             "_NET_FRAME_EXTENTS"]).split("=")[-1])]
+    return (number("Absolute upper-left X") - frame[0] - margin, number("Absolute upper-left Y") - frame[2] - margin,
+            number("Width") + frame[0] + frame[1] + 2 * margin, number("Height") + frame[2] + frame[3] + 2 * margin)
+
+
+def resized(desktop, window, size):
+    """Gives window that size, and waits until it has it."""
+    desktop.run(["xdotool", "windowsize", window, *map(str, size)])
+
+    def size_now():
+        geometry = dict(line.split("=") for line in desktop.run(["xdotool", "getwindowgeometry", "--shell",
+                                                                 window]).split())
+        return (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
+    wait_until(lambda: size_now() == tuple(size), what=f"the window at {size}")
+
+
+def save_drawn(desktop, out_dir, name, crop, before=None):
+    """Saves crop of the screen once the program has drawn it, changed from before where given;
+    its pixels."""
     path = os.path.join(out_dir, f"{name}.png")
-    desktop.screenshot(path, crop)
+    shown = desktop.picture(path, crop, before, what=f"the picture {name}")
     print("saved", path)
+    return shown
 
 
 def save_fontview(desktop, out_dir, fontview, font="/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
@@ -51,16 +76,8 @@ def save_fontview(desktop, out_dir, fontview, font="/usr/share/fonts/truetype/de
     try:
         window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(viewer.pid)],
                                                 check=False).split(), what="fontview's window")[0]
-        desktop.run(["xdotool", "windowsize", window, *map(str, size)])
-        time.sleep(1)
-        info = desktop.run(["xwininfo", "-id", window])
-        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        frame = [int(n) for n in re.findall(r"\d+", desktop.run(["xprop", "-id", window,
-                                                                 "_NET_FRAME_EXTENTS"]).split("=")[-1])]
-        save(desktop, out_dir, name, (number("Absolute upper-left X") - frame[0],
-                                      number("Absolute upper-left Y") - frame[2],
-                                      number("Width") + frame[0] + frame[1],
-                                      number("Height") + frame[2] + frame[3]))
+        resized(desktop, window, size)
+        save_drawn(desktop, out_dir, name, framed(desktop, window))
     finally:
         viewer.kill()
         viewer.wait()
@@ -103,14 +120,14 @@ def save_debian_fonts(out_dir):
         try:
             typorama = Typorama(desktop)
             typorama.open()
-            desktop.run(["xdotool", "windowsize", typorama.window, "440", "460"])
-            time.sleep(1)
+            resized(desktop, typorama.window, (440, 460))
+            before = typorama.drawn()
             typorama.click(60, 69)
             typorama.key(*["space" if c == " " else c for c in "noto sans bu"])
-            time.sleep(1.5)
+            typorama.drawn(before)
             left, top, width, height = typorama.geometry()
-            save(desktop, out_dir, "debian-fonts", (left - MARGIN, top - MARGIN, width + 2 * MARGIN,
-                                                    height + 2 * MARGIN))
+            save_drawn(desktop, out_dir, "debian-fonts", (left - MARGIN, top - MARGIN, width + 2 * MARGIN,
+                                                          height + 2 * MARGIN))
         finally:
             if typorama:
                 typorama.close()
@@ -120,20 +137,21 @@ def save_debian_fonts(out_dir):
 
 def save_options_end(desktop, out_dir, crop):
     """The Options page scrolled to its end, where "Show in the list" stands, and back."""
+    before = desktop.pixels(crop)
     desktop.run(["xdotool", "mousemove", str(crop[0] + MARGIN + 120), str(crop[1] + MARGIN + 200)])
     desktop.run(["xdotool", "click", "--repeat", "10", "--delay", "20", "5"])
-    time.sleep(0.7)
-    save(desktop, out_dir, "options-list", crop)
+    shown = save_drawn(desktop, out_dir, "options-list", crop, before)
     desktop.run(["xdotool", "click", "--repeat", "10", "--delay", "20", "4"])
+    return shown
 
 
 def save_sample_rows(desktop, out_dir):
     typorama = Typorama(desktop, SAMPLE_ROWS)
     try:
         typorama.open()
-        time.sleep(1)
         left, top, width, height = typorama.geometry()
-        save(desktop, out_dir, "sample-rows", (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN))
+        save_drawn(desktop, out_dir, "sample-rows", (left - MARGIN, top - MARGIN, width + 2 * MARGIN,
+                                                     height + 2 * MARGIN))
     finally:
         typorama.close()
 
@@ -149,22 +167,23 @@ def main(program, fixtures, out_dir):
         # The tray menu with its QuickView submenu open.
         typorama.click_tray_icon(button=3)
         left, top, width, height = typorama.popup()
+        # The pause parts the two motions, which Qt would take as one; the menu opens QuickView
+        # only for a pointer that moved on it.
         desktop.run(["xdotool", "mousemove", str(left + 30), str(top + 33), "sleep", "0.5",
-                     "mousemove", str(left + 40), str(top + 34), "sleep", "1"])
-        desktop.screenshot(os.path.join(out_dir, "tray.png"), (0, 100, 800, 500))
+                     "mousemove", str(left + 40), str(top + 34)])
+        wait_until(lambda: len(typorama.boxes()) == 2, what="QuickView")
+        save_drawn(desktop, out_dir, "tray", (0, 100, 800, 500))
         desktop.run(["xdotool", "key", "Escape", "Escape"])
-        time.sleep(0.5)
+        typorama.wait_closed_boxes()
         typorama.open()
         left, top, width, height = typorama.geometry()
         crop = (left - MARGIN, top - MARGIN, width + 2 * MARGIN, height + 2 * MARGIN)
+        shown = save_drawn(desktop, out_dir, "fonts", crop)
         desktop.screenshot(os.path.join(out_dir, "desktop.png"))
-        time.sleep(0.7)
-        save(desktop, out_dir, "fonts", crop)
         # The families that can write "Őrült", then the filter emptied again.
         typorama.key("ctrl+f")
         desktop.run(["xdotool", "type", "--delay", "50", ":Őrült"])
-        time.sleep(0.7)
-        save(desktop, out_dir, "filter", crop)
+        shown = save_drawn(desktop, out_dir, "filter", crop, shown)
         typorama.key("Escape")
         # The Information page of a face with Cyrillic letters: Cyrillic chosen, character 192.
         typorama.click(60, 69)
@@ -172,41 +191,31 @@ def main(program, fixtures, out_dir):
         typorama.key("ctrl+Tab")
         typorama.key("alt+r", "Down", "Up")
         typorama.key("alt+c", "End", *["Prior"] * 8, "Right")
-        time.sleep(0.7)
-        save(desktop, out_dir, "information", crop)
+        shown = save_drawn(desktop, out_dir, "information", crop, shown)
         for page in ("options", "about"):
             typorama.key("ctrl+Tab")
-            time.sleep(0.7)
-            save(desktop, out_dir, page, crop)
+            shown = save_drawn(desktop, out_dir, page, crop, shown)
             if page == "options":
-                save_options_end(desktop, out_dir, crop)
+                shown = save_options_end(desktop, out_dir, crop)
         # The help window, opened by the About page's button (its title translated under LANGUAGE).
         typorama.key("alt+h")
-        help_window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama.+"],
-                                                      check=False).split(), what="the help window")[0]
-        time.sleep(0.7)
-        info = desktop.run(["xwininfo", "-id", help_window])
-        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        # The window manager's frame around it: left, right, top, bottom.
-        frame = [int(n) for n in re.findall(r"\d+", desktop.run(["xprop", "-id", help_window,
-                                                                "_NET_FRAME_EXTENTS"]).split("=")[-1])]
-        save(desktop, out_dir, "help", (number("Absolute upper-left X") - frame[0] - MARGIN,
-                                        number("Absolute upper-left Y") - frame[2] - MARGIN,
-                                        number("Width") + frame[0] + frame[1] + 2 * MARGIN,
-                                        number("Height") + frame[2] + frame[3] + 2 * MARGIN))
+        help_window = settled(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama.+"],
+                                                  check=False).split(), what="the help window")
+        steady(lambda: framed(desktop, help_window, MARGIN), what="the help window in its place")
+        save_drawn(desktop, out_dir, "help", framed(desktop, help_window, MARGIN))
         desktop.run(["xdotool", "key", "Escape"])
-        time.sleep(0.5)
+        wait_until(lambda: not desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^Typorama.+"],
+                                           check=False).strip(), what="the help window to close")
         # The Fonts page once more in the standard mode, with the sample of the third family.
         typorama.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")
         typorama.click(*STANDARD_FONT)
         typorama.click(*FONTS_TAB)
         typorama.click(60, 88)
-        time.sleep(0.7)
-        save(desktop, out_dir, "fonts-standard", crop)
+        shown = save_drawn(desktop, out_dir, "fonts-standard", crop, shown)
         # The window rolled up to its caption by the roller's button, left of the minimise button.
         typorama.click(width - 64, 13)
-        time.sleep(0.7)
-        save(desktop, out_dir, "rolled", (left - MARGIN, top - MARGIN, width + 2 * MARGIN, 26 + 2 * MARGIN))
+        save_drawn(desktop, out_dir, "rolled", (left - MARGIN, top - MARGIN, width + 2 * MARGIN, 26 + 2 * MARGIN),
+                   shown[:(26 + 2 * MARGIN) * (width + 2 * MARGIN) * 3])
         typorama.click(width - 64, 13)
         typorama.click_close_button()
         typorama.wait_exit()

@@ -11,7 +11,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -65,7 +64,7 @@ class DarkPalette(DesktopTest):
         if not folder:
             return
         left, top, width, height = program.geometry()
-        self.desktop.screenshot(os.path.join(folder, f"{name}.png"), (left - 12, top - 12, width + 24, height + 24))
+        self.desktop.picture(os.path.join(folder, f"{name}.png"), (left - 12, top - 12, width + 24, height + 24))
 
     def test_the_sample_and_the_links_read_on_every_dark_palette(self):
         with tempfile.NamedTemporaryFile("w", prefix="tpr-fusion-dark-", suffix=".conf", delete=False) as fusion:
@@ -75,17 +74,18 @@ class DarkPalette(DesktopTest):
         for name, scheme in (("darker", "/usr/share/qt6ct/colors/darker.conf"), ("fusion-dark", fusion.name)):
             with self.subTest(scheme=name):
                 program = self.start_under(scheme)
+                shown = None  # the Fonts page shows first: its tab changes nothing
                 for page in ("fonts", "information", "options"):
                     program.click(*TABS[page])
-                    time.sleep(0.5)
+                    shown = program.drawn(shown)
                     self.picture(program, f"dark-{name}-{page}")
                 program.click(*STANDARD_FONT)
                 program.click(*TABS["fonts"])
-                time.sleep(0.7)
+                shown = program.drawn(shown)
                 self.picture(program, f"dark-{name}-fonts-standard")
                 self.assertGreaterEqual(self.contrast(program, SAMPLE), 4.5, "the sample text")
                 program.click(*TABS["about"])
-                time.sleep(0.7)
+                program.drawn(shown)
                 self.picture(program, f"dark-{name}-about")
                 for link, band in LINKS.items():
                     self.assertGreaterEqual(self.contrast(program, band), 4.5, f"the {link} link")

@@ -74,6 +74,7 @@ class FontViewer(DesktopTest):
         """Clicks "Print font", the second of the menu's four items: the menu opens under the
         pointer, whose hover would make keys start from the first item or not, by chance."""
         left, top, _, height = program.popup()
+        # The pause lets the menu see the pointer on the item before the click.
         self.desktop.run(["xdotool", "mousemove", "--sync", str(left + 40), str(top + height * 3 // 8), "sleep", "0.2",
                           "click", "1"])
 
@@ -84,7 +85,7 @@ class FontViewer(DesktopTest):
     def print_from_menu(self, program):
         # An earlier viewer may stand over the list; the user brings the window forward first.
         self.desktop.run(["wmctrl", "-i", "-a", program.window])
-        time.sleep(0.3)
+        wait_until(lambda: self.desktop.active_window() == int(program.window, 0), what="the window to be active")
         program.click(*FIRST_ROW, button=3)
         self.choose_print_font(program)
 
@@ -166,7 +167,7 @@ class FontViewerWithoutWindowManager(FontViewer):
     def start_opened(self, **environment):
         program = self.start(XDG_DOCUMENTS_DIR=self.documents, **environment)
         wait_until(program.viewable, what="the window, shown with nobody to iconify it")
-        time.sleep(0.5)
+        program.placed()
         return program
 
     def type_in(self, window, key):

@@ -23,8 +23,7 @@ MENU_ROWS = {"Numbers": 76, "Custom Text": 122}
 class FontsPage(DesktopTest):
     def sample_text(self, program):
         program.click(*SAMPLE)
-        program.key("ctrl+a", "ctrl+c")
-        return program.clipboard()
+        return program.copied("ctrl+a", "ctrl+c")
 
     def marked_pixels(self, area):
         """How many pixels in area (left, top, width, height) are darker than a menu's background;
@@ -49,11 +48,13 @@ class FontsPage(DesktopTest):
         wait_until(lambda: self.sample_text(program) == "1234567890xy", what="the typed letters in the sample")
 
         program.click(*CHANGE_TEXT)
-        left, top, _, _ = program.popup()
+        left, top, width, height = program.popup()
+        self.desktop.drawn((left, top, width, height), what="the menu drawn")
         marks = {row: self.marked_pixels((left + 6, top + y - 6, 16, 12)) for row, y in MENU_ROWS.items()}
         self.assertGreater(marks["Custom Text"], 4, "Custom Text carries the check mark")
         self.assertEqual(marks["Numbers"], 0, "Numbers does not")
         program.key("Escape")
+        program.wait_closed_boxes()
         program.click_close_button()
         self.assertEqual(program.wait_exit(), 0)
 

@@ -39,8 +39,7 @@ class Install(DesktopTest):
         program.click(*FIRST_ROW)
         time.sleep(1.0)  # a fixed wait: the list's search must have forgotten the letters typed before
         self.desktop.run(["xdotool", "type", "--window", program.window, letters])
-        program.key("ctrl+c")
-        return program.clipboard().strip()
+        return program.copied().strip()
 
     def test_the_install_button_brings_the_family_into_the_running_list(self):
         program = self.start(FONTCONFIG_FILE=self.conf.name)

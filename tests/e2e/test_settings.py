@@ -8,7 +8,6 @@ import os
 import re
 import signal
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -68,7 +67,7 @@ class Settings(DesktopTest):
         # row 2 is dark red.
         self.desktop.run(["xdotool", "mousemove", "--sync", str(left + width * 3 // 8), str(top + height * 3 // 12),
                           "click", "1"])
-        time.sleep(0.5)
+        program.wait_closed_boxes()
         program.click(*HORIZONTAL_SCROLLBAR)
         program.click(*SHOW_ABOUT_TAB)
         program.click(*FONTS_TAB)
@@ -104,7 +103,9 @@ class Settings(DesktopTest):
     def test_a_quit_signal_writes_the_settings_as_exit_does(self):
         program = self.start()
         program.open()
+        shown = program.drawn()
         program.key("ctrl+Tab", "alt+c", "End")
+        program.drawn(shown)  # the signal, which comes by another way than the keys, after them
         program.send_signal(signal.SIGTERM)
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(control_states(program.stored()).get("scbChar_Position"), "255")

@@ -10,7 +10,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import HEADER, TRAY_ICON_MAX, Desktop, DesktopTest, Typorama, store_with, wait_until  # noqa: E402
+from harness import HEADER, Desktop, DesktopTest, Typorama, store_with, wait_until  # noqa: E402
 
 
 class ShutDown(DesktopTest):
@@ -72,9 +72,7 @@ class ShutDown(DesktopTest):
         program.open()
         self.block_the_store(program)
         program.click_close_button()
-        box = wait_until(lambda: [window for window, viewable, (_, _, width, _) in program._windows()
-                                  if viewable and width > TRAY_ICON_MAX and window != program.window],
-                         what="the error box of the close query")[0]
+        box, _ = wait_until(program.boxes, what="the error box of the close query")[0]
         time.sleep(1)  # a fixed wait: the main window must not come over the box in that time
         stack = self.desktop.stacking()
         self.assertGreater(stack.index(int(box)), stack.index(int(program.window)))
@@ -83,7 +81,7 @@ class ShutDown(DesktopTest):
         shell_folders = (b"[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
                          b"Shell Folders]\n\"Fonts\"=dword:00000001\n\n")
         program = super().start(HEADER + shell_folders)
-        time.sleep(1)  # the box that tells of the damaged value
+        wait_until(program.boxes, what="the box that tells of the damaged value")
         program.send_signal(signal.SIGTERM)
         self.assertEqual(program.wait_exit(timeout=10), 0)
         self.assertEqual(program.stored_dword("x"), 30, "the direct values are written")
@@ -98,9 +96,7 @@ class ErrorBoxWithoutWindowManager(unittest.TestCase):
         wait_until(program.viewable, what="the window, shown with nobody to iconify it")
         ShutDown.block_the_store(self, program)
         program.click_close_button()
-        box = wait_until(lambda: [window for window, viewable, (_, _, width, _) in program._windows()
-                                  if viewable and width > TRAY_ICON_MAX and window != program.window],
-                         what="the error box of the close query")[0]
+        box, _ = wait_until(program.boxes, what="the error box of the close query")[0]
         # A fixed wait: the window kept on top raises itself every second, and must not come over
         # the box.
         time.sleep(2.5)

@@ -19,7 +19,7 @@ import unittest
 import dbus
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Desktop, Typorama, wait_until  # noqa: E402
+from harness import Desktop, Typorama, steady, wait_until  # noqa: E402
 
 HOST = os.path.join(os.path.dirname(__file__), "status_notifier_host.py")
 ITEM = "org.kde.StatusNotifierItem"
@@ -106,9 +106,12 @@ def visible_popups(program):
 def submenu_picture(desktop, program, menu):
     """Opens QuickView from the tray menu at menu and takes a picture of it; its file name."""
     left, top, _, _ = menu
+    # The pause parts the two motions, which Qt would take as one; the menu opens QuickView only
+    # for a pointer that moved on it.
     desktop.run(["xdotool", "mousemove", str(left + QUICKVIEW_ROW[0]), str(top + QUICKVIEW_ROW[1]), "sleep", "0.3",
-                 "mousemove", str(left + QUICKVIEW_ROW[0] + 5), str(top + QUICKVIEW_ROW[1]), "sleep", "1"])
-    quick_view = wait_until(lambda: [p for p in visible_popups(program) if p != menu], what="QuickView")[0]
+                 "mousemove", str(left + QUICKVIEW_ROW[0] + 5), str(top + QUICKVIEW_ROW[1])])
+    quick_view = steady(lambda: [p for p in visible_popups(program) if p != menu], what="QuickView")[0]
+    desktop.drawn(quick_view, what="QuickView drawn")
     picture = tempfile.NamedTemporaryFile(prefix="tpr-quickview-", suffix=".png", delete=False).name
     desktop.screenshot(picture, quick_view)
     desktop.run(["xdotool", "key", "Escape", "Escape"])
@@ -165,7 +168,8 @@ class StatusNotifierTray(unittest.TestCase):
         self.assertEqual(len(set(families)), len(families), "every family once")
         self.assertEqual(families, sorted(families, key=str.casefold), "in the list's order")
 
-        # The right click: the menu the program draws, at the pointer.
+        # The right click: the menu the program draws, at the pointer. A fixed wait for the measuring
+        # of the faces, whose end shows nowhere outside the program.
         time.sleep(MEASURED)
         self.desktop.run(["xdotool", "mousemove", *map(str, POINTER)])
         item.ContextMenu(*POINTER, dbus_interface=ITEM)
@@ -179,14 +183,12 @@ class StatusNotifierTray(unittest.TestCase):
         # A family chosen in the exported QuickView is the one selected when the window opens.
         chosen = next(child for child in quick_view[2] if child[1].get("label") == "Tpr Sans")
         menu.Event(chosen[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
-        time.sleep(0.5)
         item.Activate(0, 0, dbus_interface=ITEM)
         wait_until(program.viewable, what="the window to show")
         self.bus.output.wait_for(r"GONE ")
-        time.sleep(0.5)
+        program.drawn()
         program.click(LIST_COLUMN, highlighted_row(self.desktop, program))  # the focus to the list
-        program.key("ctrl+c")
-        self.assertEqual(program.clipboard().strip(), "Tpr Sans")
+        self.assertEqual(program.copied().strip(), "Tpr Sans")
 
         # Minimised, the item registers again.
         registered = len(self.bus.output.lines)
@@ -198,7 +200,7 @@ class StatusNotifierTray(unittest.TestCase):
         self.addCleanup(desktop.close)
         xembed = Typorama(desktop)
         self.addCleanup(xembed.close)
-        time.sleep(MEASURED)
+        time.sleep(MEASURED)  # a fixed wait for the measuring, as above
         xembed.click_tray_icon(button=3)
         xembed_menu = wait_until(lambda: visible_popups(xembed), what="the XEmbed tray's menu")[0]
         shown = submenu_picture(desktop, xembed, xembed_menu)
@@ -209,7 +211,7 @@ class StatusNotifierTray(unittest.TestCase):
     def test_a_panel_that_restarts_takes_the_icon_away_and_back(self):
         program = self.program
         self.bus.item()
-        time.sleep(1)
+        wait_until(lambda: program.state() == "Withdrawn", timeout=5, what="the window in the tray")
         self.assertEqual(self.bus.connections_made(2.5), 0, "the program in the tray does not poll the bus")
         self.bus.stop_host()
         wait_until(lambda: program.state() == "Iconic", timeout=5, what="the window in the taskbar")

@@ -40,7 +40,7 @@ class Tray(DesktopTest):
         program = self.start()
         program.click_tray_icon(button=3)
         left, top, width, height = program.popup()
-        # Exit is the last item.
+        # Exit is the last item; the pause lets the menu see the pointer on it before the click.
         self.desktop.run(["xdotool", "mousemove", str(left + 30), str(top + height - 12), "sleep", "0.2", "click", "1"])
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(program.stored_dword("RxTrayIcon_Active"), 1)

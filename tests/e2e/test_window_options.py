@@ -7,7 +7,6 @@ keyboard, and the help button opens the help window; without a window manager th
 maximises itself."""
 
 import os
-import re
 import subprocess
 import sys
 import time
@@ -22,10 +21,16 @@ SHOW_ON_TOP = (36, 286)
 class WindowOptions(DesktopTest):
     def window_at(self, x, y):
         """The program window that shows at (x, y) on the screen."""
-        where = self.desktop.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.2", "getmouselocation", "--shell"])
-        return int(re.search(r"WINDOW=(\d+)", where).group(1))
+        self.desktop.run(["xdotool", "mousemove", str(x), str(y)])
+
+        def arrived():
+            where = dict(line.split("=") for line in
+                         self.desktop.run(["xdotool", "getmouselocation", "--shell"]).split())
+            return (int(where["X"]), int(where["Y"])) == (x, y) and int(where["WINDOW"])
+        return wait_until(arrived, what="the pointer at its place")
 
     def click_at(self, x, y):
+        # The pause lets the window under the pointer see it come before the click.
         self.desktop.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"])
 
     def test_show_window_on_top_keeps_another_program_below(self):
@@ -33,6 +38,9 @@ class WindowOptions(DesktopTest):
         program.open()
         self.assertIn("_NET_WM_STATE_ABOVE", self.desktop.run(["xprop", "-id", program.window, "_NET_WM_STATE"]))
         left, top, width, _ = program.geometry()
+        outside = (left + width + 60, top + 150)
+        overlap = (left + width - 60, top + 150)
+        bare = self.window_at(*outside)  # what shows there before the other window comes
         # Another program's window over the right half of Typorama's place and beyond it, clicked
         # where Typorama does not cover it.
         other = subprocess.Popen(["xmessage", "-geometry", f"300x300+{left + 100}+{top + 20}",
@@ -41,9 +49,7 @@ class WindowOptions(DesktopTest):
         self.addCleanup(other.kill)
         wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--class", "xmessage"],
                                             check=False).split(), what="the other program's window")
-        time.sleep(0.5)
-        outside = (left + width + 60, top + 150)
-        overlap = (left + width - 60, top + 150)
+        wait_until(lambda: self.window_at(*outside) != bare, what="the other window in its place")
         self.click_at(*outside)
         time.sleep(0.7)  # a fixed wait: the clicked window must not come over Typorama in that time
         self.assertEqual(self.window_at(*overlap), int(program.window), "Typorama stays above the clicked window")
@@ -64,9 +70,13 @@ class WindowOptions(DesktopTest):
         program = self.start()
         program.open()
         left, top, width, height = program.geometry()
+        shown = self.desktop.shown_windows()
         program.key("alt+space")
-        self.desktop.run(["xdotool", "sleep", "0.5", "key", "m", "sleep", "0.5", "key", "Right", "key", "Right",
-                          "key", "Right", "key", "Down", "sleep", "0.3", "key", "Return"])
+        wait_until(lambda: self.desktop.shown_windows() - shown, what="the window menu")
+        self.desktop.run(["xdotool", "key", "m"])
+        wait_until(lambda: self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", "^IceStatus$"],
+                                            check=False), what="the window manager's move, which shows where it goes")
+        self.desktop.run(["xdotool", "key", "Right", "key", "Right", "key", "Right", "key", "Down", "key", "Return"])
         wait_until(lambda: program.geometry()[0] > left and program.geometry()[1] > top, timeout=5,
                    what="the window moved right and down")
         program.click_close_button()
@@ -93,8 +103,7 @@ class WithoutWindowManager(unittest.TestCase):
         program = Typorama(desktop)
         self.addCleanup(program.close)
         wait_until(program.viewable, what="the window, shown with nobody to iconify it")
-        time.sleep(0.5)
-        normal = program.geometry()
+        normal = program.placed()
         maximize_button = (normal[2] - 4 - 2 - 16 - 2 - 8, 4 + 2 + 7)
         program.click(*maximize_button)
         wait_until(lambda: program.geometry() == (0, 0, 1024, 768), timeout=5, what="the window to fill the screen")

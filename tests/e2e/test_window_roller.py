@@ -49,13 +49,16 @@ class WindowRoller(DesktopTest):
         self.assertGreater(self.lit_pixels((left, top, width, ROLLED_HEIGHT)), width * 10)
 
         # Where the list was, a right click reaches no window of the program: no menu opens.
+        before = self.desktop.shown_windows()
         program.click(60, 100, button=3)
         time.sleep(0.7)  # a fixed wait: no menu of the program may open in that time
         shown = self.desktop.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)],
                                  check=False).split()
         self.assertEqual([window for window in shown if window != program.window], [])
-        self.desktop.run(["xdotool", "key", "Escape"])  # the desktop's own menu, which the click opened
-        time.sleep(0.3)
+        # The desktop's own menu, which the click opened, closed again.
+        wait_until(lambda: self.desktop.shown_windows() - before, what="the desktop's menu")
+        self.desktop.run(["xdotool", "key", "Escape"])
+        wait_until(lambda: not self.desktop.shown_windows() - before, what="the desktop's menu to close")
 
         program.click(*self.roller_button(program))
         self.wait_lit(self.below_rolled(program), lambda lit: lit > 1000, "the window to roll down again")
