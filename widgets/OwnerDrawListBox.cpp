@@ -94,13 +94,23 @@ void OwnerDrawListBox::currentChanged(const QModelIndex &current, const QModelIn
     emit currentRowChanged(current.row());
 }
 
-// A view lays its rows out from a timer once they changed, and paints what it has meanwhile: a
-// window that opened with rows still to be laid out showed an empty list first, and the rows a
-// frame later. The first batch of rows is laid out as the list shows instead, before it paints.
+// A view lays its rows out from a timer once they changed, in batches, and shows none of them
+// until the last batch is laid out: a window that opened with rows still to be laid out painted an
+// empty list first, and the rows a few frames later. As the list shows, before it paints, the rows
+// that wait are laid out at once instead, and the row to keep at the top gets its place.
 void OwnerDrawListBox::showEvent(QShowEvent *event)
 {
     QListView::showEvent(event);
-    executeDelayedItemsLayout();
+    setLayoutMode(QListView::SinglePass);
+    if (!lastRowLaidOut()) // a layout of batches under way, which a pending one would not be
+        doItemsLayout();
+    setLayoutMode(QListView::Batched);
+}
+
+// Asking a row's place lays the rows out first where a layout waits.
+bool OwnerDrawListBox::lastRowLaidOut() const
+{
+    return count() == 0 || rectForIndex(model()->index(count() - 1, 0, rootIndex())).isValid();
 }
 
 void OwnerDrawListBox::setListStyle(Style style)

@@ -53,6 +53,8 @@ private:
     class Delegate;
     class StandardDelegate;
 
+    bool lastRowLaidOut() const;
+
     Style m_style = Style::Standard;
     Measure m_measure;
     Draw m_draw;

@@ -79,4 +79,35 @@ TEST_F(OwnerDrawListBoxTest, StaysFullAtTheEnd)
     EXPECT_LE(topRow(), top);
 }
 
+// A list whose rows are still to be laid out as it shows, after they were measured anew while it
+// was hidden or while their batches were under way, paints the rows it shows in its first frame:
+// the window paints before the list's batches come.
+TEST_F(OwnerDrawListBoxTest, ShowsItsRowsInItsFirstFrame)
+{
+    list.setListStyle(OwnerDrawListBox::Style::OwnerDrawVariable);
+    settle();
+    const struct {
+        const char *what;
+        int top;
+        bool batchesStarted;
+    } cases[] = {
+        {"measured anew while hidden", 0, false},
+        {"measured anew with a top row below the first batch", 200, false},
+        {"hidden while its batches were under way", 200, true},
+    };
+    for (const auto &c : cases) {
+        list.scrollTo(model.index(c.top), QAbstractItemView::PositionAtTop);
+        settle();
+        list.recreate();
+        if (c.batchesStarted)
+            QCoreApplication::processEvents(); // the first batch, from the view's timer
+        list.hide();
+        list.show(); // no event is handled before the first paint
+        EXPECT_EQ(topRow(), c.top) << c.what;
+        EXPECT_TRUE(list.indexAt(QPoint(2, list.viewport()->height() - 2)).isValid())
+            << c.what << ": the rows fill the view";
+        settle();
+    }
+}
+
 } // namespace
