@@ -4,8 +4,10 @@
 
 #include "platform/XcbKeyCode.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QList>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
@@ -35,11 +37,20 @@ xcb_window_t rootWindow(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// An atom stays the same for as long as the X server runs, so each is asked for once: every
+// question is a round trip to the server that the GUI thread waits for, several of them each time
+// the window opens. An atom that no program has made yet is asked for again the next time.
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
+    static QHash<QByteArray, xcb_atom_t> known; // the GUI thread's, as Qt's connection is
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, true, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply || reply->atom == XCB_ATOM_NONE)
+        return XCB_ATOM_NONE;
+    known.insert(name, reply->atom);
+    return reply->atom;
 }
 
 // The 32-bit items of a window's property of the given type, at most maxItems; none when the
@@ -80,11 +91,16 @@ void sendRequest(xcb_connection_t *connection, xcb_window_t window, const char *
 constexpr uint32_t kFromApplication = 1;
 constexpr uint32_t kFromPager = 2; // a request the user made through a tool, not a program's own wish
 
-uint8_t mapState(xcb_connection_t *connection, xcb_window_t window)
+uint8_t mapState(xcb_connection_t *connection, xcb_get_window_attributes_cookie_t asked)
 {
     const Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+        xcb_get_window_attributes_reply(connection, asked, nullptr));
     return attributes ? attributes->map_state : uint8_t(XCB_MAP_STATE_UNMAPPED);
+}
+
+uint8_t mapState(xcb_connection_t *connection, xcb_window_t window)
+{
+    return mapState(connection, xcb_get_window_attributes(connection, window));
 }
 
 // The window's own _NET_WM_STATE property with state added or taken out, for a window the window
@@ -139,9 +155,13 @@ void X11WindowSystem::keepAbove(quintptr window, bool above) const
     if (!connection)
         return;
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE_ABOVE");
-    if (mapState(connection, xcb_window_t(window)) == XCB_MAP_STATE_UNMAPPED)
+    // The window's state is asked before the window manager is looked for, so that its answer
+    // comes with theirs rather than after a round trip of its own.
+    const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(connection, xcb_window_t(window));
+    const bool managed = hasWindowManager();
+    if (mapState(connection, attributes) == XCB_MAP_STATE_UNMAPPED)
         changeStateProperty(connection, xcb_window_t(window), atom(connection, "_NET_WM_STATE"), state, above);
-    if (hasWindowManager()) {
+    if (managed) {
         constexpr uint32_t kRemove = 0;
         constexpr uint32_t kAdd = 1;
         sendRequest(connection, xcb_window_t(window), "_NET_WM_STATE",

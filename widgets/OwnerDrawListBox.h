@@ -9,8 +9,9 @@
 // A list box over a list model, in one of two styles: standard (the list draws its items in its own font, all rows
 // alike, a row's decoration after its text) or owner-drawn with variable row heights (a measure
 // handler gives each row its height and a draw handler paints it). A change of style, or recreate(), makes the list
-// measure every row again, the rows that show first at once and the rest in batches without blocking; the row at the
-// top stays at the top.
+// measure every row again, in batches without blocking while it shows; the row at the top stays at the top. The view
+// shows no row before its last batch is laid out, so a list that shows with rows still waiting lays them all out
+// before it paints.
 class OwnerDrawListBox : public QListView
 {
     Q_OBJECT
