@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 class OwnerDrawListBox::Delegate : public QStyledItemDelegate
 {
 public:
@@ -95,12 +97,25 @@ void OwnerDrawListBox::currentChanged(const QModelIndex &current, const QModelIn
 }
 
 // A view lays its rows out from a timer once they changed, in batches, and shows none of them
-// until the last batch is laid out: a window that opened with rows still to be laid out painted an
-// empty list first, and the rows a few frames later. As the list shows, before it paints, the rows
-// that wait are laid out at once instead, and the row to keep at the top gets its place.
+// until the last batch is laid out: a window that opened with rows still to be laid out, or whose
+// page changed the list's style as it showed, painted an empty list first, and the rows a few
+// frames later. The first painting after the list shows lays out the rows that wait at once
+// instead, and the row to keep at the top gets its place; later changes go on in batches.
 void OwnerDrawListBox::showEvent(QShowEvent *event)
 {
     QListView::showEvent(event);
+    m_painted = false;
+}
+
+void OwnerDrawListBox::paintEvent(QPaintEvent *event)
+{
+    if (!std::exchange(m_painted, true))
+        layOutWaitingRows();
+    QListView::paintEvent(event);
+}
+
+void OwnerDrawListBox::layOutWaitingRows()
+{
     setLayoutMode(QListView::SinglePass);
     if (!lastRowLaidOut()) // a layout of batches under way, which a pending one would not be
         doItemsLayout();

@@ -10,8 +10,8 @@
 // alike, a row's decoration after its text) or owner-drawn with variable row heights (a measure
 // handler gives each row its height and a draw handler paints it). A change of style, or recreate(), makes the list
 // measure every row again, in batches without blocking while it shows; the row at the top stays at the top. The view
-// shows no row before its last batch is laid out, so a list that shows with rows still waiting lays them all out
-// before it paints.
+// shows no row before its last batch is laid out, so the first painting after the list shows lays out every row that
+// waits.
 class OwnerDrawListBox : public QListView
 {
     Q_OBJECT
@@ -48,12 +48,14 @@ signals:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
 
 private:
     class Delegate;
     class StandardDelegate;
 
+    void layOutWaitingRows();
     bool lastRowLaidOut() const;
 
     Style m_style = Style::Standard;
@@ -61,5 +63,6 @@ private:
     Draw m_draw;
     QAbstractItemDelegate *m_standardDelegate;
     Delegate *m_ownerDelegate;
-    int m_keptTop = -1; // the row to bring back to the top once the rows are laid out again
+    int m_keptTop = -1;     // the row to bring back to the top once the rows are laid out again
+    bool m_painted = false; // since the list last showed
 };
