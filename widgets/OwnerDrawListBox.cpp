@@ -114,15 +114,18 @@ void OwnerDrawListBox::paintEvent(QPaintEvent *event)
     QListView::paintEvent(event);
 }
 
+// In a single pass: a layout that waits is carried out whole as the last row's place is asked, and
+// one whose batches are under way is done anew, whole.
 void OwnerDrawListBox::layOutWaitingRows()
 {
     setLayoutMode(QListView::SinglePass);
-    if (!lastRowLaidOut()) // a layout of batches under way, which a pending one would not be
+    if (!lastRowLaidOut())
         doItemsLayout();
     setLayoutMode(QListView::Batched);
 }
 
-// Asking a row's place lays the rows out first where a layout waits.
+// Whether the view has laid out its last row; asking for a row's place carries out a layout that
+// waits first.
 bool OwnerDrawListBox::lastRowLaidOut() const
 {
     return count() == 0 || rectForIndex(model()->index(count() - 1, 0, rootIndex())).isValid();
