@@ -16,7 +16,7 @@ import time
 import unittest
 
 from Xlib import X, display
-from Xlib.ext import damage, xtest
+from Xlib.ext import damage
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import DesktopTest, wait_until  # noqa: E402
