@@ -385,14 +385,6 @@ def measure(build, name, fontconfig_file, families):
         menu, cached = quickview(bench, program)
         print(f"| QuickView, first opening of a new start, measures cached | {cached:.0f} ms "
               f"(tray menu {menu:.0f} ms) |")
-        openings = tray_openings(bench, program)
-        later = openings[1:]
-        print(f"| double click on the tray icon, the first opening: to the list's first frame / to its rows | "
-              f"{openings[0][0]:.0f} / {openings[0][1]:.0f} ms |")
-        print(f"| the same, later openings (median of {len(later)}) | {median([o[0] for o in later]):.0f} / "
-              f"{median([o[1] for o in later]):.0f} ms |")
-        print(f"| openings whose first frame held the rows of the still screen | "
-              f"{sum(o[2] for o in openings)} of {RUNS} |")
         first_frame, rows, idle = open_window(bench, program)
         print(f"| double click to the first frame / rows painted / idle | {first_frame:.0f} / {rows:.0f} / "
               f"{idle:.0f} ms |")
@@ -410,6 +402,18 @@ def measure(build, name, fontconfig_file, families):
         time.sleep(2)
         print(f"| once the window is minimised into the tray: private dirty memory (RSS) "
               f"| {program.private_dirty_mb():.0f} MiB ({program.rss_mb():.0f} MB) |")
+        program.end()
+
+        program = Program(bench, typorama)
+        time.sleep(1)
+        openings = tray_openings(bench, program)
+        later = openings[1:]
+        print(f"| double click on the tray icon, the first opening after the start: to the list's first frame / "
+              f"to its rows | {openings[0][0]:.0f} / {openings[0][1]:.0f} ms |")
+        print(f"| the same, later openings (median of {len(later)}) | {median([o[0] for o in later]):.0f} / "
+              f"{median([o[1] for o in later]):.0f} ms |")
+        print(f"| openings whose first frame held the rows of the still screen | "
+              f"{sum(o[2] for o in openings)} of {RUNS} |")
         program.end()
 
         show_sample_rows(bench, "Őrült kép 1234")
