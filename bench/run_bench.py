@@ -27,6 +27,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from harness import Desktop, TRAY_ICON_MAX, wait_until  # noqa: E402
+from test_first_frame import LIST_AREA, TEXT_PIXELS, ScreenWatch, dark_pixels  # noqa: E402
 
 RUNS = 5
 SCREEN = (1024, 768)
@@ -271,6 +272,35 @@ def open_window(bench, program):
     return painted["first"], painted["last"], (last_busy - started) * 1000
 
 
+def tray_openings(bench, program):
+    """Double clicks on the tray icon, the window minimised into the tray again after each, the
+    first right after the start: for each, from the click to the first frame that reaches the list
+    and to the first that shows rows in it (text), and whether the rows of the first frame were
+    those that show once the screen is still."""
+    watch = ScreenWatch(bench.desktop)
+    openings = []
+    try:
+        for _ in range(RUNS):
+            x, y = wait_until(lambda: [w for w in program.windows() if w[3] <= TRAY_ICON_MAX] and program.tray_icon(),
+                              what="the tray icon")
+            time.sleep(0.5)
+            watch.forget()
+            clicked = time.monotonic()
+            watch.double_click(x, y)
+            window = wait_until(lambda: [w for w in program.windows() if w[3] > TRAY_ICON_MAX], what="the window")[0][0]
+            first, seen = watch.first_frame(window, LIST_AREA)
+            frame, rows = first, seen
+            while dark_pixels(frame) <= TEXT_PIXELS:
+                frame, rows = watch.first_frame(window, LIST_AREA)
+            time.sleep(1)
+            openings.append(((seen - clicked) * 1000, (rows - clicked) * 1000, first == watch.pixels(window, LIST_AREA)))
+            bench.desktop.run(["xdotool", "windowminimize", window], check=False)
+            wait_until(lambda: not [w for w in program.windows() if w[3] > TRAY_ICON_MAX], what="the window to go")
+    finally:
+        watch.close()
+    return openings
+
+
 def scroll(bench, program, pages):
     """Page Down from the list's top row, clicked first as a user would, until the list's end."""
     _, left, top, _, _ = [w for w in program.windows() if w[3] > TRAY_ICON_MAX][0]
@@ -372,6 +402,18 @@ def measure(build, name, fontconfig_file, families):
         time.sleep(2)
         print(f"| once the window is minimised into the tray: private dirty memory (RSS) "
               f"| {program.private_dirty_mb():.0f} MiB ({program.rss_mb():.0f} MB) |")
+        program.end()
+
+        program = Program(bench, typorama)
+        time.sleep(1)
+        openings = tray_openings(bench, program)
+        later = openings[1:]
+        print(f"| double click on the tray icon, the first opening after the start: to the list's first frame / "
+              f"to its rows | {openings[0][0]:.0f} / {openings[0][1]:.0f} ms |")
+        print(f"| the same, later openings (median of {len(later)}) | {median([o[0] for o in later]):.0f} / "
+              f"{median([o[1] for o in later]):.0f} ms |")
+        print(f"| openings whose first frame held the rows of the still screen | "
+              f"{sum(o[2] for o in openings)} of {RUNS} |")
         program.end()
 
         show_sample_rows(bench, "Őrült kép 1234")

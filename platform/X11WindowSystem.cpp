@@ -4,8 +4,10 @@
 
 #include "platform/XcbKeyCode.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QList>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
@@ -35,24 +37,38 @@ xcb_window_t rootWindow(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// An atom stays the same for as long as the X server runs, so each is asked for once: every
+// question is a round trip to the server that the GUI thread waits for, several of them each time
+// the window opens. An atom that no program has made yet is asked for again the next time.
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
+    static QHash<QByteArray, xcb_atom_t> known; // the GUI thread's, as Qt's connection is
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, true, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply || reply->atom == XCB_ATOM_NONE)
+        return XCB_ATOM_NONE;
+    known.insert(name, reply->atom);
+    return reply->atom;
 }
 
-// The 32-bit items of a window's property of the given type, at most maxItems; none when the
-// property is missing or of another type.
-QList<uint32_t> property32(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
-                           uint32_t maxItems)
+// The 32-bit items of the property of the given type that was asked for; none when the property is
+// missing or of another type.
+QList<uint32_t> property32(xcb_connection_t *connection, xcb_get_property_cookie_t asked, xcb_atom_t type)
 {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, window, property, type, 0, maxItems), nullptr));
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, asked, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     const auto *items = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
     return QList<uint32_t>(items, items + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// A window's property of the given type, at most maxItems of its 32-bit items.
+QList<uint32_t> property32(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                           uint32_t maxItems)
+{
+    return property32(connection, xcb_get_property(connection, false, window, property, type, 0, maxItems), type);
 }
 
 // The window that window's _NET_SUPPORTING_WM_CHECK names, or none.
@@ -80,19 +96,23 @@ void sendRequest(xcb_connection_t *connection, xcb_window_t window, const char *
 constexpr uint32_t kFromApplication = 1;
 constexpr uint32_t kFromPager = 2; // a request the user made through a tool, not a program's own wish
 
-uint8_t mapState(xcb_connection_t *connection, xcb_window_t window)
+uint8_t mapState(xcb_connection_t *connection, xcb_get_window_attributes_cookie_t asked)
 {
     const Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+        xcb_get_window_attributes_reply(connection, asked, nullptr));
     return attributes ? attributes->map_state : uint8_t(XCB_MAP_STATE_UNMAPPED);
+}
+
+uint8_t mapState(xcb_connection_t *connection, xcb_window_t window)
+{
+    return mapState(connection, xcb_get_window_attributes(connection, window));
 }
 
 // The window's own _NET_WM_STATE property with state added or taken out, for a window the window
 // manager reads it from when it maps the window.
-void changeStateProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t state,
-                         bool add)
+void changeStateProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, QList<uint32_t> states,
+                         xcb_atom_t state, bool add)
 {
-    QList<uint32_t> states = property32(connection, window, property, XCB_ATOM_ATOM, 64);
     states.removeAll(state);
     if (add)
         states.append(state);
@@ -138,10 +158,20 @@ void X11WindowSystem::keepAbove(quintptr window, bool above) const
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
+    const xcb_window_t native = xcb_window_t(window);
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE_ABOVE");
-    if (mapState(connection, xcb_window_t(window)) == XCB_MAP_STATE_UNMAPPED)
-        changeStateProperty(connection, xcb_window_t(window), atom(connection, "_NET_WM_STATE"), state, above);
-    if (hasWindowManager()) {
+    const xcb_atom_t property = atom(connection, "_NET_WM_STATE");
+    // The window's map state and its states are asked before the window manager is looked for, so
+    // that their answers come with the manager's rather than after round trips of their own.
+    const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(connection, native);
+    const xcb_get_property_cookie_t states =
+        xcb_get_property(connection, false, native, property, XCB_ATOM_ATOM, 0, 64);
+    const bool managed = hasWindowManager();
+    if (mapState(connection, attributes) == XCB_MAP_STATE_UNMAPPED)
+        changeStateProperty(connection, native, property, property32(connection, states, XCB_ATOM_ATOM), state, above);
+    else
+        xcb_discard_reply(connection, states.sequence);
+    if (managed) {
         constexpr uint32_t kRemove = 0;
         constexpr uint32_t kAdd = 1;
         sendRequest(connection, xcb_window_t(window), "_NET_WM_STATE",

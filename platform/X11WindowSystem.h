@@ -6,8 +6,8 @@
 
 #include <QList>
 
-// The X window system, through Qt's connection to the X server. Under another platform (as the
-// offscreen one) a window manager is taken to be there.
+// The X window system, through Qt's connection to the X server, and so on the GUI thread only.
+// Under another platform (as the offscreen one) a window manager is taken to be there.
 class X11WindowSystem : public WindowSystem
 {
 public:

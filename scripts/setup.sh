@@ -8,7 +8,7 @@ PACKAGES="cmake make g++ pkg-config clang clang-tidy clang-format
 qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n locales
 libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev fontconfig libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libgtest-dev
-python3 python3-fonttools fonts-dejavu-core libharfbuzz-bin poppler-utils
+python3 python3-fonttools python3-xlib fonts-dejavu-core libharfbuzz-bin poppler-utils
 xvfb xauth icewm xdotool wmctrl xclip x11-utils imagemagick
 dbus-daemon python3-dbus python3-gi gir1.2-glib-2.0 xdg-utils qt6ct
 librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db groff-base"

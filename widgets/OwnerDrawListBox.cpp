@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 // The standard style draws a row's decoration after its text, so that the texts of rows with and
 // without one start alike, and ends a row at the list's edge: the rows are all as wide as the widest
 // when one is wider than the list, which left the decoration out of sight.
@@ -57,13 +59,39 @@ void OwnerDrawListBox::currentChanged(const QModelIndex &current, const QModelIn
     emit currentRowChanged(current.row());
 }
 
-// A view lays its rows out from a timer once they changed, and paints what it has meanwhile: a
-// window that opened with rows still to be laid out showed an empty list first, and the rows a
-// frame later. The first batch of rows is laid out as the list shows instead, before it paints.
+// A view lays its rows out from a timer once they changed, in batches, and shows none of them
+// until the last batch is laid out: a window that opened with rows still to be laid out, or whose
+// page changed the list's style as it showed, painted an empty list first, and the rows a few
+// frames later. The first painting after the list shows lays out the rows that wait at once
+// instead, and the row to keep at the top gets its place; later changes go on in batches.
 void OwnerDrawListBox::showEvent(QShowEvent *event)
 {
     QListView::showEvent(event);
-    executeDelayedItemsLayout();
+    m_painted = false;
+}
+
+void OwnerDrawListBox::paintEvent(QPaintEvent *event)
+{
+    if (!std::exchange(m_painted, true))
+        layOutWaitingRows();
+    QListView::paintEvent(event);
+}
+
+// In a single pass: a layout that waits is carried out whole as the last row's place is asked, and
+// one whose batches are under way is done anew, whole.
+void OwnerDrawListBox::layOutWaitingRows()
+{
+    setLayoutMode(QListView::SinglePass);
+    if (!lastRowLaidOut())
+        doItemsLayout();
+    setLayoutMode(QListView::Batched);
+}
+
+// Whether the view has laid out its last row; asking for a row's place carries out a layout that
+// waits first.
+bool OwnerDrawListBox::lastRowLaidOut() const
+{
+    return count() == 0 || rectForIndex(model()->index(count() - 1, 0, rootIndex())).isValid();
 }
 
 void OwnerDrawListBox::setListStyle(Style style)

@@ -7,8 +7,9 @@
 // A list box over a list model, in one of two styles: standard (the list draws its items in its own font, all rows
 // alike, a row's decoration after its text) or owner-drawn with variable row heights (the owner's
 // delegate gives each row its height and paints it). A change of style, or recreate(), makes the list
-// measure every row again, the rows that show first at once and the rest in batches without blocking; the row at the
-// top stays at the top.
+// measure every row again, in batches without blocking while it shows; the row at the top stays at the top. The view
+// shows no row before its last batch is laid out, so the first painting after the list shows lays out every row that
+// waits.
 class OwnerDrawListBox : public QListView
 {
     Q_OBJECT
@@ -39,13 +40,18 @@ signals:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
 
 private:
     class StandardDelegate;
 
+    void layOutWaitingRows();
+    bool lastRowLaidOut() const;
+
     Style m_style = Style::Standard;
     QAbstractItemDelegate *m_standardDelegate;
     QAbstractItemDelegate *m_ownerDelegate = nullptr;
-    int m_keptTop = -1; // the row to bring back to the top once the rows are laid out again
+    int m_keptTop = -1;     // the row to bring back to the top once the rows are laid out again
+    bool m_painted = false; // since the list last showed
 };

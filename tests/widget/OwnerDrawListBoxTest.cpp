@@ -90,4 +90,43 @@ TEST_F(OwnerDrawListBoxTest, StaysFullAtTheEnd)
     EXPECT_LE(topRow(), top);
 }
 
+// A list whose rows are still to be laid out as it shows paints the rows it shows in its first
+// frame, with the kept row at the top: rows measured anew while it was hidden or while their
+// batches were under way, and a change of style as the window's page shows, before the window
+// paints. The window paints before the list's batches come.
+TEST_F(OwnerDrawListBoxTest, ShowsItsRowsInItsFirstFrame)
+{
+    const struct {
+        const char *what;
+        int top;
+        std::function<void()> open;
+    } cases[] = {
+        {"measured anew while hidden", 0, [this] { list.hide(), list.recreate(), list.show(); }},
+        {"measured anew with a top row below the first batch", 200,
+         [this] { list.hide(), list.recreate(), list.show(); }},
+        {"hidden while its batches were under way", 200,
+         [this] {
+             list.recreate();
+             QCoreApplication::processEvents(); // the first batch, from the view's timer
+             list.hide(), list.show();
+         }},
+        {"its style changed as it showed", 200,
+         [this] {
+             list.hide(), list.show();
+             list.setListStyle(OwnerDrawListBox::Style::OwnerDrawVariable);
+         }},
+    };
+    for (const auto &c : cases) {
+        list.setListStyle(OwnerDrawListBox::Style::Standard);
+        settle();
+        list.scrollTo(model.index(c.top), QAbstractItemView::PositionAtTop);
+        settle();
+        c.open();
+        list.viewport()->grab(); // the first frame, before any event is handled
+        EXPECT_EQ(topRow(), c.top) << c.what;
+        EXPECT_TRUE(list.indexAt(QPoint(2, list.viewport()->height() - 2)).isValid())
+            << c.what << ": the rows fill the view";
+    }
+}
+
 } // namespace
