@@ -334,6 +334,13 @@ class Typorama:
         waits for what they do."""
         self.desktop.run(["xdotool", "key", "--window", self.window, *keys])
 
+    def turn_page(self, *keys):
+        """Sends the keys that turn the window to another page, and waits until the page shows, so
+        that a click that follows lands on it."""
+        before = self.drawn()
+        self.key(*keys)
+        self.drawn(changed_from=before)
+
     def popup(self):
         """Left, top, width and height of the program's open pop-up menu."""
         def find():

@@ -33,7 +33,7 @@ class FontsPage(DesktopTest):
     def test_a_preset_then_typing_makes_the_text_custom(self):
         program = self.start()
         program.open()
-        program.key("ctrl+Tab", "ctrl+Tab")
+        program.turn_page("ctrl+Tab", "ctrl+Tab")
         program.click(*STANDARD_FONT)
         program.click(*FONTS_TAB)
         self.assertIn('#\u00a4%&/()', self.sample_text(program), "Mixed Characters is the first sample")

@@ -55,7 +55,7 @@ def control_states(store):
 class Settings(DesktopTest):
     def set_everything(self, program):
         program.open()
-        program.key("ctrl+Tab", "ctrl+Tab")
+        program.turn_page("ctrl+Tab", "ctrl+Tab")
         program.click(*STANDARD_FONT)
         for field, text in ((SELECTOR_SIZE, "18"), (SAMPLE_SIZE, "30")):
             program.click(*field)

@@ -55,7 +55,7 @@ class WindowOptions(DesktopTest):
         self.assertEqual(self.window_at(*overlap), int(program.window), "Typorama stays above the clicked window")
 
         program.open()
-        program.key("ctrl+Tab", "ctrl+Tab")
+        program.turn_page("ctrl+Tab", "ctrl+Tab")
         program.click(*SHOW_ON_TOP)
         wait_until(lambda: "_NET_WM_STATE_ABOVE" not in self.desktop.run(["xprop", "-id", program.window,
                                                                           "_NET_WM_STATE"], check=False),
