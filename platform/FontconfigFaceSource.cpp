@@ -505,7 +505,7 @@ static long tallestLine(FT_Face face)
 bool FontconfigFaceSource::hasSaneLines(const FcPattern *p) const
 {
     constexpr long kMostLineHeight = 4; // in ems
-    constexpr int kFewestUnits = 16;    // per em; the OpenType specification allows no fewer
+    constexpr int kFewestUnits = 16;    // per em; OpenType allows no fewer
     if (stringAt(p, FC_FAMILY).isEmpty())
         return false;
     FT_Face face = nullptr;
