@@ -50,10 +50,9 @@ FaceNameDelegate::FaceNameDelegate(FontLibrary &library, Look look, QObject *par
 {
 }
 
-QSize FaceNameDelegate::nameSize(const QString &face, const QFont &standIn) const
+// A face that waits for its measures is estimated.
+QSize FaceNameDelegate::nameSize(const QString &face, bool estimated, const QFont &standIn) const
 {
-    const bool estimated = m_library.waitsForMeasures(face);
-    m_estimated = m_estimated || estimated;
     const QSize size = estimated ? estimatedSize(visibleText(face), standIn)
                                  : m_library.renderer().nameSize(face, m_pixelSize, standIn);
     return size + QSize(2 * kMargin, 2 * kMargin);
@@ -61,12 +60,10 @@ QSize FaceNameDelegate::nameSize(const QString &face, const QFont &standIn) cons
 
 // The height of a row that shows other text than the name, from the face's measures and whether
 // the face has the text's characters, without a file read.
-int FaceNameDelegate::textHeight(const QString &face, const QFont &standIn) const
+int FaceNameDelegate::textHeight(const QString &face, bool estimated, const QFont &standIn) const
 {
-    if (m_library.waitsForMeasures(face)) {
-        m_estimated = true;
+    if (estimated)
         return estimatedSize(m_rowText, standIn).height() + 2 * kMargin;
-    }
     QList<char32_t> characters;
     for (const uint c : m_rowText.toUcs4())
         characters.append(c);
@@ -102,11 +99,14 @@ QSize FaceNameDelegate::estimatedSize(const QString &text, const QFont &standIn)
 QSize FaceNameDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QString face = faceOf(index);
+    const bool estimated = m_library.waitsForMeasures(face);
+    m_estimated = m_estimated || estimated;
     if (m_look == Look::MenuItem) {
-        const QSize size = nameSize(face, option.font);
+        const QSize size = nameSize(face, estimated, option.font);
         return QSize(qMin(size.width(), maxWidth(option)), size.height());
     }
-    const int height = m_rowText.isEmpty() ? nameSize(face, option.font).height() : textHeight(face, option.font);
+    const int height = m_rowText.isEmpty() ? nameSize(face, estimated, option.font).height()
+                                           : textHeight(face, estimated, option.font);
     return QSize(option.rect.width(), height);
 }
 
@@ -124,7 +124,7 @@ bool FaceNameDelegate::showsNameWhole(const QModelIndex &index, QSize size, cons
     const QSize room = size - QSize(favouriteMarkWidth(index), 0);
     if (!m_rowText.isEmpty())
         return textLeavesRoomForName(face, room, standIn);
-    return nameSize(face, standIn).width() <= room.width();
+    return nameSize(face, m_library.waitsForMeasures(face), standIn).width() <= room.width();
 }
 
 void FaceNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

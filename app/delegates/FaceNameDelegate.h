@@ -46,8 +46,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    QSize nameSize(const QString &face, const QFont &standIn) const;
-    int textHeight(const QString &face, const QFont &standIn) const;
+    QSize nameSize(const QString &face, bool estimated, const QFont &standIn) const;
+    int textHeight(const QString &face, bool estimated, const QFont &standIn) const;
     QSize estimatedSize(const QString &text, const QFont &standIn) const;
     bool textLeavesRoomForName(const QString &face, QSize size, const QFont &standIn) const;
     void paintListRow(QPainter &canvas, const QStyleOptionViewItem &option, const QModelIndex &index) const;

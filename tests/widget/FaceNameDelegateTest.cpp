@@ -74,6 +74,8 @@ TEST_F(FaceNameDelegateTest, WaitingFacesAreEstimatedInTheStandInWithoutAFileRea
         EXPECT_EQ(c.delegate->takeEstimated(), c.estimated) << c.family;
         EXPECT_FALSE(c.delegate->takeEstimated()) << "told once";
     }
+    row.showsNameWhole(model.index(0), QSize(100, 24), standIn);
+    EXPECT_FALSE(row.takeEstimated()) << "a tooltip's question sizes no row";
     EXPECT_EQ(fontFiles.measured, 0) << "no file read while the faces are measured elsewhere";
 
     library.setMeasuringUnderway(false);
